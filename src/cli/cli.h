@@ -1,0 +1,47 @@
+#pragma once
+// The command-line tool's subcommands and the conventions they share: exit status 0 on success, 1 when
+// the work itself fails (a check, a compile), 2 on a usage error with a one-line message.
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz::cli {
+
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+
+struct Env {
+    std::filesystem::path executableFolder;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;   // the arguments after the command's name
+    std::string_view summary; // one line
+    int (*run)(const Args& args, const Env& env);
+};
+
+// Prints "zadezorere-cli: <message>" on the error stream and returns kUsage.
+int usageError(const Env& env, std::string_view message);
+
+// Removes `--name VALUE` from args; false with a usage message when the value is missing.
+bool takeOption(Args& args, std::string_view name, std::string& value, const Env& env, int& status);
+// Removes `--name` from args and tells whether it was there.
+bool takeFlag(Args& args, std::string_view name);
+
+int runCatalog(const Args& args, const Env& env);
+int runCheck(const Args& args, const Env& env);
+int runLayout(const Args& args, const Env& env);
+int runCompile(const Args& args, const Env& env);
+int runInspect(const Args& args, const Env& env);
+int runEsi(const Args& args, const Env& env);
+int runUpdate(const Args& args, const Env& env);
+
+} // namespace zz::cli

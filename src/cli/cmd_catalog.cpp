@@ -1,0 +1,30 @@
+#include "catalog/catalog.h"
+#include "cli/cli.h"
+#include "shell/app_state.h"
+#include "shell/settings.h"
+
+#include <ostream>
+
+namespace zz::cli {
+
+// The language is the one the configurator in that program folder would load: --language, else the
+// settings file's, else English.
+int runCatalog(const Args& argsIn, const Env& env) {
+    Args args = argsIn;
+    int status = kOk;
+    std::string folder;
+    std::string language;
+    if (!takeOption(args, "--program-folder", folder, env, status)) return status;
+    if (!takeOption(args, "--language", language, env, status)) return status;
+    if (!args.empty()) return usageError(env, "catalog: unexpected argument '" + args.front() + "'");
+    AppState state;
+    setProgramFolder(state, folder.empty() ? env.executableFolder : std::filesystem::path(folder));
+    readSettings(state, state.settingsFile());
+    if (!language.empty()) state.language = language;
+    Catalog catalog;
+    loadCatalog(catalog, state.language, state.languageFolder);
+    env.out << catalogTemplate(catalog);
+    return kOk;
+}
+
+} // namespace zz::cli

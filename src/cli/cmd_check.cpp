@@ -1,0 +1,43 @@
+#include "cli/cli.h"
+
+#include "catalog/catalog.h"
+#include "common/message.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace zz::cli {
+namespace {
+
+// One project file and the check its editor runs on OK; nullopt when every check passes.
+struct FileCheck {
+    const char* fileName;
+    std::function<std::optional<Message>(const std::filesystem::path&)> run;
+};
+
+const std::vector<FileCheck>& fileChecks() {
+    static const std::vector<FileCheck> checks = {
+    };
+    return checks;
+}
+
+} // namespace
+
+int runCheck(const Args& args, const Env& env) {
+    if (args.size() != 1) return usageError(env, "check needs exactly one PROJECT_DIR");
+    const std::filesystem::path project = args[0];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
+    Catalog english;
+    english.resetToEnglish();
+    bool allPassed = true;
+    for (const auto& check : fileChecks()) {
+        const auto failure = check.run(project / check.fileName);
+        env.out << check.fileName << ": " << (failure ? english.compose(*failure) : std::string("OK")) << "\n";
+        allPassed = allPassed && !failure;
+    }
+    return allPassed ? kOk : kFailed;
+}
+
+} // namespace zz::cli

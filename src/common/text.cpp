@@ -1,0 +1,25 @@
+#include "common/text.h"
+
+namespace zz {
+namespace {
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+} // namespace
+
+std::string_view trimView(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && isBlankOrControl(text[b])) ++b;
+    while (e > b && isBlankOrControl(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+
+std::string upperAZ(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+} // namespace zz

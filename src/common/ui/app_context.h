@@ -1,0 +1,23 @@
+#pragma once
+// What every dialog of the configurator is given when it is built: the application state, the message
+// catalog, the prompter and the row clipboard. All live for the whole run.
+#include "catalog/catalog.h"
+#include "common/message.h"
+#include "common/ui/prompter.h"
+#include "common/ui/qt_text.h"
+#include "editing/row_clipboard.h"
+#include "shell/app_state.h"
+
+namespace zz {
+
+struct AppContext {
+    AppState& state;
+    Catalog& catalog;
+    Prompter& prompter;
+    RowClipboard& clipboard;
+
+    QString tr(int entry) const { return qs(catalog.text(entry)); }
+    QString compose(const Message& message) const { return qs(catalog.compose(message)); }
+};
+
+} // namespace zz

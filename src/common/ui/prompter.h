@@ -1,0 +1,29 @@
+#pragma once
+// The one door through which the dialogs speak to the user outside their own widgets: message boxes,
+// the save-file dialog and the web browser. The product uses QtPrompter; tests inject a scripted one.
+#include <QString>
+#include <QUrl>
+
+namespace zz {
+
+struct SaveFileRequest {
+    QString initialFolder;
+    QString filter;        // for instance "EtherCAT ESI File (*.xml)"
+    QString defaultSuffix; // without the dot, for instance "xml"
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // Modal error box with one OK button.
+    virtual void error(const QString& text) = 0;
+    // Modal warning box with one OK button.
+    virtual void warning(const QString& text) = 0;
+    // Modal confirmation with Yes and No; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The chosen file, or an empty text when the user cancels.
+    virtual QString saveFileName(const SaveFileRequest& request) = 0;
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+} // namespace zz

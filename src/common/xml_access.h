@@ -1,0 +1,49 @@
+#pragma once
+// The XML access convention of every file the configurator reads and writes: a file is read only when
+// it exists; the root is the first top-level element (a declaration, comment or processing instruction
+// before it is skipped); values are found by name, each with its own default; rows are the child
+// elements of one section, in document order; saving rebuilds the whole document and replaces the file.
+#include "common/load_status.h"
+
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz {
+
+struct XmlFile {
+    pugi::xml_document doc;
+    LoadStatus status = LoadStatus::Missing;
+    // The first top-level element; empty (null) when the file is missing, damaged or has no element.
+    pugi::xml_node root() const;
+};
+
+// Loads `path`; a missing file gives Missing, a file that is not well-formed XML gives Damaged.
+void loadXml(const std::filesystem::path& path, XmlFile& out);
+// The same for bytes already in memory (fuzzing, tests).
+void loadXmlBuffer(std::string_view bytes, XmlFile& out);
+
+// Text of the child element `name` of `parent`, or `fallback` when there is no such element.
+std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
+// Attribute `name` of a row, or `fallback` when the row has no such attribute.
+std::string attrText(pugi::xml_node row, const char* name, std::string_view fallback);
+// The row elements of a section, in document order, whatever their names.
+std::vector<pugi::xml_node> rowsOf(pugi::xml_node section);
+
+// Appends <name>text</name> to `parent`.
+void addTextElement(pugi::xml_node parent, const char* name, std::string_view text);
+
+// The comment that follows the root element of every project file.
+inline constexpr const char* kProjectFileComment = "SW_VERSION = 1.003";
+
+// Saves a project file: the document's root, then the trailing version comment, replacing the file
+// atomically.
+SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path);
+// Saves a document as it is (the settings file and the update job carry no comment).
+SaveResult saveXml(const pugi::xml_document& doc, const std::filesystem::path& path);
+// The bytes a save would write, for tests and fuzzing.
+std::string xmlToString(const pugi::xml_document& doc);
+
+} // namespace zz

@@ -1,0 +1,35 @@
+#pragma once
+// The project store: named project folders inside PROJECTS, each with its bin folder.
+#include "shell/app_state.h"
+
+#include <string>
+#include <vector>
+
+namespace zz {
+
+// Catalog entries of the new-configuration errors.
+inline constexpr int kEntryNameNotValid = 105;
+inline constexpr int kEntryNameExists = 106;
+inline constexpr int kEntryNameEmpty = 107;
+
+// True when `name` can only make a folder directly inside PROJECTS: no separator, not "." or "..",
+// no control character.
+bool isSafeProjectName(const std::string& name);
+
+// Creates project `name` (as typed) and makes it active; returns 0 or the catalog entry of the error.
+int createProject(AppState& state, const std::string& name);
+
+// Load_Existing_Configuration: the folders directly inside PROJECTS, in listing order.
+std::vector<std::string> listProjects(const std::filesystem::path& projectsFolder);
+
+// Search_Open_Conf: index of the first name equal to `name` with a-z compared without case, or -1.
+int Search_Open_Conf(const std::vector<std::string>& names, const std::string& name);
+
+// The current name the open dialog preselects: the active project folder without the PROJECTS folder.
+std::string currentProjectName(const AppState& state);
+
+// Opens project `name` (empty: no project). A name whose folder does not exist keeps the current
+// project and returns false.
+bool openProject(AppState& state, const std::string& name);
+
+} // namespace zz

@@ -1,0 +1,48 @@
+#include "shell/settings.h"
+
+#include "common/xml_access.h"
+
+namespace zz {
+namespace {
+
+// Group element, value element.
+constexpr const char* kRoot = "Conf_Settings";
+
+bool flag(pugi::xml_node root, const char* name) {
+    return childText(root.child("lastinternet"), name, "0") == "1";
+}
+
+} // namespace
+
+LoadStatus readSettings(AppState& state, const std::filesystem::path& file) {
+    XmlFile xml;
+    loadXml(file, xml);
+    const pugi::xml_node root = xml.root();
+    state.activeProjectName = childText(root.child("lastproj"), "projectname", "");
+    state.lastIpAddress = childText(root.child("lastipadd"), "ipaddress", kDefaultIpAddress);
+    state.language = childText(root.child("lastlang"), "language", kDefaultLanguage);
+    state.enable_internet = flag(root, "enable_internet");
+    state.enable_update = flag(root, "enable_update");
+    state.enable_jump_field_tables = flag(root, "enable_jump_field_tables");
+    state.Double_Click_Auto_Size = flag(root, "Double_Click_Auto_Size");
+    return xml.status;
+}
+
+SaveResult writeSettings(const AppState& state, const std::filesystem::path& file) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kRoot);
+    addTextElement(root.append_child("lastproj"), "projectname", state.activeProjectName);
+    addTextElement(root.append_child("lastipadd"), "ipaddress", state.lastIpAddress);
+    addTextElement(root.append_child("lastlang"), "language", state.language);
+    pugi::xml_node flags = root.append_child("lastinternet");
+    auto bit = [](bool on) { return on ? "1" : "0"; };
+    addTextElement(flags, "enable_internet", bit(state.enable_internet));
+    addTextElement(flags, "enable_update", bit(state.enable_update));
+    addTextElement(flags, "enable_jump_field_tables", bit(state.enable_jump_field_tables));
+    addTextElement(flags, "Double_Click_Auto_Size", bit(state.Double_Click_Auto_Size));
+    return saveXml(doc, file);
+}
+
+SaveResult Save_Setting(const AppState& state) { return writeSettings(state, state.settingsFile()); }
+
+} // namespace zz

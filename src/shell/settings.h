@@ -1,0 +1,19 @@
+#pragma once
+// The settings file Zadezorere.xml beside the program: last project, device address, language and the
+// four option flags, carried from one run to the next.
+#include "common/load_status.h"
+#include "shell/app_state.h"
+
+#include <filesystem>
+
+namespace zz {
+
+// Reads the seven values into the state, each with its default; a missing or damaged file gives the
+// defaults of a first run. Returns what was found.
+LoadStatus readSettings(AppState& state, const std::filesystem::path& file);
+
+// Save_Setting: rewrites the whole file from the state.
+SaveResult Save_Setting(const AppState& state);
+SaveResult writeSettings(const AppState& state, const std::filesystem::path& file);
+
+} // namespace zz

@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the title, the active configuration, the seven steps and the three icon buttons.
+#include "common/ui/app_context.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace zz {
+
+class ProductDialog;
+class TFNew_Project;
+class TFOpenConf;
+class TFAbout;
+class TFSoftOptions;
+class TFParGen;
+class TFEtherCATSlave;
+class TFBoot;
+class TFReceiveCAN;
+class TFTransmitCAN;
+class TFEtherCATSlave_Group;
+class ClickableLabel;
+
+class TFZadezorereeFirmWare : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the whole start-up: workspace, settings, catalog, remembered project, then every dialog.
+    TFZadezorereeFirmWare(AppContext& ctx, const std::filesystem::path& programFolder);
+
+    void Set_Lang();
+    // Re-applies the texts of every dialog after the catalog was reloaded.
+    void Change_Language();
+    void Btn_Click(QObject* sender);
+    void Update_Device();
+    void Timer_UpdateTimer();
+    // Enables the update check timer when both internet flags are on, else disables it.
+    void applyTimerRule();
+
+    QTimer* Timer_Update = nullptr;
+
+    TFNew_Project* newProjectDialog() const { return newProject_; }
+    TFOpenConf* openConfDialog() const { return openConf_; }
+    TFAbout* aboutDialog() const { return about_; }
+    TFSoftOptions* softOptionsDialog() const { return softOptions_; }
+    TFParGen* parGenDialog() const { return parGen_; }
+    TFEtherCATSlave* etherCATSlaveDialog() const { return etherCATSlave_; }
+    TFBoot* bootDialog() const { return boot_; }
+    TFReceiveCAN* receiveCANDialog() const { return receiveCAN_; }
+    TFTransmitCAN* transmitCANDialog() const { return transmitCAN_; }
+    TFEtherCATSlave_Group* etherCATGroupDialog() const { return etherCATGroup_; }
+
+protected:
+    // FormClose: the settings are written whenever the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placeControls();
+    QPushButton* addButton(const char* name, int left, int top, int width, int height);
+    QLabel* addLabel(const char* name, int left, int top, bool bold);
+    void setConfigurationLabels();
+    void Create_New_Project();
+    void Open_Project();
+    void buildDialogs();
+
+    AppContext& ctx_;
+    QLabel* L_SW_Code = nullptr;
+    QLabel* L_SW_Desc = nullptr;
+    QLabel* L_Name_Conf = nullptr;
+    QLabel* L_Name_Conf_L2 = nullptr;
+    QLabel* LL_Update = nullptr;
+    ClickableLabel* L_Tarvio = nullptr;
+
+    TFNew_Project* newProject_ = nullptr;
+    TFOpenConf* openConf_ = nullptr;
+    TFAbout* about_ = nullptr;
+    TFSoftOptions* softOptions_ = nullptr;
+    TFParGen* parGen_ = nullptr;
+    TFEtherCATSlave* etherCATSlave_ = nullptr;
+    TFBoot* boot_ = nullptr;
+    TFReceiveCAN* receiveCAN_ = nullptr;
+    TFTransmitCAN* transmitCAN_ = nullptr;
+    TFEtherCATSlave_Group* etherCATGroup_ = nullptr;
+    // The dialogs in the order their texts are re-applied after a language switch.
+    std::vector<ProductDialog*> languageOrder_;
+};
+
+} // namespace zz

@@ -1,0 +1,73 @@
+#include "common/int_text.h"
+
+#include <gtest/gtest.h>
+
+namespace zz {
+namespace {
+
+struct Case {
+    const char* text;
+    std::optional<std::int64_t> as32;
+    std::optional<std::int64_t> as64;
+};
+
+TEST(IntText, ReadsTheProductsIntegerText) {
+    const Case cases[] = {
+        {"0", 0, 0},
+        {"192", 192, 192},
+        {"  42", 42, 42},
+        {"\t7", 7, 7},
+        {"+5", 5, 5},
+        {"-3", -3, -3},
+        {"0x1F", 31, 31},
+        {"0X1f", 31, 31},
+        {"$ff", 255, 255},
+        {"x10", 16, 16},
+        {"X10", 16, 16},
+        {"-$10", -16, -16},
+        {"2147483647", 2147483647, 2147483647},
+        {"-2147483648", -2147483648LL, -2147483648LL},
+        {"2147483648", std::nullopt, 2147483648LL},
+        {"4294967295", std::nullopt, 4294967295LL},
+        {"0xFFFFFFFF", std::nullopt, 4294967295LL},
+        {"9223372036854775807", std::nullopt, 9223372036854775807LL},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"-9223372036854775808", std::nullopt, std::numeric_limits<std::int64_t>::min()},
+        {"99999999999999999999999999", std::nullopt, std::nullopt},
+        {"0xFFFFFFFFFFFFFFFFFFFF", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"12 ", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"0x", std::nullopt, std::nullopt},
+        {"$", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"- 1", std::nullopt, std::nullopt},
+        {"0b1", std::nullopt, std::nullopt},
+        {"None", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto v32 = parseInt32(c.text);
+        ASSERT_EQ(v32.has_value(), c.as32.has_value());
+        if (v32) {
+            EXPECT_EQ(*v32, *c.as32);
+        }
+        const auto v64 = parseInt64(c.text);
+        ASSERT_EQ(v64.has_value(), c.as64.has_value());
+        if (v64) {
+            EXPECT_EQ(*v64, *c.as64);
+        }
+    }
+}
+
+TEST(IntText, CallerDefaultAppliesToAnythingThatIsNotANumber) {
+    EXPECT_EQ(toInt32("abc", 9), 9);
+    EXPECT_EQ(toInt32("", -1), -1);
+    EXPECT_EQ(toInt32("300", 0), 300);
+    EXPECT_EQ(toInt64("3000000000", 0), 3000000000LL);
+}
+
+} // namespace
+} // namespace zz

@@ -1,0 +1,100 @@
+#include "common/atomic_file.h"
+#include "common/text.h"
+#include "common/xml_access.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace zz {
+namespace {
+
+TEST(Text, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(trim("  a b \t\r\n"), "a b");
+    EXPECT_EQ(trim("\x01x\x1f"), "x");
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_EQ(trim("caf\xC3\xA9 "), "caf\xC3\xA9");
+}
+
+TEST(Text, UpperCasesOnlyAToZ) {
+    EXPECT_EQ(upperAZ("ver. 1.004"), "VER. 1.004");
+    EXPECT_EQ(upperAZ("plant\xC3\xA9z"), "PLANT\xC3\xA9Z");
+}
+
+struct XmlCase {
+    const char* name;
+    const char* xml;
+    const char* expectedValue; // value of <v> under the root, "" default "-"
+};
+
+TEST(XmlAccess, RootIsTheFirstTopLevelElementWhateverComesBefore) {
+    const XmlCase cases[] = {
+        {"plain", "<r><v>1</v></r>", "1"},
+        {"declaration", "<?xml version=\"1.0\"?><r><v>2</v></r>", "2"},
+        {"comment before root", "<!-- note --><r><v>3</v></r>", "3"},
+        {"processing instruction", "<?pi x?><r><v>4</v></r>", "4"},
+        {"other root name", "<Other><v>5</v></Other>", "5"},
+        {"missing value", "<r><w>1</w></r>", "-"},
+        {"blank-only value kept", "<r><v> </v></r>", " "},
+        {"leading blank kept", "<r><v> 192</v></r>", " 192"},
+        {"empty element", "<r><v/></r>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlFile f;
+        loadXmlBuffer(c.xml, f);
+        ASSERT_EQ(f.status, LoadStatus::Loaded);
+        EXPECT_EQ(childText(f.root(), "v", "-"), c.expectedValue);
+    }
+}
+
+TEST(XmlAccess, DamagedAndMissingFilesAreToldApart) {
+    XmlFile f;
+    loadXmlBuffer("<r><v>1</r>", f);
+    EXPECT_EQ(f.status, LoadStatus::Damaged);
+    EXPECT_FALSE(f.root());
+    EXPECT_EQ(childText(f.root(), "v", "d"), "d");
+    loadXml("/nonexistent/file.xml", f);
+    EXPECT_EQ(f.status, LoadStatus::Missing);
+}
+
+TEST(XmlAccess, ProjectFileEndsWithTheVersionCommentAfterTheRoot) {
+    const auto dir = std::filesystem::temp_directory_path() / "zz_xml_test";
+    std::filesystem::create_directories(dir);
+    pugi::xml_document doc;
+    auto root = doc.append_child("Par_Gen");
+    addTextElement(root, "A", " x ");
+    root.append_child("row").append_attribute("Name").set_value("Temp<1>&2");
+    ASSERT_TRUE(saveProjectXml(doc, dir / "p.xml").ok);
+    XmlFile back;
+    loadXml(dir / "p.xml", back);
+    ASSERT_EQ(back.status, LoadStatus::Loaded);
+    EXPECT_STREQ(back.root().name(), "Par_Gen");
+    EXPECT_EQ(childText(back.root(), "A", ""), " x ");
+    EXPECT_EQ(attrText(rowsOf(back.root())[1], "Name", ""), "Temp<1>&2");
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(dir / "p.xml", bytes));
+    EXPECT_NE(bytes.find("</Par_Gen>\n<!--SW_VERSION = 1.003-->"), std::string::npos) << bytes;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "zz_atomic_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    ASSERT_TRUE(writeFileAtomically(dir / "a.bin", "old").ok);
+    // The second target is a folder: neither file may change.
+    const auto r = writeFilesTogether({{dir / "a.bin", "new"}, {dir / "sub", "x"}});
+    EXPECT_FALSE(r.ok);
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(dir / "a.bin", bytes));
+    EXPECT_EQ(bytes, "old");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2); // a.bin and sub, no leftovers
+    EXPECT_FALSE(writeFileAtomically(dir / "missing" / "x.bin", "x").ok);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace zz

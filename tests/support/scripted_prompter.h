@@ -1,0 +1,45 @@
+#pragma once
+// A prompter for tests: records every box it is asked to show and answers from a script.
+#include "common/ui/prompter.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace zz::test {
+
+class ScriptedPrompter final : public Prompter {
+public:
+    struct Shown {
+        QString kind; // "error", "warning", "confirm"
+        QString text;
+    };
+
+    void error(const QString& text) override { shown.push_back({"error", text}); }
+    void warning(const QString& text) override { shown.push_back({"warning", text}); }
+    bool confirm(const QString& text) override {
+        shown.push_back({"confirm", text});
+        if (confirmAnswers.empty()) return true;
+        const bool a = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return a;
+    }
+    QString saveFileName(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        if (saveAnswers.empty()) return {};
+        const QString a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+    QString lastKind() const { return shown.empty() ? QString() : shown.back().kind; }
+
+    std::vector<Shown> shown;
+    std::deque<bool> confirmAnswers;  // empty: Yes
+    std::deque<QString> saveAnswers;  // empty: Cancel
+    std::vector<SaveFileRequest> saveRequests;
+    std::vector<QUrl> openedUrls;
+};
+
+} // namespace zz::test
