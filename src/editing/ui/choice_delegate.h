@@ -1,0 +1,28 @@
+#pragma once
+// The drop-down cells of a rule table: a list that allows no typing. The combo box exists only while a
+// cell is being edited, and every combo box of the columns this delegate serves shows the same one list
+// of choices (no copy per cell or per editing), so a 512-row table with 2000 choices per cell costs one
+// list. A cell whose text is not among the choices keeps it until the user picks another.
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+class QStringListModel;
+
+namespace zz {
+
+class ChoiceDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ChoiceDelegate(const QStringList& choices, QObject* parent);
+    void setChoices(const QStringList& choices);
+    QStringList choices() const;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QStringListModel* choices_;
+};
+
+} // namespace zz

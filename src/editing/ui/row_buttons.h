@@ -1,0 +1,19 @@
+#pragma once
+// What the Delete, Insert, Copy and Paste Row buttons of every rule-table editor do on the view's
+// current row, with the boxes they show through the prompter. Each returns true when the table changed,
+// so an editor can run its own follow-up (for instance recomputing positions).
+#include "common/ui/app_context.h"
+#include "editing/ui/rule_table_view.h"
+
+namespace zz {
+
+// Asks `questionEntry` followed by the row number (Yes/No); deletes the row only on Yes.
+bool deleteRowAsking(AppContext& ctx, RuleTableView& view, int questionEntry, bool tick);
+bool insertRowAt(RuleTableView& view, bool tick);
+// Copies the current row into the shared clipboard and sets this table's copied flag. An editor with a
+// second table clears that table's flag itself.
+void copyRowOf(AppContext& ctx, RuleTableView& view);
+// Shows entry 1102 or 1101 and stops, or asks entry 1100 when the row is in use; pastes otherwise.
+bool pasteRowAsking(AppContext& ctx, RuleTableView& view);
+
+} // namespace zz

@@ -1,0 +1,103 @@
+#include "editing/ui/rule_table_model.h"
+
+#include "common/ui/qt_text.h"
+
+namespace zz {
+
+RuleTableModel::RuleTableModel(RuleTable table, QObject* parent) : QAbstractTableModel(parent), table_(std::move(table)) {}
+
+void RuleTableModel::setTable(RuleTable table) {
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+void RuleTableModel::setHeaderHints(QStringList hints) {
+    hints_ = std::move(hints);
+    if (table_.columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
+}
+
+void RuleTableModel::emitRowsChanged(int fromRow, int toRow) {
+    if (rowCount() == 0 || fromRow > toRow) return;
+    emit dataChanged(indexOf({fromRow, 0}), indexOf({toRow, table_.columnCount() - 1}));
+}
+
+void RuleTableModel::emitAllChanged() { emitRowsChanged(1, table_.rowCount() - 1); }
+
+void RuleTableModel::deleteRow(int row, bool tick) {
+    table_.deleteRow(row, tick);
+    emitRowsChanged(std::max(row, 1), table_.rowCount() - 1);
+}
+
+void RuleTableModel::insertRow(int row, bool tick) {
+    table_.insertRow(row, tick);
+    emitRowsChanged(std::max(row, 1), table_.rowCount() - 1);
+}
+
+void RuleTableModel::pasteRow(int row, const RowClipboard& clipboard) {
+    table_.pasteRow(row, clipboard);
+    if (row >= 1 && row < table_.rowCount()) emitRowsChanged(row, row);
+}
+
+bool RuleTableModel::isCell(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && index.row() < rowCount() && index.column() < columnCount();
+}
+
+int RuleTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.rowCount() - 1;
+}
+
+int RuleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.columnCount();
+}
+
+QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
+    if (!isCell(index)) return {};
+    const CellPos p = cellOf(index);
+    const bool box = table_.showsCheckBox(p.row, p.column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return box ? QVariant() : QVariant(qs(table_.text(p.row, p.column)));
+    case Qt::CheckStateRole:
+        return box ? QVariant(table_.isTicked(p.row, p.column) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!isCell(index)) return false;
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    const CellPos p = cellOf(index);
+    const bool box = table_.showsCheckBox(p.row, p.column);
+    if (role == Qt::CheckStateRole && box)
+        table_.setTicked(p.row, p.column, value.toInt() == Qt::Checked);
+    else if (role == Qt::EditRole && !box)
+        table_.setText(p.row, p.column, us(value.toString()));
+    else
+        return false;
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags RuleTableModel::flags(const QModelIndex& index) const {
+    if (!isCell(index)) return Qt::NoItemFlags;
+    const CellPos p = cellOf(index);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (p.column == 0 || table_.cell(p.row, p.column).readOnly) return f;
+    return f | (table_.showsCheckBox(p.row, p.column) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole && section >= 0 && section < rowCount()) return section + 1;
+        return {};
+    }
+    if (section < 0 || section >= table_.columnCount()) return {};
+    if (role == Qt::DisplayRole) return qs(table_.text(0, section));
+    if (role == Qt::ToolTipRole && section < hints_.size() && !hints_[section].isEmpty()) return hints_[section];
+    return {};
+}
+
+} // namespace zz

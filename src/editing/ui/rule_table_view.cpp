@@ -1,0 +1,94 @@
+#include "editing/ui/rule_table_view.h"
+
+#include "common/ui/qt_text.h"
+#include "shell/app_state.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace zz {
+
+RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableView(parent), state_(state) {
+    verticalHeader()->hide(); // column 0 carries the row numbers
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
+        if (state_.Double_Click_Auto_Size) fitColumnToWidestText(column);
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (selectRowsFromNumberColumn_ && index.column() == 0)
+            selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+}
+
+void RuleTableView::setRuleModel(RuleTableModel* model) {
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    setModel(model);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RuleTableView::applyHiddenColumns);
+    applyHiddenColumns();
+}
+
+void RuleTableView::applyHiddenColumns() {
+    for (int c = 0; c < model_->columnCount(); ++c) setColumnHidden(c, model_->table().isColumnHidden(c));
+}
+
+int RuleTableView::currentTableRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 1;
+}
+
+void RuleTableView::setCurrentCell(CellPos p) {
+    const QModelIndex i = model_->indexOf(p);
+    if (i.isValid()) setCurrentIndex(i);
+}
+
+bool RuleTableView::handleEnterKey(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    const QModelIndex i = currentIndex();
+    if (i.isValid())
+        if (const auto next = model_->table().enterJump(model_->cellOf(i))) setCurrentCell(*next);
+    return true;
+}
+
+void RuleTableView::keyPressEvent(QKeyEvent* event) {
+    if (model_ && state_.enable_jump_field_tables && handleEnterKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool started = QTableView::edit(index, trigger, event);
+    if (started) editedCell_ = index;
+    return started;
+}
+
+// Enter inside a cell editor ends the editing with SubmitModelCache while the edited cell is still the
+// current one; the jump then goes on from there. (Moving to another row ends it the same way, but the
+// current cell has already moved, so that is no jump.)
+void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool jump = hint == QAbstractItemDelegate::SubmitModelCache && state_.enable_jump_field_tables && model_ &&
+                      editedCell_.isValid() && editedCell_ == currentIndex();
+    editedCell_ = QPersistentModelIndex();
+    QTableView::closeEditor(editor, jump ? QAbstractItemDelegate::NoHint : hint);
+    if (jump) handleEnterKey(Qt::Key_Return);
+}
+
+void RuleTableView::fitColumnToWidestText(int column) {
+    if (!model_ || column < 0 || column >= model_->columnCount()) return;
+    const RuleTable& t = model_->table();
+    const QFontMetrics header(horizontalHeader()->font());
+    const QFontMetrics cells(font());
+    int widest = header.horizontalAdvance(qs(t.text(0, column)));
+    for (int r = 1; r < t.rowCount(); ++r) widest = std::max(widest, cells.horizontalAdvance(qs(t.text(r, column))));
+    setColumnWidth(column, widest);
+}
+
+} // namespace zz

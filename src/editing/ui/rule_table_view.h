@@ -1,0 +1,56 @@
+#pragma once
+// The table view of every rule-table editor, over a RuleTableModel. It adds the product's table habits:
+//  - the Enter jump, while the state's `enable_jump_field_tables` is on: Enter (also when it ends the
+//    editing of a cell) moves to the next visible data cell, wrapping to row 1; Enter is always consumed
+//    on a data cell's view so the view's own Enter handling never runs;
+//  - the header double click, while `Double_Click_Auto_Size` is on: the column takes the width of its
+//    widest text (header included), with no extra margin;
+//  - optionally, a click on the row-number column selects the whole row.
+// Both options are read at the moment of the key press or click, so a change in the options applies at
+// once. Hidden columns follow the table's flags each time the model is reset.
+#include "editing/ui/rule_table_model.h"
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+namespace zz {
+
+struct AppState;
+
+class RuleTableView : public QTableView {
+    Q_OBJECT
+public:
+    RuleTableView(const AppState& state, QWidget* parent);
+
+    // Sets the model (the view does not own it) and applies its hidden columns.
+    void setRuleModel(RuleTableModel* model);
+    RuleTableModel* ruleModel() const { return model_; }
+    void setSelectRowsFromNumberColumn(bool on) { selectRowsFromNumberColumn_ = on; }
+
+    // The table row of the current cell (1 when there is none yet), the row every row button acts on.
+    int currentTableRow() const;
+    // Makes a table cell current (and selected).
+    void setCurrentCell(CellPos p);
+
+    using QTableView::edit;
+
+    // The Enter jump: moves from the current cell; true when the key was Enter (and so consumed).
+    bool handleEnterKey(int key);
+    // The header double click on a column.
+    void fitColumnToWidestText(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void applyHiddenColumns();
+
+    const AppState& state_;
+    RuleTableModel* model_ = nullptr;
+    bool selectRowsFromNumberColumn_ = false;
+    QPersistentModelIndex editedCell_;
+};
+
+} // namespace zz
