@@ -1,7 +1,35 @@
 #include "cli/cli.h"
 
+#include "esi/esi_writer.h"
+
+#include <ostream>
+
 namespace zz::cli {
 
-int runEsi(const Args&, const Env& env) { return usageError(env, "esi is not available yet"); }
+int runEsi(const Args& argsIn, const Env& env) {
+    Args args = argsIn;
+    const bool force = takeFlag(args, "--force");
+    if (args.size() != 2) return usageError(env, "esi needs PROJECT_DIR and OUT_FILE");
+    const std::filesystem::path project = args[0];
+    const std::filesystem::path out = args[1];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
+    if (std::filesystem::exists(out, ec) && !force) {
+        env.err << "zadezorere-cli: " << out.string() << " already exists (use --force to replace it)\n";
+        return kFailed;
+    }
+    const EsiData data = Read_ESI_Data(project);
+    for (const auto& [status, name] : {std::pair{data.parGenStatus, "ParGen.xml"},
+                                       std::pair{data.variablesStatus, "EtherCAT_Slave.xml"}}) {
+        if (status == LoadStatus::Damaged)
+            env.err << "zadezorere-cli: warning: " << name << " is damaged; its defaults are used\n";
+    }
+    const SaveResult saved = Write_ESI_File(data, out);
+    if (!saved.ok) {
+        env.err << "zadezorere-cli: " << saved.error << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
 
 } // namespace zz::cli

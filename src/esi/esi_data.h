@@ -1,0 +1,51 @@
+#pragma once
+// What the slave description is made of, read afresh from the project for every file: the slave's
+// identity from ParGen.xml and one process-data entry per enabled variable of EtherCAT_Slave.xml.
+#include "common/load_status.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz {
+
+inline constexpr std::string_view kEsiBitType = "BIT";
+
+// One process-data entry.
+struct TEtherCAT_Rule {
+    std::string DataType; // the description's data type name, for instance "INT" or "STRING(10)"
+    std::int64_t Length = 0; // bits
+    std::string Name;
+    bool operator==(const TEtherCAT_Rule&) const = default;
+};
+
+struct EsiData {
+    std::string deviceName = "EtherCAT Slave";
+    std::uint32_t revisionNumber = 0;
+    std::uint16_t nodeAddress = 1;
+    std::vector<TEtherCAT_Rule> outputs; // Master to Slave
+    std::vector<TEtherCAT_Rule> inputs;  // Slave to Master
+    // Bytes the Slave to Master data takes; it places the outputs' sync manager.
+    std::int64_t inputByteCount = 0;
+    // How the two project files were found; a damaged file gives the same defaults as a missing one.
+    LoadStatus parGenStatus = LoadStatus::Missing;
+    LoadStatus variablesStatus = LoadStatus::Missing;
+};
+
+struct EsiType {
+    std::string dataType;
+    std::int64_t bitLength = 0;
+    bool operator==(const EsiType&) const = default;
+};
+
+// The description's data type and bit length of a variable: `type` is its Type text (compared after
+// trimming and upper-casing), `length` its Length value (Array bytes, String characters).
+EsiType ESI_Data_Type(std::string_view type, std::int32_t length);
+
+// Reads ParGen.xml and EtherCAT_Slave.xml of the project folder; missing files or values take the
+// defaults above, and only rows whose Enable is exactly "Y" become entries.
+EsiData Read_ESI_Data(const std::filesystem::path& projectFolder);
+
+} // namespace zz
