@@ -1,0 +1,111 @@
+// Step 6 driven through the main window: the save dialog, the overwrite question and the file written.
+#include "common/atomic_file.h"
+#include "esi/esi_writer.h"
+#include "shell/ui/main_window.h"
+#include "support/test_workspace.h"
+
+#include <QPushButton>
+#include <fstream>
+#include <QTest>
+
+namespace zz {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(ZZ_FIXTURES_DIR) / "esi";
+
+std::string contentOf(const std::filesystem::path& p) {
+    std::string bytes;
+    readWholeFile(p, bytes);
+    return bytes;
+}
+
+} // namespace
+
+class EsiStepTest : public QObject {
+    Q_OBJECT
+
+    // A workspace with the mixed project open and the main window built over it.
+    struct Setup {
+        test::TestWorkspace ws;
+        TFZadezorereeFirmWare window{ws.ctx, ws.folder()};
+        std::filesystem::path project;
+        Setup() {
+            project = ws.openProject("Plant1");
+            for (const char* name : {"ParGen.xml", "EtherCAT_Slave.xml"})
+                std::filesystem::copy_file(kFixtures / "mixed_project" / name, project / name);
+        }
+        void click() { QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton); }
+    };
+
+private slots:
+    void writesTheChosenFileWithoutAMessage() {
+        Setup s;
+        const std::filesystem::path out = s.ws.folder() / "Plant1 device.xml";
+        s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
+        s.click();
+        QCOMPARE(s.ws.prompter.saveRequests.size(), std::size_t{1});
+        const SaveFileRequest& request = s.ws.prompter.saveRequests.front();
+        QCOMPARE(request.initialFolder, QString::fromStdString(s.project.string()));
+        QCOMPARE(request.filter, QString("EtherCAT ESI File (*.xml)"));
+        QCOMPARE(request.defaultSuffix, QString("xml"));
+        QVERIFY(s.ws.prompter.shown.empty());
+        QCOMPARE(contentOf(out), contentOf(kFixtures / "mixed_project.esi.xml"));
+    }
+
+    void cancelWritesNothing() {
+        Setup s;
+        s.click();
+        QCOMPARE(s.ws.prompter.saveRequests.size(), std::size_t{1});
+        QVERIFY(s.ws.prompter.shown.empty());
+        std::size_t files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(s.project)) files += e.is_regular_file() ? 1 : 0;
+        QCOMPARE(files, std::size_t{2});
+    }
+
+    void noToTheOverwriteQuestionLeavesTheFileUntouched() {
+        Setup s;
+        const std::filesystem::path out = s.project / "device.xml";
+        std::ofstream(out) << "earlier description";
+        s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
+        s.ws.prompter.confirmAnswers.push_back(false);
+        s.click();
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(s.ws.prompter.lastKind(), QString("confirm"));
+        QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(1105));
+        QCOMPARE(contentOf(out), std::string("earlier description"));
+    }
+
+    void yesToTheOverwriteQuestionReplacesTheFile() {
+        Setup s;
+        const std::filesystem::path out = s.project / "device.xml";
+        std::ofstream(out) << "earlier description";
+        s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
+        s.ws.prompter.confirmAnswers.push_back(true);
+        s.click();
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(contentOf(out), contentOf(kFixtures / "mixed_project.esi.xml"));
+    }
+
+    void aFileThatCannotBeCreatedIsReported() {
+        Setup s;
+        const std::filesystem::path out = s.project / "no such folder" / "device.xml";
+        s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
+        s.click();
+        QCOMPARE(s.ws.prompter.lastKind(), QString("error"));
+        QVERIFY(s.ws.prompter.lastText().startsWith(s.ws.ctx.tr(90) + QString::fromStdString(out.string())));
+        QVERIFY(!std::filesystem::exists(out));
+    }
+
+    void refusedWhileNoProjectIsOpen() {
+        test::TestWorkspace ws;
+        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton);
+        QVERIFY(ws.prompter.saveRequests.empty());
+        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(18));
+    }
+};
+
+} // namespace zz
+
+QTEST_MAIN(zz::EsiStepTest)
+#include "esi_step_test.moc"
