@@ -2,6 +2,7 @@
 
 #include "catalog/catalog.h"
 #include "common/message.h"
+#include "parameters/par_gen_check.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@ struct FileCheck {
 
 const std::vector<FileCheck>& fileChecks() {
     static const std::vector<FileCheck> checks = {
+        {"ParGen.xml", checkParGenFile},
     };
     return checks;
 }

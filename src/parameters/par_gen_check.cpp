@@ -1,0 +1,54 @@
+#include "parameters/par_gen_check.h"
+
+#include "common/int_text.h"
+#include "common/text.h"
+
+namespace zz {
+namespace {
+
+// A text that is not a number counts as -1, which fails every range below.
+constexpr std::int32_t kNotANumber = -1;
+
+bool octetValid(const std::string& text) {
+    const std::int32_t v = toInt32(text, kNotANumber);
+    return v >= 0 && v <= 255;
+}
+
+// The four octets of an address, each with its own entry: firstEntry for octet 1, then one up per octet.
+std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry) {
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        if (!octetValid(octets[i])) return Message::entry(firstEntry + static_cast<int>(i));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
+    if (v.Eth_Conn_Enable_DNS) {
+        if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, 1563)) return f;
+        if (auto f = checkOctets(v.Eth_Conn_Secondary_DNS, 1567)) return f;
+    }
+    // The revision number is a full unsigned 32-bit value, so it is read in 64 bits.
+    const std::int64_t revision = toInt64(v.EtherCAT_Slave_Revision_Number, kNotANumber);
+    if (revision < 0 || revision > 0xFFFFFFFFLL) return Message::entry(412);
+    if (trimView(v.EtherCAT_Slave_Name).empty()) return Message::entry(411);
+    const std::int32_t node = toInt32(v.EtherCAT_Slave_Node_Address, kNotANumber);
+    if (node < 1 || node > 192) return Message::entry(989);
+    // Address and mask are checked whatever DHCP says: their disabled fields are saved all the same.
+    if (auto f = checkOctets(v.Ethernet_IP, 720)) return f;
+    if (auto f = checkOctets(v.Ethernet_SM, 724)) return f;
+    if (v.Ethernet_EN_GAT) {
+        if (auto f = checkOctets(v.Ethernet_GAT, 728)) return f;
+    }
+    return std::nullopt;
+}
+
+Message damagedParGenWarning(const std::filesystem::path& path) { return Message::entry(91).then(path.string()); }
+
+std::optional<Message> checkParGenFile(const std::filesystem::path& path) {
+    const LoadedParGen loaded = loadParGen(path);
+    if (loaded.status == LoadStatus::Damaged) return damagedParGenWarning(path);
+    return Controllo_Dati(loaded.values);
+}
+
+} // namespace zz

@@ -1,0 +1,21 @@
+#pragma once
+// The checks the communication parameters editor runs before it saves ParGen.xml.
+#include "common/message.h"
+#include "parameters/par_gen.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zz {
+
+// The first failing check in the editor's order, or nullopt when every value may be saved.
+std::optional<CheckFailure> Controllo_Dati(const ParGen& values);
+
+// What the editor would report for the file as it is on disk: the damaged-file warning for a file that
+// is not well-formed, else the first failing check. A missing file is checked with its defaults.
+std::optional<Message> checkParGenFile(const std::filesystem::path& path);
+
+// The warning shown when ParGen.xml exists but cannot be read: the editor shows the defaults instead.
+Message damagedParGenWarning(const std::filesystem::path& path);
+
+} // namespace zz
