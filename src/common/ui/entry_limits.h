@@ -1,0 +1,34 @@
+#pragma once
+// The entry limits of a text field: which characters the user may add and how long the text may grow.
+// They hold for typed and pasted text alike: characters that break them are left out of what is
+// inserted, and an insertion is cut where the field is full. Deleting is always allowed. Text the
+// program puts in with showUnchecked is shown unchanged, whatever its length or characters.
+#include <QLineEdit>
+#include <QValidator>
+
+namespace zz {
+
+class EntryLimits : public QValidator {
+    Q_OBJECT
+public:
+    enum class Allowed { AnyCharacter, DecimalDigits, AllButDot };
+
+    // Installs itself as the field's validator; maxLength 0 means no limit.
+    EntryLimits(QLineEdit* field, Allowed allowed, int maxLength = 0);
+
+    State validate(QString& input, int& pos) const override;
+    void showUnchecked(const QString& text);
+
+private:
+    bool allows(QChar c) const;
+
+    QLineEdit* field_;
+    Allowed allowed_;
+    int maxLength_;
+    QString before_; // the field's text before the edit being judged
+};
+
+// Puts text into a field unchanged, past any entry limits it has: what a file holds is shown as it is.
+void showUnchecked(QLineEdit* field, const QString& text);
+
+} // namespace zz
