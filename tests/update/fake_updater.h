@@ -1,0 +1,35 @@
+#pragma once
+// A stand-in for the external updater: a shell script named like the updater that records how it was
+// started (its arguments and working folder) and copies the job it found beside itself.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zz::test {
+
+inline constexpr const char* kStartRecord = "updater_started.txt";
+inline constexpr const char* kJobSeen = "updater_job_seen.xml";
+
+// Writes <folder>/Ethernet_Update.exe; `afterRecording` runs last (for instance "sleep 3").
+inline std::filesystem::path writeFakeUpdater(const std::filesystem::path& folder,
+                                              const std::string& afterRecording = {}) {
+    const auto path = folder / "Ethernet_Update.exe";
+    std::ofstream(path) << "#!/bin/sh\n"
+                           "here=$(dirname \"$0\")\n"
+                           "{ echo \"program=$0\"; echo \"count=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done;\n"
+                           "  echo \"cwd=$(pwd)\"; } > \"$here/"
+                        << kStartRecord
+                        << "\"\n"
+                           "cp \"$here/Ethernet_Update.xml\" \"$here/"
+                        << kJobSeen << "\" 2>/dev/null\n"
+                        << afterRecording << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+inline std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace zz::test
