@@ -217,6 +217,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {1235, "Start the update of Device"},
         {1236, "Device Not Found!"},
         {1237, "Error!!! Check the Ip Address"},
+        {1238, "Error! The updater cannot be started: "},
+        {1239, "The updater is running. Elapsed seconds: "},
         {1544, "Ethernet Connection"},
         {1545, "Device Name (Hostname)"},
         {1546, "Insert the Device Name (hostname)"},

@@ -1,7 +1,115 @@
 #include "cli/cli.h"
 
-namespace zz::cli {
+#include "catalog/catalog.h"
+#include "image/compile_project.h"
+#include "shell/app_state.h"
+#include "update/address_split.h"
+#include "update/icmp_echo.h"
+#include "update/reachability.h"
+#include "update/start_program.h"
+#include "update/update_job.h"
 
-int runUpdate(const Args&, const Env& env) { return usageError(env, "update is not available yet"); }
+#include <ostream>
+
+namespace zz::cli {
+namespace {
+
+// Distinct statuses so that a production line can tell what stopped an update (see --help and README).
+constexpr int kCompileFailed = 3;
+constexpr int kDeviceNotFound = 4;
+constexpr int kUpdaterNotStarted = 5;
+constexpr int kUpdaterStillRunning = 6;
+
+struct OptionName {
+    const char* name;
+    UpdateOption option;
+};
+constexpr OptionName kOptionNames[] = {
+    {"firmware+configuration", UpdateOption::FirmwareAndConfiguration},
+    {"firmware", UpdateOption::Firmware},
+    {"configuration", UpdateOption::Configuration},
+};
+
+bool parseOption(const std::string& text, UpdateOption& option) {
+    for (const auto& o : kOptionNames) {
+        if (text != o.name) continue;
+        option = o.option;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int runUpdate(const Args& argsIn, const Env& env) {
+    Args args = argsIn;
+    int status = kOk;
+    std::string ip;
+    std::string optionText = kOptionNames[0].name;
+    std::string folder;
+    if (!takeOption(args, "--ip", ip, env, status)) return status;
+    if (!takeOption(args, "--option", optionText, env, status)) return status;
+    if (!takeOption(args, "--program-folder", folder, env, status)) return status;
+    const bool readBack = !takeFlag(args, "--no-read-back");
+    if (args.size() != 1) return usageError(env, "update needs exactly one PROJECT_DIR");
+    if (ip.empty()) return usageError(env, "update needs --ip A.B.C.D");
+    const auto octets = splitDottedAddress(ip);
+    if (!octets) return usageError(env, "--ip needs a dotted IPv4 address A.B.C.D, not '" + ip + "'");
+    UpdateJob job;
+    if (!parseOption(optionText, job.option))
+        return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" + optionText + "'");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(args[0], ec)) return usageError(env, "no such project folder: " + args[0]);
+
+    AppState state;
+    setProgramFolder(state, std::filesystem::absolute(folder.empty() ? env.executableFolder : std::filesystem::path(folder), ec));
+    job.deviceAddress = joinOctets(*octets);
+    job.readBack = readBack;
+    job.masterFolder = state.masterFolder;
+    job.projectFolder = std::filesystem::absolute(args[0], ec);
+    Catalog english;
+    english.resetToEnglish();
+
+    env.out << "compile: " << job.projectFolder.string() << "\n";
+    if (const auto failure = compileProjectToBankFiles(job.projectFolder)) {
+        env.err << "compile failed: " << english.compose(*failure) << "\n";
+        return kCompileFailed;
+    }
+    env.out << "compile: wrote " << bank1Path(job.projectFolder).string() << " and "
+            << bank2Path(job.projectFolder).string() << "\n";
+
+    env.out << "reachability test: " << job.deviceAddress << "\n";
+    IcmpEcho echo;
+    ReachabilityTest test(echo, steadyMilliseconds, sleepMilliseconds);
+    if (!test.Send_Ping(job.deviceAddress)) {
+        env.err << "reachability test: " << english.text(test.failureEntry());
+        if (test.failure().failed()) env.err << " (" << test.failure().detail << ")";
+        env.err << "\n";
+        return kDeviceNotFound;
+    }
+    env.out << "reachability test: the device answered\n";
+
+    const auto jobFile = updateJobPath(state.programFolder);
+    env.out << "update job: " << jobFile.string() << "\n";
+    if (const SaveResult saved = writeUpdateJob(job, state.programFolder); !saved.ok) {
+        env.err << english.compose(jobNotWritten(state.programFolder, saved)) << "\n";
+        return kFailed;
+    }
+
+    const auto updater = updaterPath(state.programFolder);
+    env.out << "updater: starting " << updater.string() << "\n" << std::flush;
+    const ProgramRun run = Start_Program(updater, {});
+    switch (run.outcome) {
+    case ProgramRun::Outcome::NotStarted:
+        env.err << english.text(kUpdaterNotStartedEntry) << run.error << "\n";
+        return kUpdaterNotStarted;
+    case ProgramRun::Outcome::StillRunning:
+        env.err << "updater: still running after " << kUpdaterWaitLimitMs / 1000 << " s; no longer waiting\n";
+        return kUpdaterStillRunning;
+    case ProgramRun::Outcome::Ended: break;
+    }
+    env.out << "updater: ended\n";
+    return kOk;
+}
 
 } // namespace zz::cli

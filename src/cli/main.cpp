@@ -18,7 +18,10 @@ constexpr std::array kCommands = {
     Command{"update",
             "PROJECT_DIR --ip A.B.C.D [--option firmware+configuration|firmware|configuration] [--no-read-back] "
             "[--program-folder DIR]",
-            "compile, test the device, write the update job and run the updater", runUpdate},
+            "compile, test the device, write the update job and run the updater (exit status 3: the compile "
+            "failed, 4: the device was not found, 5: the updater cannot be started, 6: the updater still runs after "
+            "150 s)",
+            runUpdate},
 };
 
 void printHelp(std::ostream& out) {

@@ -99,4 +99,9 @@ SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& pro
     return saveXml(doc, updateJobPath(programFolder));
 }
 
+Message jobNotWritten(const std::filesystem::path& programFolder, const SaveResult& failure) {
+    constexpr int kFileCannotBeWritten = 90;
+    return Message::entry(kFileCannotBeWritten).then(updateJobPath(programFolder).string()).then("\n" + failure.error);
+}
+
 } // namespace zz

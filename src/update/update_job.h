@@ -2,6 +2,7 @@
 // The update job file Ethernet_Update.xml: what the external updater transfers to the device. It lies in
 // the program folder beside the updater, which finds it there without being told.
 #include "common/load_status.h"
+#include "common/message.h"
 
 #include <filesystem>
 #include <pugixml.hpp>
@@ -37,5 +38,7 @@ std::filesystem::path updaterPath(const std::filesystem::path& programFolder);
 void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc);
 // Compile_XML_Parameter_New_Boot: writes the job file into the program folder, replacing any earlier one.
 SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& programFolder);
+// What the user is told when the job file cannot be written: the file, then the system's reason.
+Message jobNotWritten(const std::filesystem::path& programFolder, const SaveResult& failure);
 
 } // namespace zz

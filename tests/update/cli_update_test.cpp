@@ -1,0 +1,116 @@
+#include "update/fake_updater.h"
+
+#include "common/xml_access.h"
+#include "update/icmp_echo.h"
+#include "update/reachability.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace zz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status;
+    std::string output; // standard output and error together
+};
+
+CliRun runCli(const std::string& arguments) {
+    const std::string command = std::string("'") + ZZ_CLI_PATH + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot run the command-line tool"};
+    CliRun run{0, {}};
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class CliUpdate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zz-cli-update-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        program = root / "prog";
+        project = root / "Plant1";
+        fs::create_directories(program / "MASTER");
+        fs::create_directories(project);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static bool loopbackAnswers() {
+        return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
+    }
+    std::string folders() const { return "'" + project.string() + "' --program-folder '" + program.string() + "'"; }
+
+    fs::path root, program, project;
+};
+
+TEST_F(CliUpdate, RunsEveryStageAndTheUpdaterFindsItsJob) {
+    if (!loopbackAnswers()) GTEST_SKIP() << "this system refuses both ICMP socket kinds";
+    test::writeFakeUpdater(program);
+    const CliRun run = runCli("update " + folders() + " --ip ' 127 . 0.0.1' --option configuration --no-read-back");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* stage : {"compile: ", "reachability test: the device answered", "update job: ",
+                              "updater: starting ", "updater: ended"})
+        EXPECT_NE(run.output.find(stage), std::string::npos) << stage << "\n" << run.output;
+
+    const std::string record = test::readText(program / test::kStartRecord);
+    EXPECT_NE(record.find("program=" + (program / "Ethernet_Update.exe").string() + "\ncount=0\n"), std::string::npos)
+        << record;
+    XmlFile job;
+    loadXmlBuffer(test::readText(program / test::kJobSeen), job);
+    ASSERT_EQ(job.status, LoadStatus::Loaded);
+    EXPECT_EQ(childText(job.root(), "IP_Address_Dev", ""), "127.0.0.1");
+    const auto ops = rowsOf(job.root().child("Operations"));
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(childText(ops[0], "Ope_FileName", ""), (project / "bin" / "bank1.bin").string());
+    EXPECT_EQ(childText(ops[1], "Ope_Read_Back", ""), "0");
+}
+
+TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
+    {
+        SCOPED_TRACE("an address the echo refuses: device not found");
+        const CliRun run = runCli("update " + folders() + " --ip 0x7F.0.0.1");
+        EXPECT_EQ(run.status, 4) << run.output;
+        EXPECT_NE(run.output.find("Error!!! Check the Ip Address"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(program / "Ethernet_Update.xml"));
+    }
+    if (!loopbackAnswers()) GTEST_SKIP() << "this system refuses both ICMP socket kinds";
+    {
+        SCOPED_TRACE("no updater in the program folder");
+        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        EXPECT_EQ(run.status, 5) << run.output;
+        EXPECT_NE(run.output.find("Error! The updater cannot be started: "), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(program / "Ethernet_Update.xml"));
+    }
+    {
+        SCOPED_TRACE("a job file that cannot be written: the updater is not started");
+        fs::remove(program / "Ethernet_Update.xml");
+        fs::create_directory(program / "Ethernet_Update.xml");
+        test::writeFakeUpdater(program);
+        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("Error! The file cannot be written: "), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(program / test::kStartRecord));
+    }
+}
+
+TEST_F(CliUpdate, UsageErrorsStopBeforeAnything) {
+    for (const std::string args : {" --ip 10.0.0.300", " --ip 10.1.2", "", " --ip 10.0.0.1 --option everything",
+                                   " --ip 10.0.0.1 extra", " --ip"}) {
+        SCOPED_TRACE(args);
+        const CliRun run = runCli("update " + folders() + args);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_EQ(run.output.find("compile: "), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(runCli("update '" + (root / "missing").string() + "' --ip 10.0.0.1").status, 2);
+}
+
+} // namespace
+} // namespace zz
