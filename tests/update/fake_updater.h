@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the external updater: a shell script named like the updater that records how it was
-// started (its arguments and working folder) and copies the job it found beside itself.
+// started (its arguments and working folder, one record per start) and copies the job it found beside
+// itself.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,7 @@ inline std::filesystem::path writeFakeUpdater(const std::filesystem::path& folde
     std::ofstream(path) << "#!/bin/sh\n"
                            "here=$(dirname \"$0\")\n"
                            "{ echo \"program=$0\"; echo \"count=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done;\n"
-                           "  echo \"cwd=$(pwd)\"; } > \"$here/"
+                           "  echo \"cwd=$(pwd)\"; } >> \"$here/"
                         << kStartRecord
                         << "\"\n"
                            "cp \"$here/Ethernet_Update.xml\" \"$here/"
