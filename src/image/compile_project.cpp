@@ -1,8 +1,35 @@
 #include "image/compile_project.h"
 
-namespace zz {
+#include "common/atomic_file.h"
+#include "image/compile_messages.h"
+#include "shell/project_paths.h"
 
-// Not built yet: the bank files are not written.
-std::optional<Message> compileProjectToBankFiles(const std::filesystem::path&) { return std::nullopt; }
+#include <string_view>
+
+namespace zz {
+namespace {
+
+std::string_view asText(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+} // namespace
+
+std::optional<Message> writeBankFiles(const std::filesystem::path& projectFolder, const CompiledBanks& banks) {
+    const std::filesystem::path bank1 = bank1Path(projectFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(bank1.parent_path(), ec);
+    if (ec) return bankFileNotWritten(bank1.parent_path().string() + ": " + ec.message());
+    const SaveResult r =
+        writeFilesTogether({{bank1, asText(banks.bank1)}, {bank2Path(projectFolder), asText(banks.bank2)}});
+    if (!r.ok) return bankFileNotWritten(r.error);
+    return std::nullopt;
+}
+
+std::optional<Message> compileProjectToBankFiles(const std::filesystem::path& projectFolder) {
+    const CompileResult compiled = compileProject(projectFolder);
+    if (compiled.failure) return compiled.failure;
+    return writeBankFiles(projectFolder, compiled.banks);
+}
 
 } // namespace zz

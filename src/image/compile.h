@@ -1,0 +1,27 @@
+#pragma once
+// The compile: the project's five files become bank 1 (the general-parameter block) and bank 2 (the
+// CAN table and the EtherCAT area). It depends only on the files present at that moment.
+#include "common/message.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace zz {
+
+struct CompiledBanks {
+    std::vector<std::uint8_t> bank1; // always 2048 bytes
+    std::vector<std::uint8_t> bank2; // 49325 bytes plus the names and initial values
+};
+
+struct CompileResult {
+    CompiledBanks banks;           // empty when the compile failed
+    std::optional<Message> failure; // a damaged file or input beyond a table
+};
+
+// `decimalSeparator` reads Float32 initial values; the user's own by default.
+CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator);
+CompileResult compileProject(const std::filesystem::path& projectFolder);
+
+} // namespace zz

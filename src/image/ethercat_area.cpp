@@ -1,0 +1,189 @@
+#include "image/ethercat_area.h"
+
+#include "common/int_text.h"
+#include "common/xml_access.h"
+#include "image/byte_order.h"
+#include "image/compile_messages.h"
+#include "image/initial_value.h"
+
+#include <algorithm>
+
+namespace zz {
+namespace {
+
+using namespace bank2;
+
+struct Group {
+    std::string name;
+    std::int64_t boundary; // running total of variables up to and including this group
+};
+
+// The named groups of one direction in file order; a row with an empty name is not a group.
+std::vector<Group> groupsOf(pugi::xml_node section) {
+    std::vector<Group> groups;
+    std::int64_t total = 0;
+    for (pugi::xml_node row : rowsOf(section)) {
+        std::string name = attrText(row, "Group_Name", "");
+        if (name.empty()) continue;
+        total += toInt32(attrText(row, "Num_Variables", ""), 0);
+        groups.push_back({std::move(name), total});
+    }
+    return groups;
+}
+
+// The first group whose boundary lies beyond variable j: groups claim consecutive variables.
+std::uint32_t groupIndexOf(const std::vector<Group>& groups, std::size_t j) {
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (groups[g].boundary > static_cast<std::int64_t>(j)) return static_cast<std::uint32_t>(g);
+    return kNoGroup;
+}
+
+struct Direction {
+    std::vector<pugi::xml_node> rows; // enabled rows only
+    std::vector<Group> groups;
+    bool slaveToMaster;
+};
+
+// Hands out device addresses in the order the bytes are laid down behind the empty string.
+class HeapWriter {
+public:
+    HeapWriter(std::uint32_t heapAddress, EtherCatArea& area) : heapAddress_(heapAddress), area_(area) {}
+
+    std::uint32_t addName(const std::string& name) {
+        if (name.empty()) return heapAddress_ - 1; // the empty string just before the heap
+        const auto address = static_cast<std::uint32_t>(heapAddress_ + area_.heap.size());
+        area_.heap.insert(area_.heap.end(), name.begin(), name.end());
+        area_.heap.push_back(0);
+        return address;
+    }
+    // Initial values follow the whole heap, so every name must be added before the first of them.
+    std::uint32_t addInitialValue(const std::vector<std::uint8_t>& bytes) {
+        const auto address =
+            static_cast<std::uint32_t>(heapAddress_ + area_.heap.size() + area_.initialValues.size());
+        area_.initialValues.insert(area_.initialValues.end(), bytes.begin(), bytes.end());
+        return address;
+    }
+
+private:
+    std::uint32_t heapAddress_;
+    EtherCatArea& area_;
+};
+
+} // namespace
+
+std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceFile& variables,
+                                         const ParGenHeaderValues& parGen, std::uint32_t areaAddress,
+                                         char decimalSeparator, EtherCatArea& area) {
+    area = EtherCatArea{};
+    area.parGen = parGen;
+    const pugi::xml_node lists = variables.root.child("EtherCAT_Slave_Variables");
+    Direction directions[2] = {
+        {{}, groupsOf(groups.root.child("Slave_to_Master")), true},
+        {{}, groupsOf(groups.root.child("Master_to_Slave")), false},
+    };
+    const char* sections[2] = {"EtherCAT_Slave_To_Master", "EtherCAT_Master_To_Slave"};
+    for (int d = 0; d < 2; ++d) {
+        for (pugi::xml_node row : rowsOf(lists.child(sections[d])))
+            if (attrText(row, "Enable", "") == "Y") directions[d].rows.push_back(row);
+        if (directions[d].rows.size() > kVariables)
+            return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
+        if (directions[d].groups.size() > kGroups)
+            return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
+    }
+
+    HeapWriter heap(areaAddress + static_cast<std::uint32_t>(kHeap), area);
+    std::vector<std::pair<VariableType, std::string>> initialTexts; // slave to master, by record
+    for (auto& dir : directions) {
+        auto& records = dir.slaveToMaster ? area.in : area.out;
+        for (std::size_t j = 0; j < dir.rows.size(); ++j) {
+            const pugi::xml_node row = dir.rows[j];
+            VariableRecord r;
+            const VariableType type = variableType(attrText(row, "Type", ""));
+            r.dataType = static_cast<std::uint8_t>(type);
+            r.length = variableSize(type, attrText(row, "Length", ""));
+            r.access = dir.slaveToMaster ? 1 : 0;
+            r.bitAddress = static_cast<std::uint8_t>(toInt32(attrText(row, "BitStart", ""), 0));
+            r.position = static_cast<std::uint32_t>(toInt32(attrText(row, "Position", ""), 0));
+            r.subindex = static_cast<std::uint32_t>(j);
+            r.groupIndex = groupIndexOf(dir.groups, j);
+            const std::string name = attrText(row, "Name", "");
+            r.nameLength = static_cast<std::uint32_t>(name.size());
+            r.nameAddress = heap.addName(name);
+            if (dir.slaveToMaster) initialTexts.emplace_back(type, attrText(row, "InitValue", ""));
+            records.push_back(r);
+        }
+    }
+    for (auto* dir : {&directions[0], &directions[1]}) {
+        auto& addresses = dir->slaveToMaster ? area.groupInAddresses : area.groupOutAddresses;
+        for (const Group& g : dir->groups) addresses.push_back(heap.addName(g.name));
+    }
+    for (std::size_t j = 0; j < initialTexts.size(); ++j) {
+        const auto& [type, text] = initialTexts[j];
+        if (const auto bytes = initialValueBytes(type, area.in[j].length, text, decimalSeparator))
+            area.in[j].initValueAddress = heap.addInitialValue(*bytes);
+    }
+    return std::nullopt;
+}
+
+void putVariableRecord(const VariableRecord& r, std::span<std::uint8_t> b) {
+    putU8(b, kRecDataType, r.dataType);
+    putU8(b, kRecLength, r.length);
+    putU8(b, kRecAccess, r.access);
+    putU8(b, kRecBitAddress, r.bitAddress);
+    putU32(b, kRecPosition, r.position);
+    putU32(b, kRecSubindex, r.subindex);
+    putU32(b, kRecEntryIndex, r.entryIndex);
+    putU32(b, kRecGroupIndex, r.groupIndex);
+    putU32(b, kRecInitValueAddress, r.initValueAddress);
+    putU32(b, kRecNameLength, r.nameLength);
+    putU32(b, kRecNameAddress, r.nameAddress);
+}
+
+VariableRecord getVariableRecord(std::span<const std::uint8_t> b) {
+    VariableRecord r;
+    r.dataType = b[kRecDataType];
+    r.length = b[kRecLength];
+    r.access = b[kRecAccess];
+    r.bitAddress = b[kRecBitAddress];
+    r.position = getU32(b, kRecPosition);
+    r.subindex = getU32(b, kRecSubindex);
+    r.entryIndex = getU32(b, kRecEntryIndex);
+    r.groupIndex = getU32(b, kRecGroupIndex);
+    r.initValueAddress = getU32(b, kRecInitValueAddress);
+    r.nameLength = getU32(b, kRecNameLength);
+    r.nameAddress = getU32(b, kRecNameAddress);
+    return r;
+}
+
+void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress, std::vector<std::uint8_t>& out) {
+    const std::size_t start = out.size();
+    out.resize(start + kHeap, 0);
+    const std::span<std::uint8_t> a(out.data() + start, kHeap);
+    const auto address = [&](std::size_t offset) { return areaAddress + static_cast<std::uint32_t>(offset); };
+
+    std::copy(area.parGen.eepromConfig.begin(), area.parGen.eepromConfig.end(), a.begin() + kEepromConfig);
+    putU16(a, kNodeAddress, area.parGen.nodeAddress);
+    putU8(a, kClearData, area.parGen.clearData);
+    putU32(a, kGroupNamesAddress, address(kGroupInAddresses));
+    putU32(a, kRevisionNumber, area.parGen.revisionNumber);
+    putU16(a, kCountIn, static_cast<std::uint16_t>(area.in.size()));
+    putU16(a, kCountOut, static_cast<std::uint16_t>(area.out.size()));
+    putU32(a, kTableInAddress, address(kTableIn));
+    putU32(a, kTableOutAddress, address(kTableOut));
+
+    const VariableRecord vacant;
+    for (std::size_t j = 0; j < kVariables; ++j) {
+        putVariableRecord(j < area.in.size() ? area.in[j] : vacant, a.subspan(kTableIn + j * kRecordSize, kRecordSize));
+        putVariableRecord(j < area.out.size() ? area.out[j] : vacant, a.subspan(kTableOut + j * kRecordSize, kRecordSize));
+    }
+    for (std::size_t g = 0; g < area.groupInAddresses.size() && g < kGroups; ++g)
+        putU32(a, kGroupInAddresses + 4 * g, area.groupInAddresses[g]);
+    for (std::size_t g = 0; g < area.groupOutAddresses.size() && g < kGroups; ++g)
+        putU32(a, kGroupOutAddresses + 4 * g, area.groupOutAddresses[g]);
+    putU8(a, kNumIn, static_cast<std::uint8_t>(area.groupInAddresses.size()));
+    putU8(a, kNumOut, static_cast<std::uint8_t>(area.groupOutAddresses.size()));
+    out.insert(out.end(), area.heap.begin(), area.heap.end());
+    out.insert(out.end(), area.initialValues.begin(), area.initialValues.end());
+}
+
+} // namespace zz

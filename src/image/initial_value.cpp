@@ -1,0 +1,94 @@
+#include "image/initial_value.h"
+
+#include "common/int_text.h"
+#include "image/device_text.h"
+#include "image/user_decimal.h"
+
+#include <array>
+#include <bit>
+
+namespace zz {
+namespace {
+
+struct TypeName {
+    std::string_view text;
+    VariableType type;
+    std::uint8_t size; // 0: the Length attribute gives it
+};
+
+constexpr std::array<TypeName, 10> kTypes = {{
+    {"Bool", VariableType::Bool, 1},
+    {"Int8", VariableType::Int8, 1},
+    {"Int16", VariableType::Int16, 2},
+    {"Int32", VariableType::Int32, 4},
+    {"UInt8", VariableType::UInt8, 1},
+    {"UInt16", VariableType::UInt16, 2},
+    {"UInt32", VariableType::UInt32, 4},
+    {"Float32", VariableType::Float32, 4},
+    {"String", VariableType::String, 0},
+    {"Array", VariableType::Array, 0},
+}};
+
+int hexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+std::vector<std::uint8_t> littleEndian(std::uint64_t value, std::size_t count) {
+    std::vector<std::uint8_t> bytes(count);
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return bytes;
+}
+
+} // namespace
+
+VariableType variableType(std::string_view typeText) {
+    for (const auto& t : kTypes)
+        if (t.text == typeText) return t.type;
+    return VariableType::Unknown;
+}
+
+std::uint8_t variableSize(VariableType type, std::string_view lengthText) {
+    for (const auto& t : kTypes)
+        if (t.type == type && t.size != 0) return t.size;
+    return static_cast<std::uint8_t>(toInt32(lengthText, 1));
+}
+
+std::optional<std::vector<std::uint8_t>> initialValueBytes(VariableType type, std::uint8_t size,
+                                                           std::string_view text, char separator) {
+    if (text.empty()) return std::nullopt;
+    // Integers are read as 64-bit so that the whole UInt32 range reaches the device.
+    const auto integer = [&] { return static_cast<std::uint64_t>(toInt64(text, 0)); };
+    switch (type) {
+    case VariableType::Bool: return littleEndian(integer() & 1u, 1);
+    case VariableType::Int8:
+    case VariableType::UInt8: return littleEndian(integer(), 1);
+    case VariableType::Int16:
+    case VariableType::UInt16: return littleEndian(integer(), 2);
+    case VariableType::Int32:
+    case VariableType::UInt32: return littleEndian(integer(), 4);
+    case VariableType::Float32:
+        return littleEndian(std::bit_cast<std::uint32_t>(parseUserDecimal(text, separator).value_or(0.0f)), 4);
+    case VariableType::String: {
+        std::vector<std::uint8_t> bytes = deviceText(text, size);
+        bytes.resize(size, 0);
+        return bytes;
+    }
+    case VariableType::Array: {
+        const std::u16string units = utf16Units(text);
+        std::vector<std::uint8_t> bytes(size, 0);
+        for (std::size_t i = 0; i < size && 2 * i + 1 < units.size(); ++i) {
+            const int high = hexDigit(units[2 * i]);
+            const int low = hexDigit(units[2 * i + 1]);
+            if (high >= 0 && low >= 0) bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+        }
+        return bytes;
+    }
+    case VariableType::Unknown: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace zz
