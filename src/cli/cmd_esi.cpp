@@ -1,5 +1,4 @@
 #include "cli/cli.h"
-
 #include "esi/esi_writer.h"
 
 #include <ostream>
@@ -13,7 +12,8 @@ int runEsi(const Args& argsIn, const Env& env) {
     const std::filesystem::path project = args[0];
     const std::filesystem::path out = args[1];
     std::error_code ec;
-    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
+    if (!std::filesystem::is_directory(project, ec))
+        return usageError(env, "no such project folder: " + args[0]);
     if (std::filesystem::exists(out, ec) && !force) {
         env.err << "zadezorere-cli: " << out.string() << " already exists (use --force to replace it)\n";
         return kFailed;

@@ -13,7 +13,8 @@ constexpr bool everyPixelHasAColour() {
         if (static_cast<int>(row.size()) != kEsiPictureWidth) return false;
         for (char c : row) {
             bool known = false;
-            for (const auto& colour : kEsiPictureColours) known = known || colour.key == c;
+            for (const auto& colour : kEsiPictureColours)
+                known = known || colour.key == c;
             if (!known) return false;
         }
     }
@@ -30,7 +31,8 @@ constexpr std::uint32_t kPixelDataSize = kRowSize * kEsiPictureHeight;
 constexpr std::uint32_t kPixelsPerMetre = 2835; // 72 dots per inch
 
 void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 PictureColour colourOf(char key) {
@@ -74,6 +76,8 @@ std::string devicePictureBitmap() {
     return out;
 }
 
-std::string devicePictureHex() { return hexDigitsOf(devicePictureBitmap()); }
+std::string devicePictureHex() {
+    return hexDigitsOf(devicePictureBitmap());
+}
 
 } // namespace zz

@@ -28,7 +28,7 @@ constexpr std::array<FixedType, 8> kFixedTypes = {{
 
 // Counts the bytes of one direction's entries: a run of up to eight bits shares a byte.
 class ByteCounter {
-public:
+  public:
     void add(bool isBit, std::int64_t byteLength) {
         if (isBit) {
             if (!inBitRun_) {
@@ -47,7 +47,7 @@ public:
     }
     std::int64_t bytes() const { return bytes_; }
 
-private:
+  private:
     bool inBitRun_ = false;
     int bits_ = 0;
     std::int64_t bytes_ = 0;
@@ -93,7 +93,8 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder) {
     data.revisionNumber =
         static_cast<std::uint32_t>(toInt64(childText(par, "EtherCAT_Slave_Revision_Number", "0"), 0));
     data.deviceName = childText(par, "EtherCAT_Slave_Name", data.deviceName);
-    data.nodeAddress = static_cast<std::uint16_t>(toInt32(childText(par, "EtherCAT_Slave_Node_Address", "1"), 1));
+    data.nodeAddress =
+        static_cast<std::uint16_t>(toInt32(childText(par, "EtherCAT_Slave_Node_Address", "1"), 1));
 
     XmlFile slave;
     loadXml(paths.etherCATSlave(), slave);

@@ -15,7 +15,7 @@ inline constexpr std::string_view kEsiBitType = "BIT";
 
 // One process-data entry.
 struct TEtherCAT_Rule {
-    std::string DataType; // the description's data type name, for instance "INT" or "STRING(10)"
+    std::string DataType;    // the description's data type name, for instance "INT" or "STRING(10)"
     std::int64_t Length = 0; // bits
     std::string Name;
     bool operator==(const TEtherCAT_Rule&) const = default;

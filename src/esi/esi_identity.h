@@ -22,6 +22,7 @@ inline const std::string kEsiGroupText = std::string(kMakerName) + " Slaves";
 // (right).
 inline constexpr int kEsiPictureWidth = 16;
 inline constexpr int kEsiPictureHeight = 14;
+// clang-format off
 inline constexpr std::array<std::string_view, kEsiPictureHeight> kEsiDevicePicture = {
     "................",
     "..############..",
@@ -38,6 +39,7 @@ inline constexpr std::array<std::string_view, kEsiPictureHeight> kEsiDevicePictu
     "..############..",
     "................",
 };
+// clang-format on
 
 struct PictureColour {
     char key;

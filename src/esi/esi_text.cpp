@@ -69,10 +69,18 @@ std::string esiText(std::string_view text) {
         char32_t c = nextCharacter(text, pos);
         if (!xmlAllows(c)) c = kReplacement;
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             // Tab and line breaks as references too: a name stays on its own line and keeps them when
             // read back.

@@ -16,7 +16,7 @@ namespace {
 
 // The lines of the file being composed.
 class Lines {
-public:
+  public:
     // `indent` blanks, then the text.
     void add(int indent, std::string_view text) {
         out_.append(static_cast<std::size_t>(indent), ' ');
@@ -32,7 +32,7 @@ public:
     void empty() { out_ += "\r\n"; }
     std::string take() { return std::move(out_); }
 
-private:
+  private:
     std::string out_;
 };
 
@@ -42,7 +42,8 @@ struct FixedLine {
 };
 
 void addFixed(Lines& lines, std::span<const FixedLine> block) {
-    for (const auto& l : block) lines.add(l.indent, l.text);
+    for (const auto& l : block)
+        lines.add(l.indent, l.text);
 }
 
 constexpr FixedLine kDeviceInfo[] = {
@@ -66,8 +67,10 @@ constexpr FixedLine kDeviceInfo[] = {
 };
 
 constexpr FixedLine kMailboxSyncManagers[] = {
-    {8, R"(<Sm MinSize="0" MaxSize="0" DefaultSize="0" StartAddress="#x1FFF" ControlByte="#x26" Enable="0">MBoxOut</Sm>)"},
-    {8, R"(<Sm MinSize="0" MaxSize="0" DefaultSize="0" StartAddress="#x1FFF" ControlByte="#x22" Enable="0">MBoxIn</Sm>)"},
+    {8,
+     R"(<Sm MinSize="0" MaxSize="0" DefaultSize="0" StartAddress="#x1FFF" ControlByte="#x26" Enable="0">MBoxOut</Sm>)"},
+    {8,
+     R"(<Sm MinSize="0" MaxSize="0" DefaultSize="0" StartAddress="#x1FFF" ControlByte="#x22" Enable="0">MBoxIn</Sm>)"},
 };
 
 constexpr FixedLine kMailboxAndDistributedClocks[] = {
@@ -105,18 +108,22 @@ constexpr FixedLine kClosing[] = {
 
 // The two kinds of process-data object: outputs (Master to Slave) and inputs (Slave to Master).
 struct PdoKind {
-    std::string_view element; // RxPdo or TxPdo
-    int syncManager;
+    std::string_view opening;
+    std::string_view closing;
     std::uint32_t indexBase;
     std::uint32_t entryIndexBase;
     std::string_view namePrefix;
 };
-constexpr PdoKind kOutputPdo{"RxPdo", 2, 0x1600, 0x7000, "Outputs_"};
-constexpr PdoKind kInputPdo{"TxPdo", 3, 0x1A00, 0x6000, "Inputs_"};
+constexpr PdoKind kOutputPdo{R"(<RxPdo Mandatory="true" Fixed="true" Sm="2">)", "</RxPdo>", 0x1600, 0x7000,
+                             "Outputs_"};
+constexpr PdoKind kInputPdo{R"(<TxPdo Mandatory="true" Fixed="true" Sm="3">)", "</TxPdo>", 0x1A00, 0x6000,
+                            "Inputs_"};
 constexpr std::size_t kEntriesPerPdo = 16;
 
 std::string tagged(std::string_view element, std::string_view content) {
-    return "<" + std::string(element) + ">" + std::string(content) + "</" + std::string(element) + ">";
+    std::string out = "<";
+    out.append(element).append(">").append(content).append("</").append(element).append(">");
+    return out;
 }
 
 void addFiller(Lines& lines, int bits) {
@@ -131,16 +138,15 @@ void addFiller(Lines& lines, int bits) {
 // The entries in PDOs of 16; a run of bits that does not fill its last byte is followed by a filler
 // entry of the free bits (not counted as an entry).
 void addPdos(Lines& lines, const PdoKind& kind, const std::vector<TEtherCAT_Rule>& entries) {
-    const std::string closing = "</" + std::string(kind.element) + ">";
     int freeBits = 8;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const TEtherCAT_Rule& e = entries[i];
         if (i % kEntriesPerPdo == 0) {
             const std::size_t pdo = i / kEntriesPerPdo;
-            lines.add(8, "<" + std::string(kind.element) + R"( Mandatory="true" Fixed="true" Sm=")" +
-                             std::to_string(kind.syncManager) + "\">");
+            lines.add(8, kind.opening);
             lines.add(10, tagged("Index", "#x" + hexUpper(kind.indexBase + pdo, 4)));
-            lines.add(10, tagged("Name", std::string(kind.namePrefix) + Three_Digits(static_cast<std::int64_t>(pdo))));
+            lines.add(10, tagged("Name", std::string(kind.namePrefix) +
+                                             Three_Digits(static_cast<std::int64_t>(pdo))));
             lines.empty();
         }
         lines.add(10, "<Entry>");
@@ -160,17 +166,18 @@ void addPdos(Lines& lines, const PdoKind& kind, const std::vector<TEtherCAT_Rule
             addFiller(lines, freeBits);
             freeBits = 8;
         }
-        if (i % kEntriesPerPdo == kEntriesPerPdo - 1) lines.add(8, closing);
+        if (i % kEntriesPerPdo == kEntriesPerPdo - 1) lines.add(8, kind.closing);
     }
-    if (entries.size() % kEntriesPerPdo != 0) lines.add(8, closing);
+    if (entries.size() % kEntriesPerPdo != 0) lines.add(8, kind.closing);
 }
 
 } // namespace
 
 std::string Three_Digits(std::int64_t value) {
-    if (value >= 0 && value <= 9) return "00" + std::to_string(value);
-    if (value >= 10 && value <= 99) return "0" + std::to_string(value);
-    return std::to_string(value);
+    const std::size_t zeros = value >= 0 && value <= 9 ? 2 : value >= 10 && value <= 99 ? 1 : 0;
+    std::string out(zeros, '0');
+    out += std::to_string(value);
+    return out;
 }
 
 std::int64_t outputsStartAddress(std::int64_t inputByteCount) {

@@ -11,7 +11,8 @@ std::string hexUpper(std::uint64_t value, int minDigits) {
         reversed.push_back(kDigits[value & 0xF]);
         value >>= 4;
     } while (value != 0);
-    while (static_cast<int>(reversed.size()) < minDigits) reversed.push_back('0');
+    while (static_cast<int>(reversed.size()) < minDigits)
+        reversed.push_back('0');
     return {reversed.rbegin(), reversed.rend()};
 }
 

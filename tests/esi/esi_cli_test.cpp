@@ -18,14 +18,19 @@ struct CliRun {
 // Runs `zadezorere-cli esi ARGS`, capturing its error stream.
 CliRun runEsi(const TempProject& p, const std::string& args) {
     const std::filesystem::path errFile = p.folder / "stderr.txt";
-    const std::string cmd = std::string("'") + ZZ_CLI_PATH + "' esi " + args + " 2> '" + errFile.string() + "'";
+    const std::string cmd =
+        std::string("'") + ZZ_CLI_PATH + "' esi " + args + " 2> '" + errFile.string() + "'";
     const int raw = std::system(cmd.c_str());
     std::string err;
     readWholeFile(errFile, err);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
 }
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const std::filesystem::path& p) {
+    std::string out = "'";
+    out.append(p.string()).append("'");
+    return out;
+}
 
 std::string contentOf(const std::filesystem::path& p) {
     std::string bytes;

@@ -38,13 +38,15 @@ TEST(EsiDataType, MapsEveryVariableTypeToItsDataTypeAndBits) {
         {"Word", 2, {"BIT", 1}},
         {"", 0, {"BIT", 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ESI_Data_Type(c.type, c.length), c.expected) << c.type;
+    for (const Case& c : cases)
+        EXPECT_EQ(ESI_Data_Type(c.type, c.length), c.expected) << c.type;
 }
 
 TEST(EsiDataType, ThreeDigitsPadsToThreePlaces) {
-    const std::pair<int, const char*> cases[] = {{0, "000"}, {9, "009"}, {10, "010"}, {99, "099"},
-                                                 {100, "100"}, {1234, "1234"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(Three_Digits(value), text);
+    const std::pair<int, const char*> cases[] = {{0, "000"},  {9, "009"},   {10, "010"},
+                                                 {99, "099"}, {100, "100"}, {1234, "1234"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(Three_Digits(value), text);
 }
 
 TEST(EsiData, MissingFilesGiveTheDefaultIdentityAndNoEntries) {

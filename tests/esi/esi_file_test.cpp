@@ -17,7 +17,8 @@ using test::TempProject;
 using test::VarRow;
 
 const std::filesystem::path kMixedProject = std::filesystem::path(ZZ_FIXTURES_DIR) / "esi" / "mixed_project";
-const std::filesystem::path kMixedExpected = std::filesystem::path(ZZ_FIXTURES_DIR) / "esi" / "mixed_project.esi.xml";
+const std::filesystem::path kMixedExpected =
+    std::filesystem::path(ZZ_FIXTURES_DIR) / "esi" / "mixed_project.esi.xml";
 
 std::string readFile(const std::filesystem::path& p) {
     std::string bytes;
@@ -51,12 +52,15 @@ TEST(EsiFile, NoVariablesWriteNoProcessDataObjects) {
     TempProject p;
     const std::string esi = p.esi();
     EXPECT_EQ(esi.find("Pdo"), std::string::npos);
-    EXPECT_NE(esi.find(R"(<Sm StartAddress="#x1000" ControlByte="#x64" DefaultSize="1" Enable="1">Outputs</Sm>)"),
-              std::string::npos);
-    EXPECT_NE(esi.find(R"(<Sm StartAddress="#x1000" ControlByte="#x20" DefaultSize="1" Enable="1">Inputs</Sm>)"),
-              std::string::npos);
+    EXPECT_NE(
+        esi.find(R"(<Sm StartAddress="#x1000" ControlByte="#x64" DefaultSize="1" Enable="1">Outputs</Sm>)"),
+        std::string::npos);
+    EXPECT_NE(
+        esi.find(R"(<Sm StartAddress="#x1000" ControlByte="#x20" DefaultSize="1" Enable="1">Inputs</Sm>)"),
+        std::string::npos);
     // The default identity.
-    EXPECT_NE(esi.find(R"(<Type ProductCode="#x00048026" RevisionNo="#x00">EtherCAT Slave</Type>)"), std::string::npos);
+    EXPECT_NE(esi.find(R"(<Type ProductCode="#x00048026" RevisionNo="#x00">EtherCAT Slave</Type>)"),
+              std::string::npos);
     EXPECT_NE(esi.find("<ConfigData>800F00CC8813ff00010000800000</ConfigData>"), std::string::npos);
 }
 
@@ -71,7 +75,8 @@ TEST(EsiFile, EntriesFillPdosOfSixteenWithFillersAfterBitRuns) {
     std::vector<VarRow> threeBoolsInt16 = repeated(b, 3);
     threeBoolsInt16.push_back({"Y", "Int16", "2", "w"});
     std::vector<VarRow> acrossBoundary = repeated(i8, 14);
-    for (const VarRow& r : repeated(b, 4)) acrossBoundary.push_back(r);
+    for (const VarRow& r : repeated(b, 4))
+        acrossBoundary.push_back(r);
     std::vector<VarRow> disabledBetween = {i8, {"N", "Int8", "1", "off"}, i8};
     std::vector<VarRow> bitsBetweenBytes = {b, i8, b, b};
     const Case cases[] = {
@@ -84,7 +89,8 @@ TEST(EsiFile, EntriesFillPdosOfSixteenWithFillersAfterBitRuns) {
          "#x1A00 Inputs_000: #x6000:1:BIT #x6001:1:BIT #x6002:1:BIT #x6003:1:BIT #x6004:1:BIT #x6005:1:BIT "
          "#x6006:1:BIT #x6007:1:BIT #x6008:1:BIT #x0:7\n"},
         {"a bit run crossing a PDO boundary gets no filler there", acrossBoundary,
-         "#x1A00 Inputs_000: #x6000:8:SINT #x6001:8:SINT #x6002:8:SINT #x6003:8:SINT #x6004:8:SINT #x6005:8:SINT "
+         "#x1A00 Inputs_000: #x6000:8:SINT #x6001:8:SINT #x6002:8:SINT #x6003:8:SINT #x6004:8:SINT "
+         "#x6005:8:SINT "
          "#x6006:8:SINT #x6007:8:SINT #x6008:8:SINT #x6009:8:SINT #x600A:8:SINT #x600B:8:SINT #x600C:8:SINT "
          "#x600D:8:SINT #x600E:1:BIT #x600F:1:BIT\n"
          "#x1A01 Inputs_001: #x6010:1:BIT #x6011:1:BIT #x0:4\n"},
@@ -92,7 +98,8 @@ TEST(EsiFile, EntriesFillPdosOfSixteenWithFillersAfterBitRuns) {
          "#x1A00 Inputs_000: #x6000:8:SINT #x6001:8:SINT\n"},
         {"every run gets its own filler", bitsBetweenBytes,
          "#x1A00 Inputs_000: #x6000:1:BIT #x0:7 #x6001:8:SINT #x6002:1:BIT #x6003:1:BIT #x0:6\n"},
-        {"Array and String", {{"Y", "Array", "6", "a"}, {"Y", "String", "10", "s"}},
+        {"Array and String",
+         {{"Y", "Array", "6", "a"}, {"Y", "String", "10", "s"}},
          "#x1A00 Inputs_000: #x6000:48:ARRAY [0..5] OF BYTE #x6001:88:STRING(10)\n"},
     };
     for (const Case& c : cases) {
@@ -108,7 +115,8 @@ TEST(EsiFile, SeventeenOutputsMakeTwoRxPdos) {
     TempProject p;
     p.writeVariables({}, repeated({"Y", "UInt8", "1", "o"}, 17));
     std::string first = "#x1600 Outputs_000:";
-    for (int i = 0; i < 16; ++i) first += " #x700" + std::string(1, "0123456789ABCDEF"[i]) + ":8:USINT";
+    for (int i = 0; i < 16; ++i)
+        first += " #x700" + std::string(1, "0123456789ABCDEF"[i]) + ":8:USINT";
     EXPECT_EQ(pdoSummary(p.esi(), "RxPdo"), first + "\n#x1601 Outputs_001: #x7010:8:USINT\n");
     EXPECT_EQ(pdoSummary(p.esi(), "TxPdo"), "");
 }
@@ -118,7 +126,8 @@ TEST(EsiFile, ThirtyTwoEntriesCloseTheirSecondPdoOnce) {
     p.writeVariables(repeated({"Y", "Int8", "1", "i"}, 32), {});
     const std::string esi = p.esi();
     std::size_t closings = 0;
-    for (std::size_t at = esi.find("</TxPdo>"); at != std::string::npos; at = esi.find("</TxPdo>", at + 1)) ++closings;
+    for (std::size_t at = esi.find("</TxPdo>"); at != std::string::npos; at = esi.find("</TxPdo>", at + 1))
+        ++closings;
     EXPECT_EQ(closings, 2u);
     EXPECT_NE(esi.find("<Name>Inputs_001</Name>"), std::string::npos);
     EXPECT_EQ(esi.find("Inputs_002"), std::string::npos);
@@ -144,14 +153,23 @@ TEST(EsiFile, IdentityNumbersTakeTheirHexadecimalForms) {
         EXPECT_NE(esi.find(std::string(R"(<Type ProductCode="#x00048026" )") + c.typeLine + ">dev</Type>"),
                   std::string::npos)
             << c.revision;
-        EXPECT_NE(esi.find(std::string("<ConfigData>") + c.configData + "</ConfigData>"), std::string::npos) << c.node;
+        EXPECT_NE(esi.find(std::string("<ConfigData>") + c.configData + "</ConfigData>"), std::string::npos)
+            << c.node;
     }
 }
 
 TEST(EsiFile, NamesWithReservedAndNonAsciiCharactersReadBackUnchanged) {
     const std::vector<std::string> names = {
-        "Temp<1>&2", "a \"quoted\" 'name'", "Dr\xC3\xBC" "ck \xE2\x82\xAC 5", "\xF0\x9F\x94\xA7 tool", "tab\there",
-        "two\r\nlines", "]]> end", "&amp; literal", " padded ",
+        "Temp<1>&2",
+        "a \"quoted\" 'name'",
+        "Dr\xC3\xBC"
+        "ck \xE2\x82\xAC 5",
+        "\xF0\x9F\x94\xA7 tool",
+        "tab\there",
+        "two\r\nlines",
+        "]]> end",
+        "&amp; literal",
+        " padded ",
     };
     for (const std::string& name : names) {
         TempProject p;
@@ -163,11 +181,14 @@ TEST(EsiFile, NamesWithReservedAndNonAsciiCharactersReadBackUnchanged) {
         const std::string esi = composeEsiFile(read);
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(esi.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single)) << name;
-        const pugi::xml_node device = doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device");
+        const pugi::xml_node device =
+            doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device");
         EXPECT_EQ(std::string(device.child_value("Type")), read.deviceName);
-        for (pugi::xml_node n : device.children("Name")) EXPECT_EQ(std::string(n.child_value()), read.deviceName);
+        for (pugi::xml_node n : device.children("Name"))
+            EXPECT_EQ(std::string(n.child_value()), read.deviceName);
         EXPECT_EQ(std::string(device.child("TxPdo").child("Entry").child_value("Name")), read.inputs[0].Name);
-        EXPECT_EQ(std::string(device.child("RxPdo").child("Entry").child_value("Name")), read.outputs[0].Name);
+        EXPECT_EQ(std::string(device.child("RxPdo").child("Entry").child_value("Name")),
+                  read.outputs[0].Name);
     }
 }
 
@@ -184,19 +205,22 @@ TEST(EsiText, EscapesReservedAndReferencesEverythingBeyondAscii) {
         {"\xC3", "&#65533;"},
         {"\xC0\xAF", "&#65533;&#65533;"},
         {"\xED\xA0\x80", "&#65533;&#65533;&#65533;"},
-        {std::string("a\x01" "b\0c", 5), "a&#65533;b&#65533;c"},
+        {std::string("a\x01"
+                     "b\0c",
+                     5),
+         "a&#65533;b&#65533;c"},
         {"\xEF\xBF\xBF", "&#65533;"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(esiText(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(esiText(in), out) << in;
 }
 
 TEST(EsiPicture, IsASixteenByFourteenWindowsBitmapDrawnFromThePattern) {
     const std::string bmp = devicePictureBitmap();
     const auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[at]) |
-                                          static_cast<unsigned char>(bmp[at + 1]) << 8 |
-                                          static_cast<unsigned char>(bmp[at + 2]) << 16 |
-                                          static_cast<unsigned char>(bmp[at + 3]) << 24);
+        return static_cast<std::uint32_t>(
+            static_cast<unsigned char>(bmp[at]) | static_cast<unsigned char>(bmp[at + 1]) << 8 |
+            static_cast<unsigned char>(bmp[at + 2]) << 16 | static_cast<unsigned char>(bmp[at + 3]) << 24);
     };
     ASSERT_EQ(bmp.size(), 14u + 40u + 14u * 48u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
@@ -208,7 +232,8 @@ TEST(EsiPicture, IsASixteenByFourteenWindowsBitmapDrawnFromThePattern) {
     // Rows are stored bottom first, each pixel blue, green, red.
     const auto pixel = [&](int x, int y) {
         const std::size_t at = pixels + static_cast<std::size_t>((13 - y) * 48 + x * 3);
-        return std::array<int, 3>{static_cast<unsigned char>(bmp[at + 2]), static_cast<unsigned char>(bmp[at + 1]),
+        return std::array<int, 3>{static_cast<unsigned char>(bmp[at + 2]),
+                                  static_cast<unsigned char>(bmp[at + 1]),
                                   static_cast<unsigned char>(bmp[at])};
     };
     for (int y = 0; y < kEsiPictureHeight; ++y) {
@@ -244,15 +269,17 @@ TEST(EsiFile, WriteReplacesAnExistingFileAndReportsAFolderThatCannotBeWritten) {
 
 // Validation by the schema every configuration tool reads; it lives beside the repository.
 class EsiSchema : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const std::filesystem::path root = std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path();
         schema = root / ".." / "shared" / "esi-schema" / "EtherCATInfo.xsd";
         if (!std::filesystem::exists(schema)) GTEST_SKIP() << "no schema at " << schema;
-        if (std::system("xmllint --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+        if (std::system("xmllint --version > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xmllint is not installed";
     }
     bool valid(const std::filesystem::path& file) const {
-        const std::string cmd = "xmllint --noout --schema '" + schema.string() + "' '" + file.string() + "' 2>&1";
+        const std::string cmd =
+            "xmllint --noout --schema '" + schema.string() + "' '" + file.string() + "' 2>&1";
         return std::system(cmd.c_str()) == 0;
     }
     std::filesystem::path schema;
@@ -264,7 +291,8 @@ TEST_F(EsiSchema, WrittenFilesAreValid) {
     ASSERT_TRUE(Create_ESI_File(empty.folder, empty.folder / "empty.esi.xml").ok);
     EXPECT_TRUE(valid(empty.folder / "empty.esi.xml"));
     TempProject many;
-    many.writeVariables(repeated({"Y", "Bool", "1", "b<&>\xC3\xA9"}, 40), repeated({"Y", "String", "10", "s"}, 17));
+    many.writeVariables(repeated({"Y", "Bool", "1", "b<&>\xC3\xA9"}, 40),
+                        repeated({"Y", "String", "10", "s"}, 17));
     ASSERT_TRUE(Create_ESI_File(many.folder, many.folder / "many.esi.xml").ok);
     EXPECT_TRUE(valid(many.folder / "many.esi.xml"));
 }

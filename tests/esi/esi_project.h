@@ -20,10 +20,12 @@ struct VarRow {
     const char* name;
 };
 
-inline std::vector<VarRow> repeated(VarRow row, int times) { return std::vector<VarRow>(times, row); }
+inline std::vector<VarRow> repeated(VarRow row, int times) {
+    return std::vector<VarRow>(times, row);
+}
 
 class TempProject {
-public:
+  public:
     TempProject() {
         std::string pattern = (std::filesystem::temp_directory_path() / "esi-test-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
@@ -48,7 +50,8 @@ public:
         doc.save_file((folder / "ParGen.xml").c_str());
     }
 
-    void writeVariables(const std::vector<VarRow>& slaveToMaster, const std::vector<VarRow>& masterToSlave) const {
+    void writeVariables(const std::vector<VarRow>& slaveToMaster,
+                        const std::vector<VarRow>& masterToSlave) const {
         pugi::xml_document doc;
         pugi::xml_node vars = doc.append_child("EtherCAT_Slave").append_child("EtherCAT_Slave_Variables");
         const auto fill = [](pugi::xml_node direction, const std::vector<VarRow>& rows) {
@@ -76,7 +79,8 @@ inline std::string pdoSummary(const std::string& esi, const char* kind) {
     pugi::xml_document doc;
     if (!doc.load_string(esi.c_str())) return "not well-formed";
     std::string out;
-    for (pugi::xml_node pdo : doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device").children(kind)) {
+    for (pugi::xml_node pdo :
+         doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device").children(kind)) {
         out += std::string(pdo.child_value("Index")) + " " + pdo.child_value("Name") + ":";
         for (pugi::xml_node e : pdo.children("Entry")) {
             out += std::string(" ") + e.child_value("Index") + ":" + e.child_value("BitLen");
@@ -91,7 +95,8 @@ inline std::string pdoSummary(const std::string& esi, const char* kind) {
 inline std::string outputsSyncManagerStart(const std::string& esi) {
     pugi::xml_document doc;
     doc.load_string(esi.c_str());
-    for (pugi::xml_node sm : doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device").children("Sm"))
+    for (pugi::xml_node sm :
+         doc.child("EtherCATInfo").child("Descriptions").child("Devices").child("Device").children("Sm"))
         if (std::string(sm.child_value()) == "Outputs") return sm.attribute("StartAddress").value();
     return "none";
 }

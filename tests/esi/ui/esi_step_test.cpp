@@ -5,8 +5,8 @@
 #include "support/test_workspace.h"
 
 #include <QPushButton>
-#include <fstream>
 #include <QTest>
+#include <fstream>
 
 namespace zz {
 namespace {
@@ -34,10 +34,12 @@ class EsiStepTest : public QObject {
             for (const char* name : {"ParGen.xml", "EtherCAT_Slave.xml"})
                 std::filesystem::copy_file(kFixtures / "mixed_project" / name, project / name);
         }
-        void click() { QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton); }
+        void click() {
+            QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton);
+        }
     };
 
-private slots:
+  private slots:
     void writesTheChosenFileWithoutAMessage() {
         Setup s;
         const std::filesystem::path out = s.ws.folder() / "Plant1 device.xml";
@@ -58,7 +60,8 @@ private slots:
         QCOMPARE(s.ws.prompter.saveRequests.size(), std::size_t{1});
         QVERIFY(s.ws.prompter.shown.empty());
         std::size_t files = 0;
-        for (const auto& e : std::filesystem::directory_iterator(s.project)) files += e.is_regular_file() ? 1 : 0;
+        for (const auto& e : std::filesystem::directory_iterator(s.project))
+            files += e.is_regular_file() ? 1 : 0;
         QCOMPARE(files, std::size_t{2});
     }
 
