@@ -1,5 +1,6 @@
 // Reading, checking and writing ParGen.xml: what every showing and every OK of the editor costs.
 #include "parameters/par_gen.h"
+
 #include "parameters/par_gen_check.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,8 @@ BENCHMARK(BM_LoadAndCheckParGen);
 void BM_SaveParGen(benchmark::State& state) {
     const auto file = benchFolder() / "ParGen_save.xml";
     const zz::ParGen values;
-    for (auto _ : state) benchmark::DoNotOptimize(zz::saveParGen(values, file));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zz::saveParGen(values, file));
 }
 BENCHMARK(BM_SaveParGen);
 

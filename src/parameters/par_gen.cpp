@@ -29,9 +29,12 @@ ParGen readValues(pugi::xml_node root) {
         if (!element) return;
         const std::string text = element.text().get();
         using Value = std::remove_reference_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, bool>) value = text == kOn;
-        else if constexpr (std::is_same_v<Value, std::int32_t>) value = readBitRateIndex(text);
-        else value = text;
+        if constexpr (std::is_same_v<Value, bool>)
+            value = text == kOn;
+        else if constexpr (std::is_same_v<Value, std::int32_t>)
+            value = readBitRateIndex(text);
+        else
+            value = text;
     });
     set.Eth_Conn_DHCP_WiFi = false;
     return set;
@@ -63,10 +66,12 @@ SaveResult saveParGen(const ParGen& values, const std::filesystem::path& path) {
     pugi::xml_node root = doc.append_child("Par_Gen");
     forEachParGenValue(values, [&root](const char* name, const auto& value) {
         using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, bool>) addTextElement(root, name, value ? kOn : kOff);
+        if constexpr (std::is_same_v<Value, bool>)
+            addTextElement(root, name, value ? kOn : kOff);
         else if constexpr (std::is_same_v<Value, std::int32_t>)
             addTextElement(root, name, std::to_string(bitRateInTable(value) ? value : kNoBitRateSelected));
-        else addTextElement(root, name, value);
+        else
+            addTextElement(root, name, value);
     });
     return saveProjectXml(doc, path);
 }

@@ -46,8 +46,7 @@ struct ParGen {
 
 // Calls visit(elementName, value) for the 31 values in file order; value is a std::string, bool or
 // std::int32_t reference (const when `set` is const).
-template <class Set, class Visit>
-void forEachParGenValue(Set& set, Visit&& visit) {
+template <class Set, class Visit> void forEachParGenValue(Set& set, Visit&& visit) {
     visit("Eth_Conn_Device_Name", set.Eth_Conn_Device_Name);
     visit("Eth_Conn_DHCP_Cable", set.Eth_Conn_DHCP_Cable);
     visit("Eth_Conn_DHCP_WiFi", set.Eth_Conn_DHCP_WiFi);

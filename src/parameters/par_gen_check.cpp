@@ -43,7 +43,9 @@ std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
     return std::nullopt;
 }
 
-Message damagedParGenWarning(const std::filesystem::path& path) { return Message::entry(91).then(path.string()); }
+Message damagedParGenWarning(const std::filesystem::path& path) {
+    return Message::entry(91).then(path.string());
+}
 
 std::optional<Message> checkParGenFile(const std::filesystem::path& path) {
     const LoadedParGen loaded = loadParGen(path);

@@ -21,7 +21,8 @@ CliRun runCheck(const fs::path& project) {
     CliRun r{-1, {}};
     if (!pipe) return r;
     std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) r.out += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        r.out += buffer.data();
     const int raw = ::pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
@@ -37,11 +38,14 @@ TEST(CheckCommand, ParGenLineSaysWhatTheEditorWouldSay) {
     CliRun r = runCheck(project); // a new project: the defaults pass
     EXPECT_NE(r.out.find("ParGen.xml: OK\n"), std::string::npos) << r.out;
 
-    write("<Par_Gen><Eth_Conn_Enable_DNS>1</Eth_Conn_Enable_DNS><Eth_Conn_Primary_DNS3>256</Eth_Conn_Primary_DNS3>"
+    write("<Par_Gen><Eth_Conn_Enable_DNS>1</Eth_Conn_Enable_DNS><Eth_Conn_Primary_DNS3>256</"
+          "Eth_Conn_Primary_DNS3>"
           "<Ethernet_IP1>abc</Ethernet_IP1></Par_Gen>");
     r = runCheck(project);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("ParGen.xml: Error Primary DNS!! DNS 3 must be between 0 and 255\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ParGen.xml: Error Primary DNS!! DNS 3 must be between 0 and 255\n"),
+              std::string::npos)
+        << r.out;
 
     write("<Par_Gen><Ethernet_IP1>1</Par_Gen>");
     r = runCheck(project);

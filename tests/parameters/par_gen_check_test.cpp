@@ -1,7 +1,7 @@
 #include "parameters/par_gen_check.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -38,26 +38,29 @@ void expectCase(const CheckCase& c, ParGen base) {
 
 struct OctetGroup {
     const char* name;
-    OctetTexts ParGen::* octets;
+    OctetTexts ParGen::*octets;
     int firstEntry;
 };
 
 // Every octet row of the table: both bounds, one past each, and the texts that are not numbers.
 TEST(ParGenCheck, EveryOctetRowHasItsBoundsAndEntry) {
     const OctetGroup groups[] = {
-        {"primary DNS", &ParGen::Eth_Conn_Primary_DNS, 1563}, {"secondary DNS", &ParGen::Eth_Conn_Secondary_DNS, 1567},
-        {"IP", &ParGen::Ethernet_IP, 720},                    {"mask", &ParGen::Ethernet_SM, 724},
+        {"primary DNS", &ParGen::Eth_Conn_Primary_DNS, 1563},
+        {"secondary DNS", &ParGen::Eth_Conn_Secondary_DNS, 1567},
+        {"IP", &ParGen::Ethernet_IP, 720},
+        {"mask", &ParGen::Ethernet_SM, 724},
         {"gateway", &ParGen::Ethernet_GAT, 728},
     };
     const std::pair<const char*, bool> texts[] = {
-        {"0", true},    {"255", true},   {"-1", false},  {"256", false},    {"", false},     {"abc", false},
-        {" 192", true}, {"0x1F", true},  {"$FF", true},  {"0x100", false},  {"12 ", false},  {"1.5", false},
-        {"+7", true},   {"99999999999", false},
+        {"0", true},    {"255", true},  {"-1", false},  {"256", false},         {"", false},
+        {"abc", false}, {" 192", true}, {"0x1F", true}, {"$FF", true},          {"0x100", false},
+        {"12 ", false}, {"1.5", false}, {"+7", true},   {"99999999999", false},
     };
     for (const auto& g : groups)
         for (int octet = 0; octet < 4; ++octet)
             for (const auto& [text, valid] : texts) {
-                const std::string name = std::string(g.name) + " octet " + std::to_string(octet + 1) + " '" + text + "'";
+                const std::string name =
+                    std::string(g.name) + " octet " + std::to_string(octet + 1) + " '" + text + "'";
                 expectCase({name, [&](ParGen& p) { (p.*g.octets)[octet] = text; },
                             valid ? std::nullopt : std::optional<int>(g.firstEntry + octet)},
                            everyCheckOn());
@@ -72,7 +75,8 @@ TEST(ParGenCheck, SlaveRowsHaveTheirBoundsAndEntries) {
         {"revision in hex", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "0xFFFFFFFF"; }, std::nullopt},
         {"revision negative", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"; }, 412},
         {"revision empty", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = ""; }, 412},
-        {"revision beyond 64 bits", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"; }, 412},
+        {"revision beyond 64 bits",
+         [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"; }, 412},
         {"name of blanks", [](ParGen& p) { p.EtherCAT_Slave_Name = "   "; }, 411},
         {"name of control characters", [](ParGen& p) { p.EtherCAT_Slave_Name = "\t\r\n"; }, 411},
         {"name empty", [](ParGen& p) { p.EtherCAT_Slave_Name = ""; }, 411},
@@ -83,33 +87,104 @@ TEST(ParGenCheck, SlaveRowsHaveTheirBoundsAndEntries) {
         {"node 193", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"; }, 989},
         {"node empty", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = ""; }, 989},
     };
-    for (const auto& c : cases) expectCase(c, everyCheckOn());
+    for (const auto& c : cases)
+        expectCase(c, everyCheckOn());
 }
 
 TEST(ParGenCheck, FirstFailureInTableOrderWins) {
     const std::vector<CheckCase> cases = {
-        {"primary DNS before IP", [](ParGen& p) { p.Eth_Conn_Primary_DNS[0] = "999"; p.Ethernet_IP[0] = "abc"; }, 1563},
-        {"lower octet first", [](ParGen& p) { p.Eth_Conn_Primary_DNS[3] = "-5"; p.Eth_Conn_Primary_DNS[2] = "256"; }, 1565},
+        {"primary DNS before IP",
+         [](ParGen& p) {
+             p.Eth_Conn_Primary_DNS[0] = "999";
+             p.Ethernet_IP[0] = "abc";
+         },
+         1563},
+        {"lower octet first",
+         [](ParGen& p) {
+             p.Eth_Conn_Primary_DNS[3] = "-5";
+             p.Eth_Conn_Primary_DNS[2] = "256";
+         },
+         1565},
         {"secondary DNS before revision",
-         [](ParGen& p) { p.Eth_Conn_Secondary_DNS[1] = "x"; p.EtherCAT_Slave_Revision_Number = ""; }, 1568},
-        {"revision before name", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"; p.EtherCAT_Slave_Name = " "; }, 412},
-        {"name before node", [](ParGen& p) { p.EtherCAT_Slave_Name = ""; p.EtherCAT_Slave_Node_Address = "0"; }, 411},
-        {"node before IP", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"; p.Ethernet_IP[0] = ""; }, 989},
-        {"IP before mask", [](ParGen& p) { p.Ethernet_IP[3] = "256"; p.Ethernet_SM[0] = "256"; }, 723},
-        {"mask before gateway", [](ParGen& p) { p.Ethernet_SM[3] = "256"; p.Ethernet_GAT[0] = "256"; }, 727},
+         [](ParGen& p) {
+             p.Eth_Conn_Secondary_DNS[1] = "x";
+             p.EtherCAT_Slave_Revision_Number = "";
+         },
+         1568},
+        {"revision before name",
+         [](ParGen& p) {
+             p.EtherCAT_Slave_Revision_Number = "-1";
+             p.EtherCAT_Slave_Name = " ";
+         },
+         412},
+        {"name before node",
+         [](ParGen& p) {
+             p.EtherCAT_Slave_Name = "";
+             p.EtherCAT_Slave_Node_Address = "0";
+         },
+         411},
+        {"node before IP",
+         [](ParGen& p) {
+             p.EtherCAT_Slave_Node_Address = "193";
+             p.Ethernet_IP[0] = "";
+         },
+         989},
+        {"IP before mask",
+         [](ParGen& p) {
+             p.Ethernet_IP[3] = "256";
+             p.Ethernet_SM[0] = "256";
+         },
+         723},
+        {"mask before gateway",
+         [](ParGen& p) {
+             p.Ethernet_SM[3] = "256";
+             p.Ethernet_GAT[0] = "256";
+         },
+         727},
     };
-    for (const auto& c : cases) expectCase(c, everyCheckOn());
+    for (const auto& c : cases)
+        expectCase(c, everyCheckOn());
 }
 
 TEST(ParGenCheck, SwitchedOffAddressesAreNotCheckedButDisabledFieldsAre) {
     const std::vector<CheckCase> cases = {
-        {"DNS off skips primary", [](ParGen& p) { p.Eth_Conn_Enable_DNS = false; p.Eth_Conn_Primary_DNS[0] = "999"; }, std::nullopt},
-        {"DNS off skips secondary", [](ParGen& p) { p.Eth_Conn_Enable_DNS = false; p.Eth_Conn_Secondary_DNS[3] = ""; }, std::nullopt},
-        {"DNS on checks", [](ParGen& p) { p.Eth_Conn_Enable_DNS = true; p.Eth_Conn_Primary_DNS[2] = "256"; }, 1565},
+        {"DNS off skips primary",
+         [](ParGen& p) {
+             p.Eth_Conn_Enable_DNS = false;
+             p.Eth_Conn_Primary_DNS[0] = "999";
+         },
+         std::nullopt},
+        {"DNS off skips secondary",
+         [](ParGen& p) {
+             p.Eth_Conn_Enable_DNS = false;
+             p.Eth_Conn_Secondary_DNS[3] = "";
+         },
+         std::nullopt},
+        {"DNS on checks",
+         [](ParGen& p) {
+             p.Eth_Conn_Enable_DNS = true;
+             p.Eth_Conn_Primary_DNS[2] = "256";
+         },
+         1565},
         {"gateway off skips", [](ParGen& p) { p.Ethernet_GAT[0] = "abc"; }, std::nullopt},
-        {"gateway on checks", [](ParGen& p) { p.Ethernet_EN_GAT = true; p.Ethernet_GAT[0] = "abc"; }, 728},
-        {"DHCP does not skip IP", [](ParGen& p) { p.Eth_Conn_DHCP_Cable = true; p.Ethernet_IP[0] = "abc"; }, 720},
-        {"DHCP does not skip mask", [](ParGen& p) { p.Eth_Conn_DHCP_Cable = true; p.Ethernet_SM[1] = ""; }, 725},
+        {"gateway on checks",
+         [](ParGen& p) {
+             p.Ethernet_EN_GAT = true;
+             p.Ethernet_GAT[0] = "abc";
+         },
+         728},
+        {"DHCP does not skip IP",
+         [](ParGen& p) {
+             p.Eth_Conn_DHCP_Cable = true;
+             p.Ethernet_IP[0] = "abc";
+         },
+         720},
+        {"DHCP does not skip mask",
+         [](ParGen& p) {
+             p.Eth_Conn_DHCP_Cable = true;
+             p.Ethernet_SM[1] = "";
+         },
+         725},
         {"never checked values",
          [](ParGen& p) {
              p.Eth_Conn_Device_Name = "";
@@ -118,7 +193,8 @@ TEST(ParGenCheck, SwitchedOffAddressesAreNotCheckedButDisabledFieldsAre) {
          },
          std::nullopt},
     };
-    for (const auto& c : cases) expectCase(c, ParGen{});
+    for (const auto& c : cases)
+        expectCase(c, ParGen{});
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 const fs::path kFixtures = fs::path(ZZ_FIXTURES_DIR) / "parameters";
 
 class ParGenFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zz_pargen_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -41,41 +41,40 @@ TEST_F(ParGenFile, MissingFileAndRootOnlyFileGiveTheEditorDefaults) {
 }
 
 TEST_F(ParGenFile, DefaultsAreSavedAsTheirTextsInTableOrder) {
-    const std::string expected =
-        "<Par_Gen>\n"
-        "  <Eth_Conn_Device_Name />\n"
-        "  <Eth_Conn_DHCP_Cable>0</Eth_Conn_DHCP_Cable>\n"
-        "  <Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>\n"
-        "  <Eth_Conn_Enable_DNS>0</Eth_Conn_Enable_DNS>\n"
-        "  <Eth_Conn_Primary_DNS1>8</Eth_Conn_Primary_DNS1>\n"
-        "  <Eth_Conn_Primary_DNS2>8</Eth_Conn_Primary_DNS2>\n"
-        "  <Eth_Conn_Primary_DNS3>8</Eth_Conn_Primary_DNS3>\n"
-        "  <Eth_Conn_Primary_DNS4>8</Eth_Conn_Primary_DNS4>\n"
-        "  <Eth_Conn_Secondary_DNS1>8</Eth_Conn_Secondary_DNS1>\n"
-        "  <Eth_Conn_Secondary_DNS2>8</Eth_Conn_Secondary_DNS2>\n"
-        "  <Eth_Conn_Secondary_DNS3>4</Eth_Conn_Secondary_DNS3>\n"
-        "  <Eth_Conn_Secondary_DNS4>4</Eth_Conn_Secondary_DNS4>\n"
-        "  <EtherCAT_Slave_Revision_Number>0</EtherCAT_Slave_Revision_Number>\n"
-        "  <EtherCAT_Slave_Name>devicename1</EtherCAT_Slave_Name>\n"
-        "  <EtherCAT_Slave_Node_Address>1</EtherCAT_Slave_Node_Address>\n"
-        "  <EtherCAT_Slave_Clear_Data>0</EtherCAT_Slave_Clear_Data>\n"
-        "  <CAN_BAUDRATE>9</CAN_BAUDRATE>\n"
-        "  <CAN_ReturnInitValue>0</CAN_ReturnInitValue>\n"
-        "  <Ethernet_IP1>192</Ethernet_IP1>\n"
-        "  <Ethernet_IP2>168</Ethernet_IP2>\n"
-        "  <Ethernet_IP3>0</Ethernet_IP3>\n"
-        "  <Ethernet_IP4>5</Ethernet_IP4>\n"
-        "  <Ethernet_SM1>255</Ethernet_SM1>\n"
-        "  <Ethernet_SM2>255</Ethernet_SM2>\n"
-        "  <Ethernet_SM3>255</Ethernet_SM3>\n"
-        "  <Ethernet_SM4>0</Ethernet_SM4>\n"
-        "  <Ethernet_GAT1>192</Ethernet_GAT1>\n"
-        "  <Ethernet_GAT2>168</Ethernet_GAT2>\n"
-        "  <Ethernet_GAT3>0</Ethernet_GAT3>\n"
-        "  <Ethernet_GAT4>1</Ethernet_GAT4>\n"
-        "  <Ethernet_EN_GAT>0</Ethernet_EN_GAT>\n"
-        "</Par_Gen>\n"
-        "<!--SW_VERSION = 1.003-->\n";
+    const std::string expected = "<Par_Gen>\n"
+                                 "  <Eth_Conn_Device_Name />\n"
+                                 "  <Eth_Conn_DHCP_Cable>0</Eth_Conn_DHCP_Cable>\n"
+                                 "  <Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>\n"
+                                 "  <Eth_Conn_Enable_DNS>0</Eth_Conn_Enable_DNS>\n"
+                                 "  <Eth_Conn_Primary_DNS1>8</Eth_Conn_Primary_DNS1>\n"
+                                 "  <Eth_Conn_Primary_DNS2>8</Eth_Conn_Primary_DNS2>\n"
+                                 "  <Eth_Conn_Primary_DNS3>8</Eth_Conn_Primary_DNS3>\n"
+                                 "  <Eth_Conn_Primary_DNS4>8</Eth_Conn_Primary_DNS4>\n"
+                                 "  <Eth_Conn_Secondary_DNS1>8</Eth_Conn_Secondary_DNS1>\n"
+                                 "  <Eth_Conn_Secondary_DNS2>8</Eth_Conn_Secondary_DNS2>\n"
+                                 "  <Eth_Conn_Secondary_DNS3>4</Eth_Conn_Secondary_DNS3>\n"
+                                 "  <Eth_Conn_Secondary_DNS4>4</Eth_Conn_Secondary_DNS4>\n"
+                                 "  <EtherCAT_Slave_Revision_Number>0</EtherCAT_Slave_Revision_Number>\n"
+                                 "  <EtherCAT_Slave_Name>devicename1</EtherCAT_Slave_Name>\n"
+                                 "  <EtherCAT_Slave_Node_Address>1</EtherCAT_Slave_Node_Address>\n"
+                                 "  <EtherCAT_Slave_Clear_Data>0</EtherCAT_Slave_Clear_Data>\n"
+                                 "  <CAN_BAUDRATE>9</CAN_BAUDRATE>\n"
+                                 "  <CAN_ReturnInitValue>0</CAN_ReturnInitValue>\n"
+                                 "  <Ethernet_IP1>192</Ethernet_IP1>\n"
+                                 "  <Ethernet_IP2>168</Ethernet_IP2>\n"
+                                 "  <Ethernet_IP3>0</Ethernet_IP3>\n"
+                                 "  <Ethernet_IP4>5</Ethernet_IP4>\n"
+                                 "  <Ethernet_SM1>255</Ethernet_SM1>\n"
+                                 "  <Ethernet_SM2>255</Ethernet_SM2>\n"
+                                 "  <Ethernet_SM3>255</Ethernet_SM3>\n"
+                                 "  <Ethernet_SM4>0</Ethernet_SM4>\n"
+                                 "  <Ethernet_GAT1>192</Ethernet_GAT1>\n"
+                                 "  <Ethernet_GAT2>168</Ethernet_GAT2>\n"
+                                 "  <Ethernet_GAT3>0</Ethernet_GAT3>\n"
+                                 "  <Ethernet_GAT4>1</Ethernet_GAT4>\n"
+                                 "  <Ethernet_EN_GAT>0</Ethernet_EN_GAT>\n"
+                                 "</Par_Gen>\n"
+                                 "<!--SW_VERSION = 1.003-->\n";
     const std::string bytes = savedBytes(ParGen{});
     EXPECT_NE(bytes.find(expected), std::string::npos) << bytes;
 }
@@ -85,8 +84,8 @@ TEST_F(ParGenFile, HandEditedFileLoadsByNameAndSavesInTableOrder) {
     ASSERT_EQ(loaded.status, LoadStatus::Loaded);
     ParGen expected;
     expected.Eth_Conn_Device_Name = "gateway-hall 3 ";
-    expected.Eth_Conn_DHCP_Cable = false;  // "true" is not "1"
-    expected.Eth_Conn_DHCP_WiFi = false;   // never read
+    expected.Eth_Conn_DHCP_Cable = false; // "true" is not "1"
+    expected.Eth_Conn_DHCP_WiFi = false;  // never read
     expected.Eth_Conn_Enable_DNS = true;
     expected.Eth_Conn_Primary_DNS[0] = "1";
     expected.Eth_Conn_Secondary_DNS[3] = "999";
@@ -113,7 +112,7 @@ TEST_F(ParGenFile, HandEditedFileLoadsByNameAndSavesInTableOrder) {
 
 TEST_F(ParGenFile, BitRateTextsOutsideTheTable) {
     const std::pair<const char*, int> cases[] = {
-        {"abc", 9}, {"", 9},   {"12", -1},  {"-3", -1}, {"10", -1}, {"0", 0},
+        {"abc", 9}, {"", 9},    {"12", -1}, {"-3", -1}, {"10", -1},         {"0", 0},
         {"9", 9},   {"0x3", 3}, {" 4", 4},  {"4 ", 9},  {"99999999999", 9},
     };
     for (const auto& [text, index] : cases) {

@@ -39,6 +39,8 @@ void CategoryPanel::setCollapsed(bool collapsed) {
     applyHeight();
 }
 
-void CategoryPanel::applyHeight() { setFixedHeight(collapsed_ ? kHeaderHeight : expandedHeight_); }
+void CategoryPanel::applyHeight() {
+    setFixedHeight(collapsed_ ? kHeaderHeight : expandedHeight_);
+}
 
 } // namespace zz

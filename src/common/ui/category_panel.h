@@ -8,7 +8,7 @@ namespace zz {
 
 class CategoryPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kHeaderHeight = 24;
 
     explicit CategoryPanel(QWidget* parent = nullptr);
@@ -24,7 +24,7 @@ public:
     bool isCollapsed() const { return collapsed_; }
     void setCollapsed(bool collapsed);
 
-private:
+  private:
     void applyHeight();
 
     QToolButton* header_;

@@ -12,9 +12,12 @@ EntryLimits::EntryLimits(QLineEdit* field, Allowed allowed, int maxLength)
 
 bool EntryLimits::allows(QChar c) const {
     switch (allowed_) {
-    case Allowed::DecimalDigits: return c >= u'0' && c <= u'9';
-    case Allowed::AllButDot: return c != u'.';
-    case Allowed::AnyCharacter: break;
+    case Allowed::DecimalDigits:
+        return c >= u'0' && c <= u'9';
+    case Allowed::AllButDot:
+        return c != u'.';
+    case Allowed::AnyCharacter:
+        break;
     }
     return true;
 }
@@ -24,9 +27,11 @@ QValidator::State EntryLimits::validate(QString& input, int& pos) const {
     // The edit replaced the middle of the old text: find the unchanged head and tail around it.
     const qsizetype shorter = std::min(input.size(), before_.size());
     qsizetype head = 0;
-    while (head < shorter && input[head] == before_[head]) ++head;
+    while (head < shorter && input[head] == before_[head])
+        ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail]) ++tail;
+    while (tail < shorter - head && input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail])
+        ++tail;
 
     const QString inserted = input.mid(head, input.size() - head - tail);
     QString kept;

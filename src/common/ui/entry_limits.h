@@ -10,7 +10,7 @@ namespace zz {
 
 class EntryLimits : public QValidator {
     Q_OBJECT
-public:
+  public:
     enum class Allowed { AnyCharacter, DecimalDigits, AllButDot };
 
     // Installs itself as the field's validator; maxLength 0 means no limit.
@@ -19,7 +19,7 @@ public:
     State validate(QString& input, int& pos) const override;
     void showUnchecked(const QString& text);
 
-private:
+  private:
     bool allows(QChar c) const;
 
     QLineEdit* field_;

@@ -30,12 +30,11 @@ constexpr int kFieldHeight = 21;
 constexpr int kCheckHeight = 17;
 constexpr int kWideCheckWidth = 420;
 
-int rowTop(int row) { return 12 + 28 * row; }
+int rowTop(int row) {
+    return 12 + 28 * row;
+}
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 Message writeFailure(const std::filesystem::path& path, const SaveResult& result) {
     return Message::entry(90).then(path.string()).then(" (" + result.error + ")");
@@ -83,7 +82,8 @@ void TFParGen::FormCreate() {
 
     // Every wheel turn over the panels scrolls the group, even over a list that would take it.
     CPG->viewport()->installEventFilter(this);
-    for (QWidget* w : stack->findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : stack->findChildren<QWidget*>())
+        w->installEventFilter(this);
 
     auto* buttons = new QWidget(this);
     buttons->setFixedHeight(kButtonAreaHeight);
@@ -123,8 +123,8 @@ QLabel* TFParGen::addLabel(QWidget* body, int row, const char* name, int entry) 
     return label;
 }
 
-QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, int hint, EntryLimits::Allowed allowed,
-                                  int maxLength) {
+QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, int hint,
+                                  EntryLimits::Allowed allowed, int maxLength) {
     auto* field = new QLineEdit(body);
     field->setObjectName(name);
     field->setGeometry(kControlX, rowTop(row), kTextWidth, kFieldHeight);
@@ -156,7 +156,8 @@ OctetRow TFParGen::addOctetRow(QWidget* body, int row, const QString& namePrefix
         if (i > 0) {
             auto* dot = new QLabel(QStringLiteral("."), body);
             dot->setAlignment(Qt::AlignCenter);
-            dot->setGeometry(x - (kOctetStep - kOctetWidth), rowTop(row), kOctetStep - kOctetWidth, kFieldHeight);
+            dot->setGeometry(x - (kOctetStep - kOctetWidth), rowTop(row), kOctetStep - kOctetWidth,
+                             kFieldHeight);
         }
     }
     return octets;
@@ -164,8 +165,8 @@ OctetRow TFParGen::addOctetRow(QWidget* body, int row, const QString& namePrefix
 
 void TFParGen::buildEthernetConnection(QWidget* body) {
     addLabel(body, 0, "L_EthConn_Device_Name", 1545);
-    E_EthConn_Device_Name = addTextField(body, 0, "E_EthConn_Device_Name", 1546, EntryLimits::Allowed::AnyCharacter,
-                                         kDeviceNameMaxLength);
+    E_EthConn_Device_Name = addTextField(body, 0, "E_EthConn_Device_Name", 1546,
+                                         EntryLimits::Allowed::AnyCharacter, kDeviceNameMaxLength);
     CB_EthConn_En_DHCP_Cable = addCheckBox(body, 1, "CB_EthConn_En_DHCP_Cable", 1547, 1548, kWideCheckWidth);
     CB_EthConn_En_DHCP_WiFi = addCheckBox(body, 2, "CB_EthConn_En_DHCP_WiFi", 1549, 1550, kWideCheckWidth);
     CB_EthConn_Enable_DNS = addCheckBox(body, 3, "CB_EthConn_Enable_DNS", 1551, 1552, kWideCheckWidth);
@@ -179,15 +180,16 @@ void TFParGen::buildEthernetConnection(QWidget* body) {
 
 void TFParGen::buildEtherCATSlave(QWidget* body) {
     addLabel(body, 0, "L_EtherCAT_Slave_Revision_Number", 413);
-    E_EtherCAT_Slave_Revision_Number = addTextField(body, 0, "E_EtherCAT_Slave_Revision_Number", 414,
-                                                    EntryLimits::Allowed::DecimalDigits);
+    E_EtherCAT_Slave_Revision_Number =
+        addTextField(body, 0, "E_EtherCAT_Slave_Revision_Number", 414, EntryLimits::Allowed::DecimalDigits);
     addLabel(body, 1, "L_EtherCAT_Slave_Name", 415);
-    E_EtherCAT_Slave_Name =
-        addTextField(body, 1, "E_EtherCAT_Slave_Name", 416, EntryLimits::Allowed::AnyCharacter, kSlaveNameMaxLength);
+    E_EtherCAT_Slave_Name = addTextField(body, 1, "E_EtherCAT_Slave_Name", 416,
+                                         EntryLimits::Allowed::AnyCharacter, kSlaveNameMaxLength);
     addLabel(body, 2, "L_EtherCAT_Slave_Node_Address", 987);
     E_EtherCAT_Slave_Node_Address =
         addTextField(body, 2, "E_EtherCAT_Slave_Node_Address", 988, EntryLimits::Allowed::DecimalDigits);
-    CB_EtherCAT_Slave_Clear_Data = addCheckBox(body, 3, "CB_EtherCAT_Slave_Clear_Data", 1684, 1685, kWideCheckWidth);
+    CB_EtherCAT_Slave_Clear_Data =
+        addCheckBox(body, 3, "CB_EtherCAT_Slave_Clear_Data", 1684, 1685, kWideCheckWidth);
 }
 
 void TFParGen::buildCAN(QWidget* body) {
@@ -195,7 +197,8 @@ void TFParGen::buildCAN(QWidget* body) {
     CB_CAN_Baudrate = new QComboBox(body);
     CB_CAN_Baudrate->setObjectName("CB_CAN_Baudrate");
     CB_CAN_Baudrate->setGeometry(kControlX, rowTop(0), kTextWidth, kFieldHeight);
-    for (const BitRate& rate : kBitRates) CB_CAN_Baudrate->addItem(qs(rate.label));
+    for (const BitRate& rate : kBitRates)
+        CB_CAN_Baudrate->addItem(qs(rate.label));
     hints_.push_back({CB_CAN_Baudrate, 653});
     CB_CAN_ReturnInitVal = addCheckBox(body, 1, "CB_CAN_ReturnInitVal", 1690, 1691, kWideCheckWidth);
 }
@@ -214,7 +217,8 @@ void TFParGen::chainOctets() {
     const std::array<const OctetRow*, 5> rows = {&E_EthConn_Pri_DNS, &E_EthConn_Sec_DNS, &E_Ethernet_IP,
                                                  &E_Ethernet_SM, &E_Ethernet_GAT};
     for (const OctetRow* row : rows)
-        for (std::size_t i = 0; i + 1 < row->size(); ++i) (*row)[i]->setNextField((*row)[i + 1]);
+        for (std::size_t i = 0; i + 1 < row->size(); ++i)
+            (*row)[i]->setNextField((*row)[i + 1]);
     E_EthConn_Pri_DNS[3]->setNextField(E_EthConn_Sec_DNS[0]);
     E_Ethernet_IP[3]->setNextField(E_Ethernet_SM[0]);
     E_Ethernet_SM[3]->setNextField(E_Ethernet_GAT[0]);
@@ -248,45 +252,54 @@ void TFParGen::Move_GroupBoxs() {
     CP_Ethernet->fitHeightTo(E_Ethernet_GAT[3]);
     // Disabled fields keep their values: they are still checked and saved.
     const bool fixedAddress = !CB_EthConn_En_DHCP_Cable->isChecked();
-    for (QWidget* control : fixedAddressControls()) control->setEnabled(fixedAddress);
+    for (QWidget* control : fixedAddressControls())
+        control->setEnabled(fixedAddress);
 }
 
 void TFParGen::Set_Lang() {
     setWindowTitle(ctx_.tr(400));
     title_->description()->setText(ctx_.tr(401));
     for (const auto& [widget, entry] : captions_) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(ctx_.tr(entry));
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(ctx_.tr(entry));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(ctx_.tr(entry));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(ctx_.tr(entry));
     }
-    for (const auto& [widget, entry] : hints_) widget->setToolTip(ctx_.tr(entry));
+    for (const auto& [widget, entry] : hints_)
+        widget->setToolTip(ctx_.tr(entry));
 }
 
-template <class Set, class Visit>
-void TFParGen::forEachControl(Set& v, Visit&& visit) const {
+template <class Set, class Visit> void TFParGen::forEachControl(Set& v, Visit&& visit) const {
     visit(E_EthConn_Device_Name, v.Eth_Conn_Device_Name);
     visit(CB_EthConn_En_DHCP_Cable, v.Eth_Conn_DHCP_Cable);
     visit(CB_EthConn_En_DHCP_WiFi, v.Eth_Conn_DHCP_WiFi);
     visit(CB_EthConn_Enable_DNS, v.Eth_Conn_Enable_DNS);
-    for (std::size_t i = 0; i < 4; ++i) visit(E_EthConn_Pri_DNS[i], v.Eth_Conn_Primary_DNS[i]);
-    for (std::size_t i = 0; i < 4; ++i) visit(E_EthConn_Sec_DNS[i], v.Eth_Conn_Secondary_DNS[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        visit(E_EthConn_Pri_DNS[i], v.Eth_Conn_Primary_DNS[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        visit(E_EthConn_Sec_DNS[i], v.Eth_Conn_Secondary_DNS[i]);
     visit(E_EtherCAT_Slave_Revision_Number, v.EtherCAT_Slave_Revision_Number);
     visit(E_EtherCAT_Slave_Name, v.EtherCAT_Slave_Name);
     visit(E_EtherCAT_Slave_Node_Address, v.EtherCAT_Slave_Node_Address);
     visit(CB_EtherCAT_Slave_Clear_Data, v.EtherCAT_Slave_Clear_Data);
     visit(CB_CAN_Baudrate, v.CAN_BAUDRATE);
     visit(CB_CAN_ReturnInitVal, v.CAN_ReturnInitValue);
-    for (std::size_t i = 0; i < 4; ++i) visit(E_Ethernet_IP[i], v.Ethernet_IP[i]);
-    for (std::size_t i = 0; i < 4; ++i) visit(E_Ethernet_SM[i], v.Ethernet_SM[i]);
-    for (std::size_t i = 0; i < 4; ++i) visit(E_Ethernet_GAT[i], v.Ethernet_GAT[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        visit(E_Ethernet_IP[i], v.Ethernet_IP[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        visit(E_Ethernet_SM[i], v.Ethernet_SM[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        visit(E_Ethernet_GAT[i], v.Ethernet_GAT[i]);
     visit(CB_Ethernet_En_GAT, v.Ethernet_EN_GAT);
 }
 
 void TFParGen::showValues(const ParGen& values) {
-    forEachControl(values, Overloaded{
-                               [](QLineEdit* field, const std::string& text) { showUnchecked(field, qs(text)); },
-                               [](QCheckBox* box, bool on) { box->setChecked(on); },
-                               [](QComboBox* list, std::int32_t index) { list->setCurrentIndex(index); },
-                           });
+    forEachControl(values,
+                   Overloaded{
+                       [](QLineEdit* field, const std::string& text) { showUnchecked(field, qs(text)); },
+                       [](QCheckBox* box, bool on) { box->setChecked(on); },
+                       [](QComboBox* list, std::int32_t index) { list->setCurrentIndex(index); },
+                   });
 }
 
 ParGen TFParGen::shownValues() const {
@@ -338,7 +351,8 @@ void TFParGen::FormMouseWheel(const QWheelEvent* event) {
     if (delta == 0) return;
     const auto step = delta > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
     QScrollBar* bar = CPG->verticalScrollBar();
-    for (int line = 0; line < QApplication::wheelScrollLines(); ++line) bar->triggerAction(step);
+    for (int line = 0; line < QApplication::wheelScrollLines(); ++line)
+        bar->triggerAction(step);
 }
 
 } // namespace zz

@@ -24,7 +24,7 @@ using OctetRow = std::array<OctetField*, 4>;
 
 class TFParGen : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFParGen(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
 
@@ -32,11 +32,11 @@ public:
     bool Controllo_Dati();
     void Btn_OKClick();
 
-protected:
+  protected:
     void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void buildEthernetConnection(QWidget* body);
     void buildEtherCATSlave(QWidget* body);
@@ -55,8 +55,7 @@ private:
     OctetRow addOctetRow(QWidget* body, int row, const QString& namePrefix, int firstHint);
 
     // Calls visit(control, value) for every control and its value of the set, in file order.
-    template <class Set, class Visit>
-    void forEachControl(Set& values, Visit&& visit) const;
+    template <class Set, class Visit> void forEachControl(Set& values, Visit&& visit) const;
     ParGen shownValues() const;
     void showValues(const ParGen& values);
     // The thirteen controls of the fixed address, disabled while the address comes from DHCP.

@@ -40,8 +40,7 @@ struct Editor {
         dialog->activateWindow();
         return QTest::qWaitForWindowActive(dialog.get());
     }
-    template <class W = QWidget>
-    W* find(const QString& name) const {
+    template <class W = QWidget> W* find(const QString& name) const {
         W* w = dialog->findChild<W*>(name);
         if (!w) qFatal("no control %s", qPrintable(name));
         return w;
@@ -51,7 +50,8 @@ struct Editor {
     void clickOk() const { QTest::mouseClick(find<QPushButton>("Btn_OK"), Qt::LeftButton); }
     // Types into whichever field has the focus, key by key, so a dot may move on to the next field.
     void typeIntoFocus(const QString& keys) const {
-        for (QChar c : keys) QTest::keyClick(dialog->focusWidget(), c.toLatin1());
+        for (QChar c : keys)
+            QTest::keyClick(dialog->focusWidget(), c.toLatin1());
     }
 
     test::TestWorkspace ws;
@@ -72,7 +72,7 @@ QStringList fixedAddressControlNames() {
 
 class ParGenDialogTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void newProjectShowsTheDefaultsAndOkWritesThem() {
         Editor e;
         QVERIFY(e.open());
@@ -93,25 +93,30 @@ private slots:
 
     void cableDhcpDisablesTheThirteenFixedAddressControls() {
         Editor e;
-        e.writeFile("<Par_Gen><Eth_Conn_DHCP_Cable>1</Eth_Conn_DHCP_Cable><Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"
-                    "<Ethernet_IP1>abc</Ethernet_IP1></Par_Gen>");
+        e.writeFile(
+            "<Par_Gen><Eth_Conn_DHCP_Cable>1</Eth_Conn_DHCP_Cable><Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"
+            "<Ethernet_IP1>abc</Ethernet_IP1></Par_Gen>");
         QVERIFY(e.open());
         const QStringList names = fixedAddressControlNames();
         QCOMPARE(names.size(), 13);
-        for (const QString& n : names) QVERIFY2(!e.find(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : names)
+            QVERIFY2(!e.find(n)->isEnabled(), qPrintable(n));
         auto* wifi = e.find<QCheckBox>("CB_EthConn_En_DHCP_WiFi");
         QVERIFY(!wifi->isChecked() && !wifi->isEnabled() && wifi->isVisible());
 
         auto* dhcp = e.find<QCheckBox>("CB_EthConn_En_DHCP_Cable");
         QTest::mouseClick(dhcp, Qt::LeftButton);
-        for (const QString& n : names) QVERIFY2(e.find(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : names)
+            QVERIFY2(e.find(n)->isEnabled(), qPrintable(n));
         QCOMPARE(e.text("E_Ethernet_IP1"), QString("abc"));
         QTest::mouseClick(dhcp, Qt::LeftButton);
-        for (const QString& n : names) QVERIFY2(!e.find(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : names)
+            QVERIFY2(!e.find(n)->isEnabled(), qPrintable(n));
 
         // A disabled field is still checked.
         e.clickOk();
-        QCOMPARE(e.ws.prompter.lastText(), QString("Error Ethernet!! IP Address 1 must be between 0 and 255"));
+        QCOMPARE(e.ws.prompter.lastText(),
+                 QString("Error Ethernet!! IP Address 1 must be between 0 and 255"));
     }
 
     void dotsMoveAlongTheOctetChain() {
@@ -139,7 +144,8 @@ private slots:
         e.typeIntoFocus("9.");
         QCOMPARE(e.dialog->focusWidget(), e.field("E_EthConn_Sec_DNS_IP4"));
 
-        for (QLineEdit* f : e.dialog->findChildren<QLineEdit*>()) QVERIFY2(!f->text().contains('.'), qPrintable(f->objectName()));
+        for (QLineEdit* f : e.dialog->findChildren<QLineEdit*>())
+            QVERIFY2(!f->text().contains('.'), qPrintable(f->objectName()));
     }
 
     void typingTheAddressIntoTheFirstIpField() {
@@ -157,9 +163,10 @@ private slots:
     void entryLimitsHoldForTypedAndPastedText() {
         Editor e;
         const QString longName = QString("N").repeated(40);
-        e.writeFile("<Par_Gen><Eth_Conn_Device_Name>" + longName.toStdString() +
-                    "</Eth_Conn_Device_Name><EtherCAT_Slave_Revision_Number>0x1F</EtherCAT_Slave_Revision_Number>"
-                    "<Ethernet_SM1>2.5</Ethernet_SM1></Par_Gen>");
+        e.writeFile(
+            "<Par_Gen><Eth_Conn_Device_Name>" + longName.toStdString() +
+            "</Eth_Conn_Device_Name><EtherCAT_Slave_Revision_Number>0x1F</EtherCAT_Slave_Revision_Number>"
+            "<Ethernet_SM1>2.5</Ethernet_SM1></Par_Gen>");
         QVERIFY(e.open());
         // What the file holds is shown as it is, past every limit.
         QCOMPARE(e.text("E_EthConn_Device_Name"), longName);
@@ -203,7 +210,8 @@ private slots:
 
     void cancelDiscardsTheEditsAndTheNextShowingReadsTheFile() {
         Editor e;
-        e.writeFile("<Par_Gen><EtherCAT_Slave_Name>Press 7</EtherCAT_Slave_Name><CAN_BAUDRATE>12</CAN_BAUDRATE></Par_Gen>");
+        e.writeFile("<Par_Gen><EtherCAT_Slave_Name>Press "
+                    "7</EtherCAT_Slave_Name><CAN_BAUDRATE>12</CAN_BAUDRATE></Par_Gen>");
         const std::string before = e.fileBytes();
         QVERIFY(e.open());
         QCOMPARE(e.find<QComboBox>("CB_CAN_Baudrate")->currentIndex(), -1);
@@ -234,14 +242,16 @@ private slots:
         QVERIFY(e.dialog->isVisible());
         QCOMPARE(e.ws.prompter.shown.size(), size_t(1));
         QCOMPARE(e.ws.prompter.lastKind(), QString("error"));
-        QCOMPARE(e.ws.prompter.lastText(), QString("Error EtherCAT Slave!! Node Address must be between 1 and 192"));
+        QCOMPARE(e.ws.prompter.lastText(),
+                 QString("Error EtherCAT Slave!! Node Address must be between 1 and 192"));
         QVERIFY(!std::filesystem::exists(e.file()));
         QCOMPARE(node->text(), QString("193"));
 
         node->selectAll();
         QTest::keyClicks(node, "192");
         e.clickOk();
-        QCOMPARE(e.ws.prompter.lastText(), QString("Error Ethernet!! IP Address 1 must be between 0 and 255"));
+        QCOMPARE(e.ws.prompter.lastText(),
+                 QString("Error Ethernet!! IP Address 1 must be between 0 and 255"));
         QVERIFY(!std::filesystem::exists(e.file()));
     }
 
@@ -295,13 +305,17 @@ private slots:
             QCOMPARE(panel->height(), control->y() + control->height() + CategoryPanel::kHeaderHeight + 12);
         }
         auto* can = e.find<CategoryPanel>("CP_CAN");
+        auto* below = e.find<CategoryPanel>("CP_Ethernet");
         const int expanded = can->height();
+        const int belowTop = below->y();
         QTest::mouseClick(can->header(), Qt::LeftButton);
         QCOMPARE(can->height(), CategoryPanel::kHeaderHeight);
         QVERIFY(!e.find("CB_CAN_Baudrate")->isVisible());
+        QTRY_COMPARE(below->y(), belowTop - (expanded - CategoryPanel::kHeaderHeight));
         QTest::mouseClick(can->header(), Qt::LeftButton);
         QCOMPARE(can->height(), expanded);
         QVERIFY(e.find("CB_CAN_Baudrate")->isVisible());
+        QTRY_COMPARE(below->y(), belowTop);
     }
 
     void panelCaptionsKeepTheStartUpLanguage() {
@@ -311,12 +325,14 @@ private slots:
         e.ws.catalog.set(1546, "Inserire il nome");
         e.ws.catalog.set(400, "Imposta comunicazione");
         e.dialog->Set_Lang();
-        QCOMPARE(e.find<CategoryPanel>("CP_Ethernet_Connection")->caption(), QString("1. Ethernet Connection"));
+        QCOMPARE(e.find<CategoryPanel>("CP_Ethernet_Connection")->caption(),
+                 QString("1. Ethernet Connection"));
         QCOMPARE(e.find<QLabel>("L_EthConn_Device_Name")->text(), QString("Nome dispositivo"));
         QCOMPARE(e.field("E_EthConn_Device_Name")->toolTip(), QString("Inserire il nome"));
         QCOMPARE(e.dialog->windowTitle(), QString("Imposta comunicazione"));
         QCOMPARE(e.find<QCheckBox>("CB_Ethernet_En_GAT")->text(), QString("Gateway"));
-        QCOMPARE(e.find<QPushButton>("Btn_OK")->toolTip(), QString("Confirm and Save the current configuration"));
+        QCOMPARE(e.find<QPushButton>("Btn_OK")->toolTip(),
+                 QString("Confirm and Save the current configuration"));
     }
 
     void wheelOverThePanelsScrollsTheGroupByLines() {
@@ -331,8 +347,8 @@ private slots:
         list->setCurrentIndex(4);
         auto wheel = [](QWidget* target, int delta) {
             const QPointF at(5, 5);
-            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
             return event.isAccepted();
         };
