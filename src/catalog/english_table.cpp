@@ -39,6 +39,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {36, "Set the CAN Send Frames Rules"},
         {79, "EtherCAT Set Group"},
         {80, "Set The EtherCAT Group"},
+        // The open dialog's choice whose folder was removed meanwhile, followed by the name.
+        {81, "Error! The configuration does not exist any more: "},
         // Shared by every editor and writer (free positions of the main window's block).
         {90, "Error! The file cannot be written: "},
         {91, "Warning! The file is damaged. The defaults are shown, and the file will be replaced only when you confirm with OK: "},

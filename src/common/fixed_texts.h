@@ -11,9 +11,10 @@ inline constexpr std::string_view kProgramVersion = "1.003";
 inline constexpr std::string_view kManualCode = "MN48R26";
 
 inline constexpr std::string_view kMakerName = "Zadezorere Automation";
-inline constexpr std::string_view kMakerHost = "www.zadezorere.example";
-// Shown by the main window's and the about dialog's web-address labels.
-inline constexpr std::string_view kMakerWebAddress = "www.zadezorere.example";
+inline constexpr std::string_view kMakerHost = "www.zdz.example";
+// Shown by the main window's and the about dialog's web-address labels; short enough for the room the
+// two windows leave it.
+inline constexpr std::string_view kMakerWebAddress = "www.zdz.example";
 // The maker's pages, below the host.
 inline constexpr std::string_view kHomePagePath = "/HOME/default.asp";
 inline constexpr std::string_view kDownloadPagePath = "/Home/download/download.asp";

@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace zz {
 
 bool isSafeProjectName(const std::string& name) {
@@ -18,7 +20,8 @@ int createProject(AppState& state, const std::string& name) {
     if (!isSafeProjectName(name)) return kEntryNameNotValid;
     const auto folder = state.projectsFolder / name;
     std::error_code ec;
-    if (std::filesystem::exists(folder, ec)) return kEntryNameExists;
+    if (std::filesystem::exists(folder, ec) || Search_Open_Conf(listProjects(state.projectsFolder), name) >= 0)
+        return kEntryNameExists;
     // Belt and braces: whatever the name, the folder must sit directly inside PROJECTS.
     if (folder.parent_path() != state.projectsFolder) return kEntryNameNotValid;
     if (!std::filesystem::create_directory(folder, ec) || ec) return kEntryNameNotValid;
@@ -36,6 +39,11 @@ std::vector<std::string> listProjects(const std::filesystem::path& projectsFolde
         std::error_code typeError;
         if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
     }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = upperAZ(a);
+        const std::string ub = upperAZ(b);
+        return ua != ub ? ua < ub : a < b;
+    });
     return names;
 }
 

@@ -17,9 +17,13 @@ inline constexpr int kEntryNameEmpty = 107;
 bool isSafeProjectName(const std::string& name);
 
 // Creates project `name` (as typed) and makes it active; returns 0 or the catalog entry of the error.
+// A name that differs from an existing project only in the letters a to z is taken as that project:
+// the open dialog finds projects without regard to case, and so does the desktop the projects are
+// shared with.
 int createProject(AppState& state, const std::string& name);
 
-// Load_Existing_Configuration: the folders directly inside PROJECTS, in listing order.
+// Load_Existing_Configuration: the folders directly inside PROJECTS (plain files skipped), sorted by
+// name without regard to the case of a to z so that the list reads the same on every file system.
 std::vector<std::string> listProjects(const std::filesystem::path& projectsFolder);
 
 // Search_Open_Conf: index of the first name equal to `name` with a-z compared without case, or -1.

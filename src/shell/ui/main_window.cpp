@@ -82,7 +82,9 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx, const std::filesys
     applyTimerRule();
     setWindowTitle(qs(kMakerName) + qs(kCaptionSuffix));
     L_SW_Code->setText(qs(kSoftwareCode));
+    L_SW_Code->adjustSize();
     L_SW_Desc->setText(qs(kConverterDescription));
+    L_SW_Desc->adjustSize();
     Set_Lang();
     ctx_.clipboard = {};
     buildDialogs();
@@ -153,8 +155,10 @@ void TFZadezorereeFirmWare::placeControls() {
     L_Tarvio = new ClickableLabel(this);
     L_Tarvio->setObjectName("L_Tarvio");
     L_Tarvio->move(565, kUpdateButtonTop + 16);
+    // A pixel-sized font: the address must fit between its fixed place and the window's edge.
     QFont f = L_Tarvio->font();
     f.setBold(true);
+    f.setPixelSize(12);
     L_Tarvio->setFont(f);
     L_Tarvio->setText(qs(kMakerWebAddress));
     L_Tarvio->adjustSize();
@@ -245,7 +249,7 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
     }
     if (name == "Btn_Opz") {
         if (softOptions_->exec() == QDialog::Accepted) {
-            Save_Setting(ctx_.state);
+            saveSettings();
             applyTimerRule();
         }
         return;
@@ -263,13 +267,19 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
     else if (name == "Btn_CreateBin") Update_Device();
 }
 
+void TFZadezorereeFirmWare::saveSettings() {
+    const SaveResult saved = Save_Setting(ctx_.state);
+    if (!saved.ok) ctx_.prompter.error(ctx_.tr(90) + qs(saved.error));
+}
+
 void TFZadezorereeFirmWare::Create_New_Project() {
     if (newProject_->exec() == QDialog::Accepted) setConfigurationLabels();
 }
 
 void TFZadezorereeFirmWare::Open_Project() {
     if (openConf_->exec() != QDialog::Accepted) return;
-    openProject(ctx_.state, us(openConf_->Name_Conf));
+    // A folder removed since it was listed is not opened: the current project stays active.
+    if (!openProject(ctx_.state, us(openConf_->Name_Conf))) ctx_.prompter.error(ctx_.tr(81) + openConf_->Name_Conf);
     setConfigurationLabels();
 }
 
@@ -291,7 +301,7 @@ void TFZadezorereeFirmWare::Timer_UpdateTimer() {
 }
 
 void TFZadezorereeFirmWare::closeEvent(QCloseEvent* event) {
-    Save_Setting(ctx_.state); // a settings file that cannot be written must not keep the program open
+    saveSettings(); // told, but never kept open: a settings file that cannot be written must not trap the user
     event->accept();
 }
 

@@ -60,6 +60,8 @@ private:
     QPushButton* addButton(const char* name, int left, int top, int width, int height);
     QLabel* addLabel(const char* name, int left, int top, bool bold);
     void setConfigurationLabels();
+    // Save_Setting, telling the user when the file cannot be written.
+    void saveSettings();
     void Create_New_Project();
     void Open_Project();
     void buildDialogs();

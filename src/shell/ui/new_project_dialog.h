@@ -1,14 +1,32 @@
 #pragma once
-// The new-configuration dialog. Not built yet: it opens empty.
+// The new-configuration dialog: asks for a name and creates the project folder with its bin folder.
 #include "common/ui/product_dialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace zz {
+
+class TitleArea;
 
 class TFNew_Project : public ProductDialog {
     Q_OBJECT
 public:
     TFNew_Project(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
+    // Creates the project named in E_New_Proj and closes with OK, or shows why not and stays open.
+    void Btn_OKClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    TitleArea* title_;
+    QLabel* Label1;
+    QLineEdit* E_New_Proj;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 };
 
 } // namespace zz

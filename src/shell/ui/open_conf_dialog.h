@@ -1,16 +1,39 @@
 #pragma once
-// The open-configuration dialog. Not built yet: it opens empty.
+// The open-configuration dialog: lists the project folders and hands the chosen name to the main window.
 #include "common/ui/product_dialog.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
 namespace zz {
+
+class TitleArea;
 
 class TFOpenConf : public ProductDialog {
     Q_OBJECT
 public:
     TFOpenConf(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
+    // Fills SL with the project folders.
+    void Load_Existing_Configuration();
+
     // The name OK hands to the main window; kept from one showing to the next.
     QString Name_Conf;
+
+protected:
+    // Lists the projects and preselects the active one, else the first.
+    void FormShow() override;
+
+private:
+    std::vector<std::string> SL;
+    TitleArea* title_;
+    QLabel* Label1;
+    QListWidget* ListBox1;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 };
 
 } // namespace zz

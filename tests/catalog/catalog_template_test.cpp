@@ -1,0 +1,110 @@
+#include "catalog/catalog.h"
+#include "common/atomic_file.h"
+#include "support/temp_folder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace zz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry replaced, so that a template line that fails to apply shows.
+Catalog scrambled() {
+    Catalog c;
+    c.resetToEnglish();
+    for (int n = 0; n < Catalog::kSize; ++n) c.set(n, "scrambled");
+    return c;
+}
+
+void expectSameTexts(const Catalog& a, const Catalog& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (int n = 0; n < a.size(); ++n) ASSERT_EQ(a.text(n), b.text(n)) << "entry " << n;
+}
+
+TEST(CatalogTemplate, AppliedAsALanguageFileReproducesTheCatalog) {
+    Catalog source;
+    source.resetToEnglish();
+    // A translation's awkward texts: outer blanks, an empty text, non-ASCII.
+    applyLanguageText(source, "STR9 = \xC2\xB6  Nessuna \xC2\xB6\nSTR10 = /#/\nSTR11 = Gr\xC3\xBC\xC3\x9F" "e\n");
+    ASSERT_EQ(source.text(10), "");
+
+    const std::string tmpl = catalogTemplate(source);
+    EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), Catalog::kSize);
+    EXPECT_EQ(tmpl.substr(0, tmpl.find('\n')), "STR0 = \xC2\xB6" "Begin\xC2\xB6");
+    Catalog copy = scrambled();
+    applyLanguageText(copy, tmpl);
+    expectSameTexts(copy, source);
+}
+
+TEST(CatalogTemplate, TheEnglishTableRoundTrips) {
+    Catalog english;
+    english.resetToEnglish();
+    Catalog copy = scrambled();
+    applyLanguageText(copy, catalogTemplate(english));
+    expectSameTexts(copy, english);
+}
+
+// Runs the command-line tool; its output and error streams land in files of `dir`.
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const test::TempFolder& dir, const std::string& arguments) {
+    const fs::path out = dir.path() / "cli.out";
+    const fs::path err = dir.path() / "cli.err";
+    const std::string command =
+        std::string("'") + ZZ_CLI_PATH + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    CliRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    readWholeFile(out, r.out);
+    readWholeFile(err, r.err);
+    return r;
+}
+
+TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
+    test::TempFolder program;
+    program.write("LANGUAGE/Italiano.lng", "STR20 = Imposta Comunicazione\n");
+    program.write("Zadezorere.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
+    test::TempFolder io;
+
+    CliRun r = runCli(io, "catalog --program-folder '" + program.path().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), Catalog::kSize);
+    Catalog italiano;
+    std::string language = "Italiano";
+    loadCatalog(italiano, language, program.path() / "LANGUAGE");
+    EXPECT_EQ(r.out, catalogTemplate(italiano));
+
+    r = runCli(io, "catalog --language English --program-folder '" + program.path().string() + "'");
+    EXPECT_EQ(r.status, 0);
+    Catalog fromCli = scrambled();
+    applyLanguageText(fromCli, r.out);
+    EXPECT_EQ(fromCli.text(20), "Set Communication");
+}
+
+TEST(CatalogCommand, HelpAndUsageErrors) {
+    test::TempFolder io;
+    for (const char* help : {"--help", "catalog --help"}) {
+        SCOPED_TRACE(help);
+        const CliRun r = runCli(io, help);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("catalog"), std::string::npos);
+    }
+    for (const char* bad : {"catalog --bogus", "catalog --program-folder", "catalog extra"}) {
+        SCOPED_TRACE(bad);
+        const CliRun r = runCli(io, bad);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+} // namespace
+} // namespace zz
