@@ -78,8 +78,11 @@ TEST(LanguageFile, ChangesOnlyTheEntriesItLists) {
     Catalog catalog = english();
     applyLanguageText(catalog, "STR16 = Apri\n");
     const Catalog base = english();
-    for (int n = 0; n < Catalog::kSize; ++n)
-        if (n != 16) ASSERT_EQ(catalog.text(n), base.text(n)) << n;
+    for (int n = 0; n < Catalog::kSize; ++n) {
+        if (n != 16) {
+            ASSERT_EQ(catalog.text(n), base.text(n)) << n;
+        }
+    }
     EXPECT_EQ(catalog.text(15), "New Configuration");
 }
 
