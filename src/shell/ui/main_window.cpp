@@ -4,6 +4,7 @@
 #include "can/ui/transmit_can_dialog.h"
 #include "catalog/ui/about_dialog.h"
 #include "catalog/ui/soft_options_dialog.h"
+#include "catalog/ui/version_check.h"
 #include "common/fixed_texts.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/maker_links.h"
@@ -180,6 +181,7 @@ void TFZadezorereeFirmWare::buildDialogs() {
     openConf_ = new TFOpenConf(ctx_, this);
     about_ = new TFAbout(ctx_, this);
     softOptions_ = new TFSoftOptions(ctx_, this);
+    softOptions_->onLanguageChanged = [this] { Change_Language(); };
     parGen_ = new TFParGen(ctx_, this);
     etherCATSlave_ = new TFEtherCATSlave(ctx_, this);
     boot_ = new TFBoot(ctx_, this);
@@ -294,8 +296,14 @@ void TFZadezorereeFirmWare::Update_Device() {
 
 void TFZadezorereeFirmWare::Timer_UpdateTimer() {
     Timer_Update->stop();
-    // The version check itself arrives with the software options; until then no newer version is known.
-    LL_Update->hide();
+    // The answer arrives later; a failed check counts as no newer version and hides the link.
+    softOptions_->versionCheck().Check_Version(this, [this](bool newer) {
+        if (newer) {
+            LL_Update->setText(newerVersionLink(ctx_.tr(19)));
+            LL_Update->adjustSize();
+        }
+        LL_Update->setVisible(newer);
+    });
     Timer_Update->setInterval(kLaterUpdateCheckMs);
     Timer_Update->start();
 }
