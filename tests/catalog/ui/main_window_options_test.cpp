@@ -1,6 +1,7 @@
 // The options dialog inside the main window: a language switch re-labels the window at once, Cancel
 // keeps the stored language, OK drives the update timer, and the timer's check shows or hides the link.
 #include "catalog/ui/soft_options_dialog.h"
+#include "common/ui/maker_links.h"
 #include "shell/settings.h"
 #include "shell/ui/main_window.h"
 #include "support/local_http_server.h"
@@ -111,7 +112,8 @@ private slots:
         QVERIFY(window.Timer_Update->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(link->isVisible(), 20000);
         QVERIFY(link->text().contains(">New Version Available. Click Here for more Details</a>"));
-        QVERIFY(link->text().contains("href=\"http://www.zadezorere.example/Home/download/download.asp#HD48R26\""));
+        QVERIFY(link->text().contains("href=\"" + zz::makerDownloadPage().toString() + "\""));
+        QVERIFY(zz::makerDownloadPage().toString().endsWith("/Home/download/download.asp#HD48R26"));
 
         window.softOptionsDialog()->versionCheck().setServiceBase(LocalHttpServer::refusingBase());
         window.Timer_UpdateTimer();

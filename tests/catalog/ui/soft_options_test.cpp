@@ -1,6 +1,7 @@
 // The software options dialog on its own: the language pages, the flags, the language question and
 // switch, the connection boxes, the manual update check, OK and Cancel.
 #include "catalog/ui/soft_options_dialog.h"
+#include "common/ui/maker_links.h"
 #include "support/local_http_server.h"
 #include "support/test_workspace.h"
 
@@ -237,8 +238,8 @@ private slots:
         child<QPushButton>(dialog, "Btn_Check_Update")->click();
         QTRY_VERIFY_WITH_TIMEOUT(result->isVisible(), 20000);
         QVERIFY(result->text().contains(">New Version Available. Click Here for more Details</a>"));
-        emit result->linkActivated("http://www.zadezorere.example/Home/download/download.asp#HD48R26");
-        QCOMPARE(ws.prompter.openedUrls.size(), std::size_t(1));
+        emit result->linkActivated(zz::makerDownloadPage().toString());
+        QCOMPARE(ws.prompter.openedUrls, std::vector<QUrl>{zz::makerDownloadPage()});
 
         LocalHttpServer same("VER. 1.003");
         dialog.versionCheck().setServiceBase(same.base());

@@ -1,6 +1,8 @@
 // The background update check against a local server: the replies of the version service, failures,
 // the time-out, and one request at a time.
 #include "catalog/ui/version_check.h"
+#include "common/fixed_texts.h"
+#include "common/ui/qt_text.h"
 #include "support/local_http_server.h"
 
 #include <QtTest>
@@ -32,7 +34,7 @@ private slots:
         QVERIFY2(server.requests.front().startsWith("GET /home/download/GetversionSW.asp?nomesw=SW48R26 HTTP/"),
                  server.requests.front().constData());
         VersionCheck check;
-        QCOMPARE(check.requestUrl().host(), QString("www.zadezorere.example"));
+        QCOMPARE(check.requestUrl().host(), zz::qs(zz::kMakerHost));
     }
 
     void replies_data() {
