@@ -1,5 +1,6 @@
 // The main window: its controls, the steps refused without a project, the active-configuration labels
 // after create and open, and the settings written at every close.
+#include "catalog/ui/about_dialog.h"
 #include "common/atomic_file.h"
 #include "shell/settings.h"
 #include "shell/ui/main_window.h"
@@ -161,6 +162,20 @@ private slots:
         }
         QVERIFY(!fs::exists(p.folder / "PROJECTS" / "bin"));
         QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
+    }
+
+    void informationOpensTheAboutDialogEvenWithoutAProject() {
+        EmptyProgram p;
+        auto w = p.start();
+        QDialog* about = w->aboutDialog();
+        bool shown = false;
+        whenShown(about, [about, &shown] {
+            shown = true;
+            click(about, "LbButton1");
+        });
+        w->findChild<QPushButton*>("Btn_Info")->click();
+        QVERIFY(shown);
+        QVERIFY(p.ws.prompter.shown.empty());
     }
 
     void creatingAProjectOpensItAndTheLabelsSaySo() {

@@ -1,0 +1,57 @@
+// Start-up: building the main window runs the whole start-up (workspace folders, settings, catalog,
+// remembered project) and builds every dialog once. Measured offscreen in a temporary program folder.
+#include "catalog/catalog.h"
+#include "common/ui/app_context.h"
+#include "shell/settings.h"
+#include "shell/ui/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+// Start-up shows no box; one that did would be a fault worth seeing.
+class NoBoxes final : public zz::Prompter {
+public:
+    void error(const QString&) override { std::abort(); }
+    void warning(const QString&) override { std::abort(); }
+    bool confirm(const QString&) override { std::abort(); }
+    QString saveFileName(const zz::SaveFileRequest&) override { return {}; }
+    void openUrl(const QUrl&) override {}
+};
+
+void BM_StartUpMainWindowAndEveryDialog(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path program = dir.path().toStdString();
+    // A returning user: a remembered project that still exists.
+    zz::AppState remembered;
+    zz::setProgramFolder(remembered, program);
+    remembered.activeProjectName = "Plant1";
+    std::filesystem::create_directories(remembered.projectsFolder / "Plant1" / "bin");
+    if (!zz::Save_Setting(remembered).ok) std::abort();
+
+    for (auto _ : state) {
+        zz::AppState appState;
+        zz::Catalog catalog;
+        NoBoxes prompter;
+        zz::RowClipboard clipboard;
+        zz::AppContext ctx{appState, catalog, prompter, clipboard};
+        zz::TFZadezorereeFirmWare window(ctx, program);
+        benchmark::DoNotOptimize(window.isVisible());
+        if (!appState.projectOpen()) std::abort();
+    }
+}
+BENCHMARK(BM_StartUpMainWindowAndEveryDialog)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
