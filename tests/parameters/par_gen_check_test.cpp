@@ -8,6 +8,9 @@
 namespace zz {
 namespace {
 
+// Texts are assigned as std::string: GCC 12 at -O2 warns falsely (-Wrestrict) on assigning short literals.
+using namespace std::string_literals;
+
 using Edit = std::function<void(ParGen&)>;
 
 struct CheckCase {
@@ -61,7 +64,7 @@ TEST(ParGenCheck, EveryOctetRowHasItsBoundsAndEntry) {
             for (const auto& [text, valid] : texts) {
                 const std::string name =
                     std::string(g.name) + " octet " + std::to_string(octet + 1) + " '" + text + "'";
-                expectCase({name, [&](ParGen& p) { (p.*g.octets)[octet] = text; },
+                expectCase({name, [&](ParGen& p) { (p.*g.octets)[octet] = std::string(text); },
                             valid ? std::nullopt : std::optional<int>(g.firstEntry + octet)},
                            everyCheckOn());
             }
@@ -70,22 +73,23 @@ TEST(ParGenCheck, EveryOctetRowHasItsBoundsAndEntry) {
 TEST(ParGenCheck, SlaveRowsHaveTheirBoundsAndEntries) {
     const std::vector<CheckCase> cases = {
         {"defaults pass", [](ParGen&) {}, std::nullopt},
-        {"revision top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967295"; }, std::nullopt},
-        {"revision past top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967296"; }, 412},
-        {"revision in hex", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "0xFFFFFFFF"; }, std::nullopt},
-        {"revision negative", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"; }, 412},
-        {"revision empty", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = ""; }, 412},
+        {"revision top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967295"s; }, std::nullopt},
+        {"revision past top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967296"s; }, 412},
+        {"revision in hex", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "0xFFFFFFFF"s; },
+         std::nullopt},
+        {"revision negative", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"s; }, 412},
+        {"revision empty", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = ""s; }, 412},
         {"revision beyond 64 bits",
-         [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"; }, 412},
-        {"name of blanks", [](ParGen& p) { p.EtherCAT_Slave_Name = "   "; }, 411},
-        {"name of control characters", [](ParGen& p) { p.EtherCAT_Slave_Name = "\t\r\n"; }, 411},
-        {"name empty", [](ParGen& p) { p.EtherCAT_Slave_Name = ""; }, 411},
-        {"name with blanks around", [](ParGen& p) { p.EtherCAT_Slave_Name = " a "; }, std::nullopt},
-        {"node 0", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "0"; }, 989},
-        {"node 1", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "1"; }, std::nullopt},
-        {"node 192", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "192"; }, std::nullopt},
-        {"node 193", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"; }, 989},
-        {"node empty", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = ""; }, 989},
+         [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"s; }, 412},
+        {"name of blanks", [](ParGen& p) { p.EtherCAT_Slave_Name = "   "s; }, 411},
+        {"name of control characters", [](ParGen& p) { p.EtherCAT_Slave_Name = "\t\r\n"s; }, 411},
+        {"name empty", [](ParGen& p) { p.EtherCAT_Slave_Name = ""s; }, 411},
+        {"name with blanks around", [](ParGen& p) { p.EtherCAT_Slave_Name = " a "s; }, std::nullopt},
+        {"node 0", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "0"s; }, 989},
+        {"node 1", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "1"s; }, std::nullopt},
+        {"node 192", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "192"s; }, std::nullopt},
+        {"node 193", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"s; }, 989},
+        {"node empty", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = ""s; }, 989},
     };
     for (const auto& c : cases)
         expectCase(c, everyCheckOn());
@@ -95,50 +99,50 @@ TEST(ParGenCheck, FirstFailureInTableOrderWins) {
     const std::vector<CheckCase> cases = {
         {"primary DNS before IP",
          [](ParGen& p) {
-             p.Eth_Conn_Primary_DNS[0] = "999";
-             p.Ethernet_IP[0] = "abc";
+             p.Eth_Conn_Primary_DNS[0] = "999"s;
+             p.Ethernet_IP[0] = "abc"s;
          },
          1563},
         {"lower octet first",
          [](ParGen& p) {
-             p.Eth_Conn_Primary_DNS[3] = "-5";
-             p.Eth_Conn_Primary_DNS[2] = "256";
+             p.Eth_Conn_Primary_DNS[3] = "-5"s;
+             p.Eth_Conn_Primary_DNS[2] = "256"s;
          },
          1565},
         {"secondary DNS before revision",
          [](ParGen& p) {
-             p.Eth_Conn_Secondary_DNS[1] = "x";
-             p.EtherCAT_Slave_Revision_Number = "";
+             p.Eth_Conn_Secondary_DNS[1] = "x"s;
+             p.EtherCAT_Slave_Revision_Number = ""s;
          },
          1568},
         {"revision before name",
          [](ParGen& p) {
-             p.EtherCAT_Slave_Revision_Number = "-1";
-             p.EtherCAT_Slave_Name = " ";
+             p.EtherCAT_Slave_Revision_Number = "-1"s;
+             p.EtherCAT_Slave_Name = " "s;
          },
          412},
         {"name before node",
          [](ParGen& p) {
-             p.EtherCAT_Slave_Name = "";
-             p.EtherCAT_Slave_Node_Address = "0";
+             p.EtherCAT_Slave_Name = ""s;
+             p.EtherCAT_Slave_Node_Address = "0"s;
          },
          411},
         {"node before IP",
          [](ParGen& p) {
-             p.EtherCAT_Slave_Node_Address = "193";
-             p.Ethernet_IP[0] = "";
+             p.EtherCAT_Slave_Node_Address = "193"s;
+             p.Ethernet_IP[0] = ""s;
          },
          989},
         {"IP before mask",
          [](ParGen& p) {
-             p.Ethernet_IP[3] = "256";
-             p.Ethernet_SM[0] = "256";
+             p.Ethernet_IP[3] = "256"s;
+             p.Ethernet_SM[0] = "256"s;
          },
          723},
         {"mask before gateway",
          [](ParGen& p) {
-             p.Ethernet_SM[3] = "256";
-             p.Ethernet_GAT[0] = "256";
+             p.Ethernet_SM[3] = "256"s;
+             p.Ethernet_GAT[0] = "256"s;
          },
          727},
     };
@@ -151,43 +155,43 @@ TEST(ParGenCheck, SwitchedOffAddressesAreNotCheckedButDisabledFieldsAre) {
         {"DNS off skips primary",
          [](ParGen& p) {
              p.Eth_Conn_Enable_DNS = false;
-             p.Eth_Conn_Primary_DNS[0] = "999";
+             p.Eth_Conn_Primary_DNS[0] = "999"s;
          },
          std::nullopt},
         {"DNS off skips secondary",
          [](ParGen& p) {
              p.Eth_Conn_Enable_DNS = false;
-             p.Eth_Conn_Secondary_DNS[3] = "";
+             p.Eth_Conn_Secondary_DNS[3] = ""s;
          },
          std::nullopt},
         {"DNS on checks",
          [](ParGen& p) {
              p.Eth_Conn_Enable_DNS = true;
-             p.Eth_Conn_Primary_DNS[2] = "256";
+             p.Eth_Conn_Primary_DNS[2] = "256"s;
          },
          1565},
-        {"gateway off skips", [](ParGen& p) { p.Ethernet_GAT[0] = "abc"; }, std::nullopt},
+        {"gateway off skips", [](ParGen& p) { p.Ethernet_GAT[0] = "abc"s; }, std::nullopt},
         {"gateway on checks",
          [](ParGen& p) {
              p.Ethernet_EN_GAT = true;
-             p.Ethernet_GAT[0] = "abc";
+             p.Ethernet_GAT[0] = "abc"s;
          },
          728},
         {"DHCP does not skip IP",
          [](ParGen& p) {
              p.Eth_Conn_DHCP_Cable = true;
-             p.Ethernet_IP[0] = "abc";
+             p.Ethernet_IP[0] = "abc"s;
          },
          720},
         {"DHCP does not skip mask",
          [](ParGen& p) {
              p.Eth_Conn_DHCP_Cable = true;
-             p.Ethernet_SM[1] = "";
+             p.Ethernet_SM[1] = ""s;
          },
          725},
         {"never checked values",
          [](ParGen& p) {
-             p.Eth_Conn_Device_Name = "";
+             p.Eth_Conn_Device_Name = ""s;
              p.CAN_BAUDRATE = kNoBitRateSelected;
              p.Eth_Conn_DHCP_WiFi = true;
          },
