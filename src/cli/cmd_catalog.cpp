@@ -17,6 +17,10 @@ int runCatalog(const Args& argsIn, const Env& env) {
     if (!takeOption(args, "--program-folder", folder, env, status)) return status;
     if (!takeOption(args, "--language", language, env, status)) return status;
     if (!args.empty()) return usageError(env, "catalog: unexpected argument '" + args.front() + "'");
+    // A mistyped folder would otherwise pass for a folder without settings and print English.
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return usageError(env, "catalog: no such folder '" + folder + "'");
     AppState state;
     setProgramFolder(state, folder.empty() ? env.executableFolder : std::filesystem::path(folder));
     readSettings(state, state.settingsFile());

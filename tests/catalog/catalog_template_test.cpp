@@ -97,7 +97,8 @@ TEST(CatalogCommand, HelpAndUsageErrors) {
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("catalog"), std::string::npos);
     }
-    for (const char* bad : {"catalog --bogus", "catalog --program-folder", "catalog extra"}) {
+    for (const char* bad : {"catalog --bogus", "catalog --program-folder", "catalog extra",
+                            "catalog --program-folder /no/such/folder"}) {
         SCOPED_TRACE(bad);
         const CliRun r = runCli(io, bad);
         EXPECT_EQ(r.status, 2);
