@@ -227,6 +227,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {1243, "Error! The device image was not compiled. More EtherCAT groups in one direction than the table holds in the file: "},
         {1244, "Error! The device image was not compiled. The names and initial values make the bank larger than the device holds: "},
         {1245, " - the limit is "},
+        {1250, "Error! This system does not allow the device test (ICMP echo): "},
         {1544, "Ethernet Connection"},
         {1545, "Device Name (Hostname)"},
         {1546, "Insert the Device Name (hostname)"},

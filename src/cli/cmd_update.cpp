@@ -82,8 +82,9 @@ int runUpdate(const Args& argsIn, const Env& env) {
     IcmpEcho echo;
     ReachabilityTest test(echo, steadyMilliseconds, sleepMilliseconds);
     if (!test.Send_Ping(job.deviceAddress)) {
-        env.err << "reachability test: " << english.text(test.failureEntry());
-        if (test.failure().failed()) env.err << " (" << test.failure().detail << ")";
+        env.err << "reachability test: " << english.compose(test.failureReport().message);
+        if (test.failure().failed() && test.failure().failure != EchoResult::Failure::NoSocket)
+            env.err << " (" << test.failure().detail << ")";
         env.err << "\n";
         return kDeviceNotFound;
     }

@@ -23,4 +23,11 @@ bool ReachabilityTest::Send_Ping(std::string_view host) {
     return ping_res_ == kPingData;
 }
 
+ReachabilityFailure ReachabilityTest::failureReport() const {
+    if (failure_.failure == EchoResult::Failure::NoSocket)
+        return {Message::entry(kEchoRefusedEntry).then(failure_.detail), false};
+    if (ping_res_ == kPingNoData) return {Message::entry(kDeviceNotFoundEntry), true};
+    return {Message::entry(kCheckAddressEntry), false};
+}
+
 } // namespace zz

@@ -1,6 +1,7 @@
 #pragma once
 // The reachability test run before every update: echo requests to the device, one after another, until
 // two have been answered or five seconds have passed.
+#include "common/message.h"
 #include "update/echo_facility.h"
 #include "update/timing.h"
 
@@ -18,9 +19,16 @@ inline constexpr std::int64_t kReachabilityTestMs = 5000;
 inline constexpr int kAnsweredRequestsNeeded = 2;
 
 // What a failed test tells the user: replies without data came back (a warning), or no reply was
-// recorded at all (an error).
+// recorded at all (an error). A system that refuses every ICMP socket gets its own error, followed by the
+// system's words, since no address the user could type would help.
 inline constexpr int kDeviceNotFoundEntry = 1236;
 inline constexpr int kCheckAddressEntry = 1237;
+inline constexpr int kEchoRefusedEntry = 1250;
+
+struct ReachabilityFailure {
+    Message message;
+    bool warning = false; // a warning box rather than an error box
+};
 
 // The outcome of the latest echo reply.
 enum PingRes : int {
@@ -41,8 +49,8 @@ public:
     void PingReply(int bytes) { ping_res_ = bytes > 0 ? kPingData : kPingNoData; }
 
     int ping_res() const { return ping_res_; }
-    // After a failed test: kDeviceNotFoundEntry or kCheckAddressEntry.
-    int failureEntry() const { return ping_res_ == kPingNoData ? kDeviceNotFoundEntry : kCheckAddressEntry; }
+    // What to tell the user after a failed test.
+    ReachabilityFailure failureReport() const;
     // The facility's failure that ended the last test, if any.
     const EchoResult& failure() const { return failure_; }
 

@@ -45,7 +45,7 @@ constexpr ScriptedDevice::Step kBadAddress{0, 0, EchoResult::Failure::BadAddress
 struct TestRun {
     bool reached;
     int pingRes;
-    int failureEntry;
+    ReachabilityFailure report;
     std::size_t requests;
     std::int64_t elapsedMs;
 };
@@ -61,7 +61,7 @@ TestRun runTest(ScriptedDevice& device, const std::string& host = "192.168.2.205
     const bool reached = test.Send_Ping(host);
     EXPECT_EQ(pauses, static_cast<int>(device.hosts.size()) - (test.failure().failed() ? 1 : 0))
         << "one pause after every request that was answered or timed out";
-    return {reached, test.ping_res(), test.failureEntry(), device.hosts.size(), device.now - start};
+    return {reached, test.ping_res(), test.failureReport(), device.hosts.size(), device.now - start};
 }
 
 TEST(ReachabilityTest, EveryRequestAnsweredSucceedsAfterTheSecond) {
@@ -84,7 +84,8 @@ TEST(ReachabilityTest, DeviceFallingSilentIsNotFoundJustAfterFiveSeconds) {
     const TestRun r = runTest(device);
     EXPECT_FALSE(r.reached);
     EXPECT_EQ(r.pingRes, kPingNoData);
-    EXPECT_EQ(r.failureEntry, kDeviceNotFoundEntry);
+    EXPECT_EQ(r.report.message, Message::entry(kDeviceNotFoundEntry));
+    EXPECT_TRUE(r.report.warning);
     EXPECT_GT(r.elapsedMs, 5000);
     EXPECT_LE(r.elapsedMs, 5000 + kEchoTimeoutMs + kEchoPauseMs);
     // 13 ms for the answer, then 410 ms per silent request until 5000 ms have passed: 13 of them.
@@ -130,7 +131,8 @@ TEST(ReachabilityTest, SilentDeviceIsReportedAsNotFound) {
     const TestRun r = runTest(device);
     EXPECT_FALSE(r.reached);
     EXPECT_EQ(r.pingRes, kPingNoData);
-    EXPECT_EQ(r.failureEntry, kDeviceNotFoundEntry);
+    EXPECT_EQ(r.report.message, Message::entry(kDeviceNotFoundEntry));
+    EXPECT_TRUE(r.report.warning);
 }
 
 TEST(ReachabilityTest, FacilityErrorEndsTheTestAndKeepsTheLastReply) {
@@ -141,8 +143,18 @@ TEST(ReachabilityTest, FacilityErrorEndsTheTestAndKeepsTheLastReply) {
         const TestRun r = runTest(device, "abc.0.0.1");
         EXPECT_FALSE(r.reached);
         EXPECT_EQ(r.pingRes, kPingNone);
-        EXPECT_EQ(r.failureEntry, kCheckAddressEntry);
+        EXPECT_EQ(r.report.message, Message::entry(kCheckAddressEntry));
+        EXPECT_FALSE(r.report.warning);
         EXPECT_EQ(r.requests, 1u);
+    }
+    {
+        SCOPED_TRACE("a system that refuses ICMP sockets is told apart from a wrong address");
+        ScriptedDevice device;
+        device.script = {{0, 0, EchoResult::Failure::NoSocket}};
+        const TestRun r = runTest(device);
+        EXPECT_FALSE(r.reached);
+        EXPECT_EQ(r.report.message, Message::entry(kEchoRefusedEntry).then("scripted"));
+        EXPECT_FALSE(r.report.warning);
     }
     {
         SCOPED_TRACE("error after a silent request");

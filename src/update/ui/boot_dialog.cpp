@@ -148,11 +148,11 @@ void TFBoot::Btn_UpdateClick() {
     if (busy_) return; // the press arrived while the window processed events during a test or an update
     const QScopedValueRollback<bool> busy(busy_, true);
     if (!Send_Ping()) {
-        const QString text = ctx_.tr(test_->failureEntry());
-        if (test_->failureEntry() == kDeviceNotFoundEntry)
-            ctx_.prompter.warning(text);
+        const ReachabilityFailure failure = test_->failureReport();
+        if (failure.warning)
+            ctx_.prompter.warning(ctx_.compose(failure.message));
         else
-            ctx_.prompter.error(text);
+            ctx_.prompter.error(ctx_.compose(failure.message));
         return;
     }
     AppState& s = ctx_.state;

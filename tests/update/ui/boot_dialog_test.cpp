@@ -223,6 +223,9 @@ private slots:
         QTest::newRow("silent device") << 0 << int(EchoResult::Failure::None) << "warning" << "Device Not Found!";
         QTest::newRow("no reply recorded") << 24 << int(EchoResult::Failure::BadAddress) << "error"
                                            << "Error!!! Check the Ip Address";
+        QTest::newRow("system refuses ICMP sockets") << 24 << int(EchoResult::Failure::NoSocket) << "error"
+                                                     << "Error! This system does not allow the device test (ICMP echo): "
+                                                        "scripted";
     }
     void failedTestTellsAndRemembersNothing() {
         QFETCH(int, bytes);
