@@ -28,6 +28,11 @@ inline std::filesystem::path writeFakeUpdater(const std::filesystem::path& folde
     return path;
 }
 
+// For `afterRecording`: keeps the updater running until the test creates the file "go" beside it (for at
+// most ten seconds, so that no stray updater outlives a failed test).
+inline constexpr const char* kRunUntilGo =
+    "i=0; while [ ! -e \"$here/go\" ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done";
+
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 namespace zz {
@@ -292,36 +293,43 @@ private slots:
 
     void updaterWaitShowsItsProgressAndIgnoresPresses() {
         Fixture f;
-        test::writeFakeUpdater(f.program(), "sleep 0.5");
+        test::writeFakeUpdater(f.program(), test::kRunUntilGo);
         f.dialog.show();
         QString progressText;
-        bool progressClosable = true;
-        QTimer::singleShot(150, &f.dialog, [&] {
+        bool progressClosed = true;
+        // Looks for the progress window while the dialog waits for the updater, then lets the updater end.
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, &f.dialog, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != "UpdaterProgress") return;
+            if (!modal || modal->objectName() != "UpdaterProgress" || !fs::exists(f.program() / test::kStartRecord))
+                return;
+            watcher.stop();
             progressText = modal->findChild<QLabel*>("L_Updater_Elapsed")->text();
             f.updateButton()->click();
             QTest::keyClick(modal, Qt::Key_Escape);
-            progressClosable = !modal->isVisible();
+            progressClosed = !modal->isVisible();
+            std::ofstream(f.program() / "go");
         });
+        watcher.start(5);
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QVERIFY2(progressText.startsWith("The updater is running. Elapsed seconds: "), qPrintable(progressText));
-        QVERIFY(!progressClosable);
+        QVERIFY(!progressClosed);
         QCOMPARE(f.updaterStarts(), 1);
         QCOMPARE(f.echo.hosts.size(), std::size_t(2));
         QVERIFY(f.ws.prompter.shown.empty());
-        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &f.dialog);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr); // the progress window is gone
     }
 
     void waitForTheUpdaterEndsSilentlyAtTheLimit() {
         Fixture f;
-        test::writeFakeUpdater(f.program(), "sleep 2");
+        test::writeFakeUpdater(f.program(), test::kRunUntilGo);
         f.dialog.setEnvironment({&f.echo, [&f] { return f.echo.now; }, 100});
         f.dialog.show();
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QVERIFY(f.ws.prompter.shown.empty());
-        QCOMPARE(f.updaterStarts(), 1);
         QVERIFY(f.dialog.isVisible());
+        QVERIFY(!fs::exists(f.program() / "go")); // the updater was still running when the wait ended
+        std::ofstream(f.program() / "go");
     }
 };
 
