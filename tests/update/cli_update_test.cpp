@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -74,6 +75,15 @@ TEST_F(CliUpdate, RunsEveryStageAndTheUpdaterFindsItsJob) {
 }
 
 TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
+    {
+        SCOPED_TRACE("a project that does not compile: nothing else happens");
+        std::ofstream(project / "ParGen.xml") << "<ParGen><unclosed></ParGen>";
+        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        EXPECT_EQ(run.status, 3) << run.output;
+        EXPECT_NE(run.output.find("compile failed: "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("reachability test: "), std::string::npos) << run.output;
+        fs::remove(project / "ParGen.xml");
+    }
     {
         SCOPED_TRACE("an address the echo refuses: device not found");
         const CliRun run = runCli("update " + folders() + " --ip 0x7F.0.0.1");

@@ -2,9 +2,11 @@
 // A stand-in for the external updater: a shell script named like the updater that records how it was
 // started (its arguments and working folder, one record per start) and copies the job it found beside
 // itself.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace zz::test {
 
@@ -28,10 +30,17 @@ inline std::filesystem::path writeFakeUpdater(const std::filesystem::path& folde
     return path;
 }
 
-// For `afterRecording`: keeps the updater running until the test creates the file "go" beside it (for at
-// most ten seconds, so that no stray updater outlives a failed test).
+// For `afterRecording`: keeps the updater running until releaseFakeUpdater (for at most ten seconds, so
+// that no stray updater outlives a failed test).
 inline constexpr const char* kRunUntilGo =
-    "i=0; while [ ! -e \"$here/go\" ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done";
+    "i=0; while [ ! -e \"$here/go\" ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done; rm -f \"$here/go\"";
+
+// Lets a fake updater started with kRunUntilGo end, and waits until it has seen the signal.
+inline void releaseFakeUpdater(const std::filesystem::path& folder) {
+    std::ofstream(folder / "go").close();
+    for (int i = 0; i < 1000 && std::filesystem::exists(folder / "go"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);

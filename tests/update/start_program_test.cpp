@@ -64,7 +64,7 @@ TEST(StartProgram, MissingOrNotExecutableProgramIsNotStarted) {
 
 TEST(StartProgram, WaitEndsAtTheLimitAndPollsEveryTenMilliseconds) {
     TempFolder program;
-    const fs::path updater = test::writeFakeUpdater(program.path, "sleep 2");
+    const fs::path updater = test::writeFakeUpdater(program.path, test::kRunUntilGo);
     std::int64_t now = 0;
     int polls = 0;
     ProgramWait wait;
@@ -79,6 +79,7 @@ TEST(StartProgram, WaitEndsAtTheLimitAndPollsEveryTenMilliseconds) {
     const ProgramRun run = Start_Program(updater, {}, wait);
     EXPECT_EQ(run.outcome, ProgramRun::Outcome::StillRunning);
     EXPECT_EQ(polls, 5);
+    test::releaseFakeUpdater(program.path);
 }
 
 } // namespace

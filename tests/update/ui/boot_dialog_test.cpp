@@ -308,7 +308,7 @@ private slots:
             f.updateButton()->click();
             QTest::keyClick(modal, Qt::Key_Escape);
             progressClosed = !modal->isVisible();
-            std::ofstream(f.program() / "go");
+            std::ofstream(f.program() / "go").close();
         });
         watcher.start(5);
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(f.ws.prompter.shown.empty());
         QVERIFY(f.dialog.isVisible());
         QVERIFY(!fs::exists(f.program() / "go")); // the updater was still running when the wait ended
-        std::ofstream(f.program() / "go");
+        test::releaseFakeUpdater(f.program());
     }
 };
 
