@@ -1,5 +1,6 @@
 #include "update/update_job.h"
 
+#include "common/fixed_texts.h"
 #include "common/xml_access.h"
 
 #include <filesystem>
@@ -93,7 +94,7 @@ TEST(UpdateJob, EveryOptionAndReadBackStateWritesItsOperations) {
         const pugi::xml_node root = f.root();
         EXPECT_STREQ(root.name(), "Ethernet_Update");
         const Elements expectedRoot = {{"Version", "1000"},
-                                       {"Title", "Zadezorere Automation - SW48R26 Ethernet Update"},
+                                       {"Title", std::string(kMakerName) + " - SW48R26 Ethernet Update"},
                                        {"IP_Address_Dev", "192.168.2.205"},
                                        {"Application_Port", "10000"},
                                        {"Boot_Port", "2008"},
