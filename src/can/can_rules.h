@@ -1,0 +1,117 @@
+#pragma once
+// CAN frame rules: the receive rules (frames the converter takes from the bus, and where each data byte
+// goes in its internal data array) and the send rules (frames it puts on the bus, when, and which array
+// bytes fill them). Each rule is one table row whose fields stay the texts the user typed; they become
+// numbers only where they are checked or compiled.
+//
+// The two directions share everything but what each rule struct declares: its fields, the file's root
+// element and attribute defaults, the byte-position limit, the timing check and the catalog entries. The
+// generic code (files, checks, table) reads those declarations, so each rule is written once.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz {
+
+inline constexpr int kCanRuleRows = 512;  // rows of each editor's table
+inline constexpr int kCanFrameBytes = 8;
+inline constexpr const char* kCanTypeStandard = "2.0A (11 bits)";
+inline constexpr const char* kCanTypeExtended = "2.0B (29 bits)";
+inline constexpr int kCanMaxStandardId = 2047;
+inline constexpr int kCanMaxExtendedId = 536870911; // 0x1FFFFFFF
+inline constexpr int kCanMaxTimeMs = 100000000;
+
+// How a field shows in the editor's table.
+enum class CanCell { Text, CheckBox, FrameType, BytePosition };
+
+// One attribute of a rule file, in file (and table column) order.
+struct CanAttribute {
+    const char* name;
+    const char* whenMissing;  // the text a missing attribute reads as
+    CanCell cell = CanCell::Text;
+    int defaultOnlyWithYes = -1; // >= 0: `whenMissing` applies only when that (earlier) field is "Y",
+                                 // else the field stays empty
+};
+
+// The catalog entries of one direction's checks.
+struct CanCheckEntries {
+    int errorRow;       // "Error row "
+    int cobIdStandard;  // "!! CobID must be between 0 and 2047"
+    int cobIdExtended;  // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
+    int dimension;      // "!! Dimension must be between 1 and 8"
+    int time;           // "!! TimeOut ..." / "!! Time ..."
+    std::array<int, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
+    int orNone;         // " or None"
+};
+
+// The full attribute list of a direction: its own leading fields, then Byte1..Byte8, then Mnemonic.
+template <std::size_t FieldCount, std::size_t Head>
+constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute (&head)[Head]) {
+    static_assert(Head + kCanFrameBytes + 1 == FieldCount);
+    constexpr const char* byteNames[kCanFrameBytes] = {"Byte1", "Byte2", "Byte3", "Byte4",
+                                                       "Byte5", "Byte6", "Byte7", "Byte8"};
+    std::array<CanAttribute, FieldCount> all{};
+    for (std::size_t i = 0; i < Head; ++i) all[i] = head[i];
+    for (std::size_t k = 0; k < kCanFrameBytes; ++k) all[Head + k] = {byteNames[k], "", CanCell::BytePosition};
+    all[FieldCount - 1] = {"Mnemonic", ""};
+    return all;
+}
+
+// A receive rule: CAN_Rec_Frames.xml, root Receive_Frames.
+struct CanReceiveRule {
+    enum Field : int { Enable, CobId, Type, Dim, TimeOut, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount };
+    static constexpr const char* kFileName = "CAN_Rec_Frames.xml";
+    static constexpr const char* kRoot = "Receive_Frames";
+    static constexpr int kPositionLimit = 2000; // byte positions 0..1999
+    static constexpr int kTimeField = TimeOut;
+    static constexpr int kTimeOnlyWithYes = -1; // always checked
+    static constexpr auto kAttributes = canAttributes<FieldCount>({
+        {"Enable", "Y", CanCell::CheckBox},
+        {"COBID", ""},
+        {"CAN_Type", "", CanCell::FrameType},
+        {"Dim", ""},
+        {"TimeOut", "0"},
+    });
+    static constexpr CanCheckEntries kEntries = {2444, 2445, 2446, 2447, 2448,
+                                                 {2449, 2451, 2452, 2453, 2454, 2455, 2456, 2457}, 2450};
+
+    // The field texts as typed, by Field. A new rule is enabled and otherwise empty.
+    std::array<std::string, FieldCount> text{"Y"};
+};
+
+// A send rule: CAN_Send_Frames.xml, root Transmit_Frames.
+struct CanSendRule {
+    enum Field : int {
+        Enable, CobId, Type, Dim, OnChange, OnCMD, OnTimer, Time, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount
+    };
+    static constexpr const char* kFileName = "CAN_Send_Frames.xml";
+    static constexpr const char* kRoot = "Transmit_Frames";
+    static constexpr int kPositionLimit = 2500; // byte positions 0..2499
+    static constexpr int kTimeField = Time;
+    static constexpr int kTimeOnlyWithYes = OnTimer; // the period matters only for timed sending
+    static constexpr auto kAttributes = canAttributes<FieldCount>({
+        {"Enable", "Y", CanCell::CheckBox},
+        {"COBID", ""},
+        {"CAN_Type", kCanTypeStandard, CanCell::FrameType},
+        {"Dim", ""},
+        {"OnChange", "Y", CanCell::CheckBox},
+        {"OnCMD", "N", CanCell::CheckBox},
+        {"OnTimer", "N", CanCell::CheckBox}, // before Time: a missing Time looks at it
+        {"Time", "0", CanCell::Text, OnTimer},
+    });
+    static constexpr CanCheckEntries kEntries = {2547, 2548, 2549, 2550, 2551,
+                                                 {2552, 2554, 2555, 2556, 2557, 2558, 2559, 2560}, 2553};
+
+    std::array<std::string, FieldCount> text{"Y"};
+};
+
+// The rules in use: those before the first rule whose CobID, trimmed, is empty. Rules after it are
+// neither checked, saved nor compiled. Defined for CanReceiveRule and CanSendRule.
+template <class Rule> std::size_t usedRuleCount(const std::vector<Rule>& rules);
+
+// A Y/N cell (Enable, OnTimer) counts as on when its text, trimmed and upper-cased, is "Y"; so a rule
+// takes part (is checked, compiled) when its Enable cell is on.
+bool canCellIsYes(std::string_view enableText);
+
+} // namespace zz
