@@ -5,6 +5,7 @@
 namespace zz {
 
 bool deleteRowAsking(AppContext& ctx, RuleTableView& view, int questionEntry, bool tick) {
+    view.finishEditing();
     const int row = view.currentTableRow();
     if (!ctx.prompter.confirm(ctx.compose(Message::entry(questionEntry).then(std::to_string(row))))) return false;
     view.ruleModel()->deleteRow(row, tick);
@@ -12,13 +13,18 @@ bool deleteRowAsking(AppContext& ctx, RuleTableView& view, int questionEntry, bo
 }
 
 bool insertRowAt(RuleTableView& view, bool tick) {
+    view.finishEditing();
     view.ruleModel()->insertRow(view.currentTableRow(), tick);
     return true;
 }
 
-void copyRowOf(AppContext& ctx, RuleTableView& view) { view.ruleModel()->copyRow(view.currentTableRow(), ctx.clipboard); }
+void copyRowOf(AppContext& ctx, RuleTableView& view) {
+    view.finishEditing();
+    view.ruleModel()->copyRow(view.currentTableRow(), ctx.clipboard);
+}
 
 bool pasteRowAsking(AppContext& ctx, RuleTableView& view) {
+    view.finishEditing();
     const int row = view.currentTableRow();
     const PastePlan plan = view.ruleModel()->table().planPaste(row, ctx.clipboard);
     if (plan.error) {

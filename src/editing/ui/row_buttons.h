@@ -1,7 +1,8 @@
 #pragma once
 // What the Delete, Insert, Copy and Paste Row buttons of every rule-table editor do on the view's
-// current row, with the boxes they show through the prompter. Each returns true when the table changed,
-// so an editor can run its own follow-up (for instance recomputing positions).
+// current row, with the boxes they show through the prompter. A cell being edited is committed first.
+// Each returns true when the table changed, so an editor can run its own follow-up (for instance
+// recomputing positions).
 #include "common/ui/app_context.h"
 #include "editing/ui/rule_table_view.h"
 

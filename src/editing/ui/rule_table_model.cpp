@@ -12,6 +12,11 @@ void RuleTableModel::setTable(RuleTable table) {
     endResetModel();
 }
 
+void RuleTableModel::setHeaderTitles(const QStringList& titles) {
+    for (int c = 0; c < table_.columnCount() && c < titles.size(); ++c) table_.setHeader(c, us(titles[c]));
+    if (table_.columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
+}
+
 void RuleTableModel::setHeaderHints(QStringList hints) {
     hints_ = std::move(hints);
     if (table_.columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);

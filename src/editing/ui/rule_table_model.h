@@ -27,6 +27,8 @@ public:
         edit(table_);
         emitAllChanged();
     }
+    // The column titles (the table's row 0), by column.
+    void setHeaderTitles(const QStringList& titles);
     // Header hints by column; an empty text (or a missing one) shows no hint.
     void setHeaderHints(QStringList hints);
 

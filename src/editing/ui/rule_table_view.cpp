@@ -48,6 +48,14 @@ void RuleTableView::setCurrentCell(CellPos p) {
     if (i.isValid()) setCurrentIndex(i);
 }
 
+void RuleTableView::finishEditing() {
+    if (state() != QAbstractItemView::EditingState) return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool RuleTableView::handleEnterKey(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     const QModelIndex i = currentIndex();

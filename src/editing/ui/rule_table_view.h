@@ -34,6 +34,9 @@ public:
 
     using QTableView::edit;
 
+    // Ends the editing of a cell, keeping what was typed, so a button reads the table as the user sees it.
+    void finishEditing();
+
     // The Enter jump: moves from the current cell; true when the key was Enter (and so consumed).
     bool handleEnterKey(int key);
     // The header double click on a column.

@@ -1,0 +1,158 @@
+#include "can/ui/can_rules_dialog.h"
+
+#include "can/can_rule_checks.h"
+#include "can/can_rule_file.h"
+#include "can/can_rule_table.h"
+#include "common/ui/title_area.h"
+#include "editing/ui/choice_delegate.h"
+#include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_table_model.h"
+#include "editing/ui/rule_table_view.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zz {
+
+template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec) {
+    spec.attributes.assign(Rule::kAttributes.begin(), Rule::kAttributes.end());
+    spec.positionLimit = Rule::kPositionLimit;
+    spec.newTable = newCanRuleTable<Rule>;
+    spec.load = [](const std::filesystem::path& path) {
+        const auto list = loadCanRules<Rule>(path);
+        return CanTableFile{canRuleTable(list.rules), list.status, list.rowsBeyondTable()};
+    };
+    spec.check = [](const RuleTable& table) { return checkCanRules(canRulesOf<Rule>(table)); };
+    spec.save = [](const RuleTable& table, const std::filesystem::path& path) {
+        return saveCanRules(canRulesOf<Rule>(table), path);
+    };
+    return spec;
+}
+
+template CanEditorSpec withRuleFunctions<CanReceiveRule>(CanEditorSpec);
+template CanEditorSpec withRuleFunctions<CanSendRule>(CanEditorSpec);
+
+namespace {
+
+const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
+
+QStringList positionChoices(int limit) {
+    QStringList choices;
+    choices.reserve(limit + 1);
+    choices << "None";
+    for (int i = 0; i < limit; ++i) choices << QString::number(i);
+    return choices;
+}
+
+} // namespace
+
+CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec)
+    : ProductDialog(ctx, parent), spec_(std::move(spec)), MAX_Byte(spec_.positionLimit) {
+    setObjectName(spec_.objectName);
+    setModal(true);
+    resize(spec_.clientWidth, spec_.clientHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    title_ = new TitleArea(this);
+    layout->addWidget(title_);
+    buildTable();
+    layout->addWidget(table_, 1);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("P_Button");
+    auto* row = new QHBoxLayout(panel);
+    for (const char* name : kButtonNames) {
+        auto* b = new QPushButton(panel);
+        b->setObjectName(name);
+        row->addWidget(b);
+        buttons_.push_back(b);
+    }
+    row->addStretch(1);
+    layout->addWidget(panel);
+    connect(buttons_[0], &QPushButton::clicked, this, &CanRulesDialog::Btn_OKClick);
+    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_[2], &QPushButton::clicked, this, &CanRulesDialog::Btn_DelRowClick);
+    connect(buttons_[3], &QPushButton::clicked, this, &CanRulesDialog::Btn_InsRowClick);
+    connect(buttons_[4], &QPushButton::clicked, this, &CanRulesDialog::Btn_CopyRowClick);
+    connect(buttons_[5], &QPushButton::clicked, this, &CanRulesDialog::Btn_PasteRowClick);
+}
+
+void CanRulesDialog::buildTable() {
+    model_ = new RuleTableModel(spec_.newTable(), this);
+    table_ = new RuleTableView(ctx_.state, this);
+    table_->setObjectName(spec_.tableName);
+    table_->setRuleModel(model_);
+    auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
+    byteChoices_ = new ChoiceDelegate(positionChoices(MAX_Byte), this);
+    for (std::size_t f = 0; f < spec_.attributes.size(); ++f) {
+        const int column = static_cast<int>(f) + 1;
+        if (spec_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
+        if (spec_.attributes[f].cell == CanCell::BytePosition) table_->setItemDelegateForColumn(column, byteChoices_);
+    }
+    for (std::size_t c = 0; c < spec_.columns.size(); ++c) table_->setColumnWidth(static_cast<int>(c), spec_.columns[c].width);
+}
+
+void CanRulesDialog::Set_Lang() {
+    setWindowTitle(ctx_.tr(spec_.captionEntry));
+    title_->description()->setText(ctx_.tr(spec_.descriptionEntry));
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setText(ctx_.tr(spec_.firstButtonEntry + static_cast<int>(i)));
+        buttons_[i]->setToolTip(ctx_.tr(spec_.firstButtonHintEntry + static_cast<int>(i)));
+    }
+    headerTitles_.clear();
+    for (const auto& c : spec_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
+    model_->setHeaderTitles(headerTitles_);
+    rebuildHints();
+}
+
+void CanRulesDialog::rebuildHints() {
+    headerHints_.clear();
+    for (const auto& c : spec_.columns) headerHints_ << (c.hintEntry ? ctx_.tr(c.hintEntry) : QString());
+    model_->setHeaderHints(headerHints_);
+}
+
+std::filesystem::path CanRulesDialog::file() const { return (ctx_.state.paths.*spec_.file)(); }
+
+void CanRulesDialog::FormShow() {
+    const std::filesystem::path path = file();
+    CanTableFile loaded = spec_.load(path);
+    model_->setTable(std::move(loaded.table)); // a new table: the copied flag starts cleared
+    model_->setHeaderTitles(headerTitles_);
+    rebuildHints();
+    table_->setCurrentCell({1, 1});
+    table_->setFocus();
+    if (loaded.status == LoadStatus::Damaged)
+        ctx_.prompter.warning(ctx_.compose(Message::entry(91).then(path.string())));
+    else if (loaded.rowsBeyondTable)
+        ctx_.prompter.warning(ctx_.compose(Message::entry(92).then(path.string())));
+}
+
+bool CanRulesDialog::Controllo_dati() {
+    table_->finishEditing();
+    if (const auto failure = spec_.check(model_->table())) {
+        ctx_.prompter.error(ctx_.compose(*failure));
+        return false;
+    }
+    return true;
+}
+
+void CanRulesDialog::Btn_OKClick() {
+    if (!Controllo_dati()) return;
+    const std::filesystem::path path = file();
+    const SaveResult saved = spec_.save(model_->table(), path);
+    if (!saved.ok) {
+        ctx_.prompter.error(ctx_.compose(Message::entry(90).then(path.string()).then("\n" + saved.error)));
+        return;
+    }
+    accept();
+}
+
+void CanRulesDialog::Btn_DelRowClick() { deleteRowAsking(ctx_, *table_, spec_.deleteQuestionEntry, false); }
+void CanRulesDialog::Btn_InsRowClick() { insertRowAt(*table_, true); }
+void CanRulesDialog::Btn_CopyRowClick() { copyRowOf(ctx_, *table_); }
+void CanRulesDialog::Btn_PasteRowClick() { pasteRowAsking(ctx_, *table_); }
+
+} // namespace zz

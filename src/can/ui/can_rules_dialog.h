@@ -1,0 +1,99 @@
+#pragma once
+// The shared body of the two CAN rule editors (receive and send): title area, the 512-row rule table,
+// and the buttons OK, Cancel, Delete Row, Insert Row, Copy Row and Paste Row. Everything that differs
+// between the two is in their CanEditorSpec: texts, columns and the rules' own file and check functions.
+//
+// Each showing refills the table from the project file (so a cancelled edit never survives); OK checks
+// the rules in use, shows the first failure and stays open, and only when all pass replaces the file and
+// closes. A damaged file or one holding more rows than the table is warned about on opening; nothing is
+// written before OK, and a failed save keeps the dialog open with the old file in place.
+#include "can/can_rules.h"
+#include "common/load_status.h"
+#include "common/message.h"
+#include "common/ui/product_dialog.h"
+#include "editing/rule_table.h"
+
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+
+namespace zz {
+
+class ChoiceDelegate;
+class RuleTableModel;
+class RuleTableView;
+class TitleArea;
+struct ProjectPaths;
+
+struct CanEditorColumn {
+    int headerEntry;
+    int width;
+    int hintEntry; // 0: no hint
+};
+
+// A rule file as the editor opens it.
+struct CanTableFile {
+    RuleTable table;
+    LoadStatus status;
+    bool rowsBeyondTable;
+};
+
+struct CanEditorSpec {
+    const char* objectName;
+    const char* tableName;
+    int clientWidth;
+    int clientHeight;
+    int captionEntry;
+    int descriptionEntry;
+    int firstButtonEntry;     // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
+    int firstButtonHintEntry; // in the same order
+    int deleteQuestionEntry;  // followed by the row number
+    std::vector<CanEditorColumn> columns;
+    std::vector<CanAttribute> attributes; // columns 1..: the rule's fields
+    int positionLimit;
+    const std::filesystem::path& (ProjectPaths::*file)() const;
+    RuleTable (*newTable)();
+    CanTableFile (*load)(const std::filesystem::path&);
+    std::optional<CheckFailure> (*check)(const RuleTable&);
+    SaveResult (*save)(const RuleTable&, const std::filesystem::path&);
+};
+
+// The core functions of one direction's rules, as the editor needs them.
+template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec);
+
+class CanRulesDialog : public ProductDialog {
+    Q_OBJECT
+public:
+    CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec);
+    void Set_Lang() override;
+    // The checks of OK over the table's rules in use; shows the first failure. True when all pass.
+    bool Controllo_dati();
+
+protected:
+    void FormShow() override;
+
+private:
+    void Btn_OKClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+    void buildTable();
+    void rebuildHints();
+    std::filesystem::path file() const;
+
+    const CanEditorSpec spec_;
+    int MAX_Byte; // the byte-position limit: positions run from 0 to MAX_Byte - 1
+    QStringList headerTitles_;
+    QStringList headerHints_;
+    TitleArea* title_ = nullptr;
+    RuleTableModel* model_ = nullptr;
+    RuleTableView* table_ = nullptr;
+    ChoiceDelegate* byteChoices_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+};
+
+} // namespace zz

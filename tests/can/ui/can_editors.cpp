@@ -1,0 +1,275 @@
+// Both CAN rule editors driven through their widgets, on a temporary project.
+#include "can/ui/receive_can_dialog.h"
+#include "can/ui/transmit_can_dialog.h"
+#include "common/atomic_file.h"
+#include "editing/ui/choice_delegate.h"
+#include "editing/ui/rule_table_model.h"
+#include "editing/ui/rule_table_view.h"
+#include "support/test_workspace.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+using namespace zz;
+
+namespace {
+
+void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string readText(const std::filesystem::path& p) {
+    std::string s;
+    readWholeFile(p, s);
+    return s;
+}
+
+struct Editor {
+    CanRulesDialog& dialog;
+    RuleTableView* view() const { return dialog.findChild<RuleTableView*>(); }
+    RuleTableModel* model() const { return view()->ruleModel(); }
+    QString cell(int row, int column) const { return qs(model()->table().text(row, column)); }
+    void set(int row, int column, const QString& text) const {
+        QVERIFY(model()->setData(model()->indexOf({row, column}), text, Qt::EditRole));
+    }
+    void click(const char* button) const { dialog.findChild<QPushButton*>(button)->click(); }
+    void at(int row, int column) const { view()->setCurrentCell({row, column}); }
+};
+
+// Fills row `row` of the receive table with a valid frame.
+void fillReceiveRow(const Editor& e, int row, const QString& cobId) {
+    e.set(row, 2, cobId);
+    e.set(row, 3, "2.0A (11 bits)");
+    e.set(row, 4, "2");
+    e.set(row, 5, "0");
+}
+
+} // namespace
+
+class CanEditors : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsTheColumnsHeadersHintsAndButtonsOfEachEditor() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        QCOMPARE(rx.windowTitle(), QString("Receive CAN Frames Set Access"));
+        QCOMPARE(tx.windowTitle(), QString("Transmit CAN Frames Set Access"));
+        QVERIFY(rx.findChild<RuleTableView*>("ACG_CAN_Receive"));
+        QVERIFY(tx.findChild<RuleTableView*>("ACG_CAN_Transmit"));
+        for (const char* name : {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"}) {
+            QVERIFY2(rx.findChild<QPushButton*>(name), name);
+            QVERIFY2(tx.findChild<QPushButton*>(name), name);
+        }
+        QCOMPARE(tx.findChild<QPushButton*>("Btn_PasteRow")->toolTip(), QString("Paste the Copied Fields in the Selected Row"));
+
+        struct Expect {
+            CanRulesDialog* dialog;
+            int column;
+            const char* header;
+            int width;
+            const char* hint;
+        };
+        const Expect cases[] = {
+            {&rx, 0, "N", 40, nullptr},
+            {&rx, 5, "TimeOut", 75,
+             "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
+            {&rx, 13, "Byte8", 48, "Insert the position of array where put the byte 8 of CAN frame"},
+            {&rx, 14, "Mnemonic", 185, "Insert a description of the CAN Frame"},
+            {&tx, 6, "OnCMD", 50, "Enable or Disable the possibility to send the CAN Frame by Command"},
+            {&tx, 8, "Time", 70,
+             "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
+            {&tx, 17, "Mnemonic", 110, "Insert a description of the CAN Frame"},
+        };
+        for (const auto& c : cases) {
+            auto* view = c.dialog->findChild<RuleTableView*>();
+            auto* model = view->model();
+            QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString(c.header));
+            QCOMPARE(view->columnWidth(c.column), c.width);
+            QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     c.hint ? QString(c.hint) : QString());
+        }
+        // One shared list of positions per editor: "None", then 0 .. limit - 1.
+        const auto rxBytes = qobject_cast<ChoiceDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(6));
+        const auto txBytes = qobject_cast<ChoiceDelegate*>(tx.findChild<RuleTableView*>()->itemDelegateForColumn(16));
+        QVERIFY(rxBytes && txBytes);
+        QCOMPARE(rxBytes, qobject_cast<ChoiceDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(13)));
+        QCOMPARE(rxBytes->choices().size(), 2001);
+        QCOMPARE(rxBytes->choices().last(), QString("1999"));
+        QCOMPARE(txBytes->choices().last(), QString("2499"));
+    }
+
+    void opensAFileWithItsDefaultsAndNoWidgetPerCell() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.canSend(), "<Transmit_Frames><row COBID=\"16\" Dim=\"2\"/>"
+                                            "<row COBID=\"17\" OnTimer=\"Y\"/></Transmit_Frames>");
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        tx.show();
+        const Editor e{tx};
+        QCOMPARE(e.model()->rowCount(), 512);
+        const QStringList row1 = {"Y", "16", "2.0A (11 bits)", "2", "Y", "N", "N", ""};
+        for (int c = 1; c <= 8; ++c) QCOMPARE(e.cell(1, c), row1[c - 1]);
+        QCOMPARE(e.cell(2, 8), QString("0"));
+        QCOMPARE(e.cell(3, 1), QString("Y"));
+        QCOMPARE(e.cell(3, 2), QString());
+        QCOMPARE(e.model()->data(e.model()->indexOf({1, 7}), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(ws.prompter.shown.empty());
+        QCOMPARE(tx.findChildren<QComboBox*>().size(), 0);
+        QVERIFY(e.view()->findChildren<QWidget*>().size() < 30);
+    }
+
+    void damagedOrOversizedFilesWarnAndStayUntouchedUntilOk() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        const auto path = ws.state.paths.canReceive();
+        const std::string damaged = "<Receive_Frames><row COBID=\"1\"";
+        writeText(path, damaged);
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        QCOMPARE(ws.prompter.lastKind(), QString("warning"));
+        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(91) + QString::fromStdString(path.string()));
+        const Editor e{rx};
+        QCOMPARE(e.cell(1, 2), QString());
+        e.click("Btn_Cancel");
+        QCOMPARE(readText(path), damaged);
+
+        std::string big = "<Receive_Frames>";
+        for (int i = 0; i < 513; ++i) big += "<row COBID=\"" + std::to_string(i) + "\" Dim=\"1\"/>";
+        writeText(path, big + "</Receive_Frames>");
+        rx.show();
+        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(92) + QString::fromStdString(path.string()));
+        QCOMPARE(e.cell(512, 2), QString("511"));
+    }
+
+    void okWithAnErrorShowsTheComposedMessageAndWritesNothing() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        const Editor e{rx};
+        for (int r = 1; r <= 3; ++r) fillReceiveRow(e, r, "1");
+        e.set(4, 2, "5");
+        e.set(4, 3, "2.0B (29 bits)");
+        e.set(4, 4, "3");
+        e.set(4, 5, "0");
+        e.set(4, 8, "2000");
+        e.click("Btn_OK");
+        QCOMPARE(ws.prompter.lastKind(), QString("error"));
+        QCOMPARE(ws.prompter.lastText(), QString("Error row 4!! Byte3 must be between 0 and 1999 or None"));
+        QVERIFY(rx.isVisible());
+        QVERIFY(!std::filesystem::exists(ws.state.paths.canReceive()));
+
+        // Typed through the cell's own drop-down, then OK saves and closes.
+        e.at(4, 8);
+        e.view()->edit(e.view()->currentIndex());
+        auto* box = e.view()->findChild<QComboBox*>();
+        QVERIFY(box);
+        box->setCurrentIndex(box->findText("1999"));
+        e.click("Btn_OK");
+        QVERIFY(!rx.isVisible());
+        QCOMPARE(rx.result(), int(QDialog::Accepted));
+        const std::string saved = readText(ws.state.paths.canReceive());
+        QVERIFY(saved.find("Byte3=\"1999\"") != std::string::npos);
+        QVERIFY(saved.find("SW_VERSION = 1.003") != std::string::npos);
+    }
+
+    void aFailedSaveNamesTheFileAndKeepsTheDialogOpen() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        const auto path = ws.state.paths.canSend();
+        std::filesystem::create_directories(path / "keep"); // the file cannot replace a folder
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        tx.show();
+        ws.prompter.shown.clear();
+        tx.findChild<QPushButton*>("Btn_OK")->click();
+        QCOMPARE(ws.prompter.lastKind(), QString("error"));
+        QVERIFY(ws.prompter.lastText().startsWith(ws.ctx.tr(90) + QString::fromStdString(path.string()) + "\n"));
+        QVERIFY(tx.isVisible());
+        QVERIFY(std::filesystem::is_directory(path / "keep"));
+    }
+
+    void rowButtonsInsertDeleteCopyAndPaste() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        const Editor e{tx};
+        QAbstractItemModelTester tester(e.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tx.show();
+        e.set(1, 2, "100");
+        e.set(2, 2, "200");
+        e.set(2, 17, "second");
+
+        e.click("Btn_PasteRow"); // nothing copied in this showing
+        QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
+
+        e.at(2, 3);
+        e.click("Btn_InsRow");
+        QCOMPARE(e.cell(2, 1), QString("Y"));
+        QCOMPARE(e.cell(2, 2), QString());
+        QCOMPARE(e.cell(3, 2), QString("200"));
+
+        ws.prompter.confirmAnswers = {false};
+        e.click("Btn_DelRow");
+        QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 2"));
+        QCOMPARE(e.cell(3, 2), QString("200"));
+        ws.prompter.confirmAnswers = {true};
+        e.click("Btn_DelRow");
+        QCOMPARE(e.cell(2, 2), QString("200"));
+
+        e.click("Btn_CopyRow"); // row 2
+        e.at(5, 2);
+        ws.prompter.shown.clear();
+        e.click("Btn_PasteRow"); // free row: no question
+        QVERIFY(ws.prompter.shown.empty());
+        QCOMPARE(e.cell(5, 17), QString("second"));
+        e.at(1, 2);
+        ws.prompter.confirmAnswers = {false};
+        e.click("Btn_PasteRow");
+        QCOMPARE(ws.prompter.lastText(), QString("Row Already used. Do you want to overwrite the values?"));
+        QCOMPARE(e.cell(1, 2), QString("100"));
+
+        // The next showing starts from the file again, with nothing copied.
+        tx.reject();
+        tx.show();
+        QCOMPARE(e.cell(2, 2), QString());
+        e.click("Btn_PasteRow");
+        QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
+    }
+
+    void typedTextsRoundTripThroughTheFile() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        tx.show();
+        const Editor e{tx};
+        e.at(1, 2);
+        e.view()->edit(e.view()->currentIndex());
+        auto* line = e.view()->findChild<QLineEdit*>();
+        QVERIFY(line);
+        QTest::keyClicks(line, "$10");
+        e.set(1, 3, "2.0B (29 bits)");
+        e.set(1, 4, "1");
+        QVERIFY(e.model()->setData(e.model()->indexOf({1, 7}), Qt::Checked, Qt::CheckStateRole));
+        e.set(1, 8, "250");
+        e.set(1, 17, " pump <1> ");
+        QVERIFY(e.model()->setData(e.model()->indexOf({2, 1}), Qt::Unchecked, Qt::CheckStateRole)); // saved too
+        e.set(2, 2, "99999");
+        e.click("Btn_OK");
+        QCOMPARE(ws.prompter.lastKind(), QString());
+        tx.show();
+        QCOMPARE(e.cell(1, 2), QString("$10"));
+        QCOMPARE(e.cell(1, 7), QString("Y"));
+        QCOMPARE(e.cell(1, 17), QString(" pump <1> "));
+        QCOMPARE(e.cell(2, 1), QString("N"));
+        QCOMPARE(e.cell(2, 2), QString("99999"));
+        QCOMPARE(e.cell(3, 2), QString());
+    }
+};
+
+QTEST_MAIN(CanEditors)
+#include "can_editors.moc"
