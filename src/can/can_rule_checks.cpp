@@ -1,5 +1,6 @@
 #include "can/can_rule_checks.h"
 
+#include "can/can_rule_file.h"
 #include "common/int_text.h"
 #include "common/text.h"
 
@@ -44,6 +45,16 @@ template <class Rule> std::optional<CheckFailure> checkCanRules(const std::vecto
     return std::nullopt;
 }
 
+template <class Rule> std::optional<CheckFailure> checkCanRuleFile(const std::filesystem::path& path) {
+    const auto list = loadCanRules<Rule>(path);
+    if (list.status == LoadStatus::Damaged) return Message::entry(91).then(path.string());
+    if (auto failure = checkCanRules(list.rules)) return failure;
+    if (list.rowsBeyondTable()) return Message::entry(92).then(path.string());
+    return std::nullopt;
+}
+
+template std::optional<CheckFailure> checkCanRuleFile<CanReceiveRule>(const std::filesystem::path&);
+template std::optional<CheckFailure> checkCanRuleFile<CanSendRule>(const std::filesystem::path&);
 template std::optional<CheckFailure> checkCanRules(const std::vector<CanReceiveRule>&);
 template std::optional<CheckFailure> checkCanRules(const std::vector<CanSendRule>&);
 

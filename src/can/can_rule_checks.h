@@ -7,11 +7,16 @@
 #include "can/can_rules.h"
 #include "common/message.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace zz {
 
 template <class Rule> std::optional<CheckFailure> checkCanRules(const std::vector<Rule>& rules);
+
+// A rule file as its editor would find it on OK: damaged (entry 91 + file), failing a check, or holding
+// rows beyond the editor's table (entry 92 + file). A missing file is an empty, valid list.
+template <class Rule> std::optional<CheckFailure> checkCanRuleFile(const std::filesystem::path& path);
 
 } // namespace zz

@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include "can/can_rule_checks.h"
-#include "can/can_rule_file.h"
 #include "catalog/catalog.h"
 #include "common/message.h"
 #include "parameters/par_gen_check.h"
@@ -18,16 +17,6 @@ struct FileCheck {
     const char* fileName;
     std::function<std::optional<Message>(const std::filesystem::path&)> run;
 };
-
-// A CAN rule file as its editor would find it on OK: damaged (entry 91), failing a check, or holding
-// rows the editor's table drops (entry 92). A missing file is an empty, valid list.
-template <class Rule> std::optional<Message> checkCanRuleFile(const std::filesystem::path& path) {
-    const auto list = loadCanRules<Rule>(path);
-    if (list.status == LoadStatus::Damaged) return Message::entry(91).then(path.string());
-    if (auto failure = checkCanRules(list.rules)) return failure;
-    if (list.rowsBeyondTable()) return Message::entry(92).then(path.string());
-    return std::nullopt;
-}
 
 const std::vector<FileCheck>& fileChecks() {
     static const std::vector<FileCheck> checks = {

@@ -5,6 +5,7 @@
 #include "common/atomic_file.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -129,6 +130,19 @@ TEST_F(CanRuleFileOnDisk, AFailedSaveIsReportedAndReplacesNothing) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
+}
+
+TEST_F(CanRuleFileOnDisk, FileCheckReportsWhatTheEditorWouldOnOk) {
+    const auto path = dir / Rx::kFileName;
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), std::nullopt) << "a missing file is an empty list";
+    std::ofstream(path) << "<Receive_Frames><row";
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(91).then(path.string()));
+    std::string big = "<Receive_Frames>";
+    for (int i = 0; i < 513; ++i) big += "<row COBID=\"1\" Dim=\"1\" CAN_Type=\"2.0A (11 bits)\"/>";
+    std::ofstream(path, std::ios::trunc) << big << "</Receive_Frames>";
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(92).then(path.string()));
+    std::ofstream(path, std::ios::trunc) << "<Receive_Frames><row COBID=\"3000\" CAN_Type=\"2.0A (11 bits)\"/></Receive_Frames>";
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::row(2444, 1, 2445));
 }
 
 struct RxCase {
