@@ -1,5 +1,6 @@
 #include "parameters/par_gen_check.h"
 
+#include "common/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
 
@@ -43,13 +44,9 @@ std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
     return std::nullopt;
 }
 
-Message damagedParGenWarning(const std::filesystem::path& path) {
-    return Message::entry(91).then(path.string());
-}
-
 std::optional<Message> checkParGenFile(const std::filesystem::path& path) {
     const LoadedParGen loaded = loadParGen(path);
-    if (loaded.status == LoadStatus::Damaged) return damagedParGenWarning(path);
+    if (loaded.status == LoadStatus::Damaged) return damagedFileMessage(path);
     return Controllo_Dati(loaded.values);
 }
 

@@ -15,7 +15,4 @@ std::optional<CheckFailure> Controllo_Dati(const ParGen& values);
 // is not well-formed, else the first failing check. A missing file is checked with its defaults.
 std::optional<Message> checkParGenFile(const std::filesystem::path& path);
 
-// The warning shown when ParGen.xml exists but cannot be read: the editor shows the defaults instead.
-Message damagedParGenWarning(const std::filesystem::path& path);
-
 } // namespace zz

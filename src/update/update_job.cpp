@@ -1,5 +1,6 @@
 #include "update/update_job.h"
 
+#include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/xml_access.h"
 #include "shell/project_paths.h"
@@ -100,8 +101,7 @@ SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& pro
 }
 
 Message jobNotWritten(const std::filesystem::path& programFolder, const SaveResult& failure) {
-    constexpr int kFileCannotBeWritten = 90;
-    return Message::entry(kFileCannotBeWritten).then(updateJobPath(programFolder).string()).then("\n" + failure.error);
+    return fileNotWrittenMessage(updateJobPath(programFolder), failure);
 }
 
 } // namespace zz

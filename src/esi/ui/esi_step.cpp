@@ -1,5 +1,6 @@
 #include "esi/ui/esi_step.h"
 
+#include "common/file_messages.h"
 #include "esi/esi_writer.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ void EtherCAT_ESI_File(AppContext& ctx) {
     if (std::filesystem::exists(file, ec) && !ctx.prompter.confirm(ctx.tr(1105))) return;
     const SaveResult saved = Create_ESI_File(ctx.state.activeProjectFolder, file);
     if (!saved.ok)
-        ctx.prompter.error(ctx.compose(Message::entry(90).then(file.string()).then("\n" + saved.error)));
+        ctx.prompter.error(ctx.compose(fileNotWrittenMessage(file, saved)));
 }
 
 } // namespace zz

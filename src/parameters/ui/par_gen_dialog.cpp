@@ -1,5 +1,6 @@
 #include "parameters/ui/par_gen_dialog.h"
 
+#include "common/file_messages.h"
 #include "common/ui/category_panel.h"
 #include "common/ui/octet_field.h"
 #include "common/ui/title_area.h"
@@ -35,10 +36,6 @@ int rowTop(int row) {
 }
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
-
-Message writeFailure(const std::filesystem::path& path, const SaveResult& result) {
-    return Message::entry(90).then(path.string()).then(" (" + result.error + ")");
-}
 
 } // namespace
 
@@ -317,7 +314,7 @@ void TFParGen::FormShow() {
     const LoadedParGen loaded = loadParGen(path);
     showValues(loaded.values);
     Move_GroupBoxs();
-    if (loaded.status == LoadStatus::Damaged) ctx_.prompter.warning(ctx_.compose(damagedParGenWarning(path)));
+    if (loaded.status == LoadStatus::Damaged) ctx_.prompter.warning(ctx_.compose(damagedFileMessage(path)));
 }
 
 bool TFParGen::Controllo_Dati() {
@@ -332,7 +329,7 @@ void TFParGen::Btn_OKClick() {
     const SaveResult saved = saveParGen(shownValues(), path);
     if (!saved.ok) {
         // The dialog stays open with the user's values; the old file is still in place.
-        ctx_.prompter.error(ctx_.compose(writeFailure(path, saved)));
+        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(path, saved)));
         return;
     }
     accept();

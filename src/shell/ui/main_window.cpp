@@ -5,6 +5,7 @@
 #include "catalog/ui/about_dialog.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "catalog/ui/version_check.h"
+#include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/maker_links.h"
@@ -271,7 +272,7 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
 
 void TFZadezorereeFirmWare::saveSettings() {
     const SaveResult saved = Save_Setting(ctx_.state);
-    if (!saved.ok) ctx_.prompter.error(ctx_.tr(90) + qs(saved.error));
+    if (!saved.ok) ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(ctx_.state.settingsFile(), saved)));
 }
 
 void TFZadezorereeFirmWare::Create_New_Project() {

@@ -283,7 +283,7 @@ class ParGenDialogTest : public QObject {
         e.clickOk();
         QVERIFY(e.dialog->isVisible());
         QCOMPARE(e.ws.prompter.lastKind(), QString("error"));
-        const QString expectedStart = e.ws.ctx.tr(90) + QString::fromStdString(e.file().string()) + " (";
+        const QString expectedStart = e.ws.ctx.tr(90) + QString::fromStdString(e.file().string()) + "\n";
         QVERIFY2(e.ws.prompter.lastText().startsWith(expectedStart), qPrintable(e.ws.prompter.lastText()));
         QCOMPARE(slave->text(), QString("Kept"));
     }
