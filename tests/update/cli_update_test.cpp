@@ -20,8 +20,16 @@ struct CliRun {
     std::string output; // standard output and error together
 };
 
+// A path as one shell word (test paths hold no quote).
+std::string quoted(const fs::path& path) {
+    std::string q = "'";
+    q += path.string();
+    q += "'";
+    return q;
+}
+
 CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + ZZ_CLI_PATH + "' " + arguments + " 2>&1";
+    const std::string command = quoted(ZZ_CLI_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot run the command-line tool"};
     CliRun run{0, {}};
@@ -47,7 +55,7 @@ protected:
     static bool loopbackAnswers() {
         return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
     }
-    std::string folders() const { return "'" + project.string() + "' --program-folder '" + program.string() + "'"; }
+    std::string folders() const { return quoted(project) + " --program-folder " + quoted(program); }
 
     fs::path root, program, project;
 };
@@ -119,7 +127,7 @@ TEST_F(CliUpdate, UsageErrorsStopBeforeAnything) {
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_EQ(run.output.find("compile: "), std::string::npos) << run.output;
     }
-    EXPECT_EQ(runCli("update '" + (root / "missing").string() + "' --ip 10.0.0.1").status, 2);
+    EXPECT_EQ(runCli("update " + quoted(root / "missing") + " --ip 10.0.0.1").status, 2);
 }
 
 } // namespace

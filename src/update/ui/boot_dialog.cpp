@@ -29,6 +29,22 @@ QWidget* area(QWidget* parent, const char* name, int top, int height) {
     return w;
 }
 
+// Locks the areas for as long as it lives.
+class AreasLock {
+public:
+    explicit AreasLock(const std::array<QWidget*, 3>& areas) : areas_(areas) {
+        for (QWidget* w : areas_) w->setEnabled(false);
+    }
+    ~AreasLock() {
+        for (QWidget* w : areas_) w->setEnabled(true);
+    }
+    AreasLock(const AreasLock&) = delete;
+    AreasLock& operator=(const AreasLock&) = delete;
+
+private:
+    const std::array<QWidget*, 3>& areas_;
+};
+
 QPushButton* button(QWidget* parent, const char* name, int left, int width) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
@@ -85,6 +101,7 @@ void TFBoot::placeControls() {
     Btn_Update = button(buttons, "Btn_Update", 134, 228);
     connect(Btn_Cancel, &QPushButton::clicked, this, &TFBoot::reject);
     connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
+    inputAreas_ = {address, options, buttons};
 
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back,
                         Btn_Cancel, Btn_Update};
@@ -147,6 +164,7 @@ bool TFBoot::Compile_XML_Parameter_New_Boot() {
 void TFBoot::Btn_UpdateClick() {
     if (busy_) return; // the press arrived while the window processed events during a test or an update
     const QScopedValueRollback<bool> busy(busy_, true);
+    const AreasLock lock(inputAreas_);
     if (!Send_Ping()) {
         const ReachabilityFailure failure = test_->failureReport();
         if (failure.warning)

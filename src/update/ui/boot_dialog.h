@@ -53,6 +53,9 @@ private:
     void runUpdater();
 
     TitleArea* title_;
+    // The address, options and button areas: locked while a test or an update runs, so that what is
+    // tested is what is remembered and written into the job.
+    std::array<QWidget*, 3> inputAreas_{};
     QLabel* L_IP_Address;
     std::array<OctetField*, 4> E_IP{};
     QLabel* L_Update_Option;

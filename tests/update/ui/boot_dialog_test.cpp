@@ -249,6 +249,7 @@ private slots:
         QVERIFY(!fs::exists(f.program() / "Ethernet_Update.xml"));
         QCOMPARE(f.updaterStarts(), 0);
         QVERIFY(f.dialog.isVisible());
+        QVERIFY(f.updateButton()->isEnabled()); // ready for another try
     }
 
     void jobThatCannotBeWrittenStopsTheUpdate() {
@@ -278,13 +279,19 @@ private slots:
         Fixture f;
         test::writeFakeUpdater(f.program());
         f.dialog.show();
-        // The presses arrive while the test pauses between requests and processes window events.
-        f.echo.onRequest = [&f] {
+        // The presses arrive while the test pauses between requests and processes window events; the
+        // fields cannot change meanwhile.
+        bool inputLocked = false;
+        f.echo.onRequest = [&] {
             f.echo.onRequest = nullptr;
-            QTimer::singleShot(0, f.updateButton(), &QPushButton::click);
-            QTimer::singleShot(0, f.child<QPushButton>("Btn_Cancel"), &QPushButton::click);
+            inputLocked = !f.octet(1)->isEnabled() && !f.options()->isEnabled() && !f.readBack()->isEnabled() &&
+                          !f.updateButton()->isEnabled();
+            QTimer::singleShot(0, &f.dialog, &TFBoot::Btn_UpdateClick);
+            QTimer::singleShot(0, &f.dialog, &TFBoot::reject);
         };
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
+        QVERIFY(inputLocked);
+        QVERIFY(f.octet(1)->isEnabled() && f.options()->isEnabled() && f.updateButton()->isEnabled());
         QCOMPARE(f.echo.hosts.size(), std::size_t(2));
         QCOMPARE(f.updaterStarts(), 1);
         QVERIFY(f.dialog.isVisible());
@@ -305,7 +312,7 @@ private slots:
                 return;
             watcher.stop();
             progressText = modal->findChild<QLabel*>("L_Updater_Elapsed")->text();
-            f.updateButton()->click();
+            f.dialog.Btn_UpdateClick();
             QTest::keyClick(modal, Qt::Key_Escape);
             progressClosed = !modal->isVisible();
             std::ofstream(f.program() / "go").close();
