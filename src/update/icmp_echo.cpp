@@ -1,5 +1,6 @@
 #include "update/icmp_echo.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -111,8 +112,12 @@ EchoResult IcmpEcho::echo(std::string_view host, std::string_view payload, int t
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return EchoResult::reply(0);
         pollfd p{s.fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left));
-        if (ready <= 0) continue; // time-out or interruption: the clock decides
+        const auto slice = whileWaiting_ ? std::min<long long>(left, kWaitSliceMs) : left;
+        const int ready = ::poll(&p, 1, static_cast<int>(slice));
+        if (ready <= 0) { // time-out or interruption: the clock decides
+            if (whileWaiting_) whileWaiting_();
+            continue;
+        }
         // A receive error (an ICMP error report for the request, say) is no reply: keep waiting.
         sockaddr_in from{};
         socklen_t fromSize = sizeof from;

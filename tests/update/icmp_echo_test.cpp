@@ -26,6 +26,16 @@ TEST(IcmpEcho, LoopbackPassesTheReachabilityTest) {
     EXPECT_EQ(test.ping_res(), kPingData);
 }
 
+TEST(IcmpEcho, WaitingForASilentHostLetsTheCallerWorkMeanwhile) {
+    int calls = 0;
+    IcmpEcho echo([&] { ++calls; });
+    // An address of the documentation range: nothing should answer it.
+    const EchoResult r = echo.echo("198.51.100.1", kEchoPayload, 100);
+    if (r.failed()) GTEST_SKIP() << "no echo request can be sent here: " << r.detail;
+    if (r.bytes > 0) GTEST_SKIP() << "something answers for 198.51.100.1 here";
+    EXPECT_GT(calls, 1);
+}
+
 TEST(IcmpEcho, OnlyDottedIPv4AddressesAreAccepted) {
     // Names are never resolved and texts never reach a shell.
     for (const char* host : {"localhost", "", "127.0.0.1; reboot", "$(reboot)", "0x7F.0.0.1", "127.0.0.256",

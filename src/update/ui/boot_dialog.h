@@ -10,6 +10,7 @@
 #include "update/start_program.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,7 @@ private:
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Update;
 
-    IcmpEcho icmpEcho_;
+    IcmpEcho icmpEcho_{[] { QCoreApplication::processEvents(); }};
     BootEnvironment environment_;
     std::unique_ptr<ReachabilityTest> test_;
     bool busy_ = false;
