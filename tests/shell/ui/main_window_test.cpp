@@ -2,6 +2,7 @@
 // after create and open, and the settings written at every close.
 #include "catalog/ui/about_dialog.h"
 #include "common/atomic_file.h"
+#include "common/ui/maker_links.h"
 #include "shell/settings.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/new_project_dialog.h"
@@ -176,6 +177,16 @@ private slots:
         w->findChild<QPushButton*>("Btn_Info")->click();
         QVERIFY(shown);
         QVERIFY(p.ws.prompter.shown.empty());
+    }
+
+    void theWebAddressOpensTheMakersHomePage() {
+        EmptyProgram p;
+        auto w = p.start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->findChild<QLabel*>("L_Tarvio"), Qt::LeftButton);
+        QCOMPARE(p.ws.prompter.openedUrls.size(), std::size_t(1));
+        QCOMPARE(p.ws.prompter.openedUrls.front(), makerHomePage());
     }
 
     void creatingAProjectOpensItAndTheLabelsSaySo() {
