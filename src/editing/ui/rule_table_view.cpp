@@ -70,6 +70,9 @@ void RuleTableView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+    // The view ignores an Enter it does not use; passed on, it would press the dialog's default button
+    // and confirm the whole editor.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -2,7 +2,8 @@
 // The table view of every rule-table editor, over a RuleTableModel. It adds the product's table habits:
 //  - the Enter jump, while the state's `enable_jump_field_tables` is on: Enter (also when it ends the
 //    editing of a cell) moves to the next visible data cell, wrapping to row 1; Enter is always consumed
-//    on a data cell's view so the view's own Enter handling never runs;
+//    so the view's own Enter handling never runs. With the option off the view handles Enter as usual,
+//    but never passes it on to the dialog (where it would press the default button and confirm);
 //  - the header double click, while `Double_Click_Auto_Size` is on: the column takes the width of its
 //    widest text (header included), with no extra margin;
 //  - optionally, a click on the row-number column selects the whole row.

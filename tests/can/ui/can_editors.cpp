@@ -178,6 +178,31 @@ private slots:
         QVERIFY(saved.find("SW_VERSION = 1.003") != std::string::npos);
     }
 
+    void enterInTheTableNeverConfirmsTheDialog() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        const Editor e{rx};
+        for (const bool jump : {false, true}) {
+            ws.state.enable_jump_field_tables = jump;
+            e.at(1, 2);
+            QTest::keyClick(e.view(), Qt::Key_Return);
+            QVERIFY(rx.isVisible());
+        }
+        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{1, 3}));
+        ws.state.enable_jump_field_tables = false;
+        e.at(1, 2);
+        e.view()->edit(e.view()->currentIndex());
+        auto* line = e.view()->findChild<QLineEdit*>();
+        QVERIFY(line);
+        QTest::keyClicks(line, "7");
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(rx.isVisible());
+        QTRY_COMPARE(e.cell(1, 2), QString("7"));
+        QVERIFY(!std::filesystem::exists(ws.state.paths.canReceive()));
+    }
+
     void aFailedSaveNamesTheFileAndKeepsTheDialogOpen() {
         test::TestWorkspace ws;
         ws.openProject();
