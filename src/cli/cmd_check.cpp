@@ -3,6 +3,7 @@
 #include "can/can_rule_checks.h"
 #include "catalog/catalog.h"
 #include "common/message.h"
+#include "ethercat/file_checks.h"
 #include "parameters/par_gen_check.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ struct FileCheck {
 const std::vector<FileCheck>& fileChecks() {
     static const std::vector<FileCheck> checks = {
         {"ParGen.xml", checkParGenFile},
+        {"EtherCAT_Slave_Group.xml", checkGroupFile},
+        {"EtherCAT_Slave.xml", checkVariableFile},
         {CanReceiveRule::kFileName, checkCanRuleFile<CanReceiveRule>},
         {CanSendRule::kFileName, checkCanRuleFile<CanSendRule>},
     };

@@ -1,7 +1,36 @@
+#include "catalog/catalog.h"
 #include "cli/cli.h"
+#include "ethercat/editor_content.h"
+#include "shell/project_paths.h"
+
+#include <ostream>
 
 namespace zz::cli {
 
-int runLayout(const Args&, const Env& env) { return usageError(env, "layout is not available yet"); }
+// Prints, for each direction and each row of its list, "<S2M|M2S> <row> <position> <start bit> <group>"
+// as the variable editor shows them after opening the project.
+int runLayout(const Args& args, const Env& env) {
+    if (args.size() != 1) return usageError(env, "layout needs exactly one PROJECT_DIR");
+    const std::filesystem::path project = args[0];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
+    const ProjectPaths paths = projectPaths(project);
+    const VariableEditorContent content = openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
+    for (const Direction d : kDirections) {
+        const VariableTable& table = content.variables.table(d);
+        for (int i = 0; i < variableListLength(table); ++i) {
+            const VariableRow& row = table[i];
+            env.out << directionTag(d) << ' ' << i + 1 << ' ' << row.position << ' ' << row.startBit << ' '
+                    << row.group << '\n';
+        }
+    }
+    if (const auto warning = readingWarning(content.reading, paths.etherCATSlave())) {
+        Catalog english;
+        english.resetToEnglish();
+        env.err << english.compose(*warning) << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
 
 } // namespace zz::cli

@@ -1,0 +1,21 @@
+#include "ethercat/editor_content.h"
+
+#include "ethercat/group_file.h"
+#include "ethercat/layout.h"
+#include "ethercat/variable_file.h"
+
+namespace zz {
+
+VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
+                                                const std::filesystem::path& groupsFile) {
+    VariableEditorContent out;
+    out.groups = loadGroupArrays(groupsFile);
+    VariablesLoad loaded = loadVariables(variablesFile);
+    out.variables = std::move(loaded.variables);
+    out.reading = loaded.reading;
+    for (const Direction d : kDirections)
+        relabelAndLayout(out.variables.table(d), out.groups.of(d));
+    return out;
+}
+
+} // namespace zz

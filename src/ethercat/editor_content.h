@@ -1,0 +1,22 @@
+#pragma once
+// What the variable editor shows right after opening a project: the variables of EtherCAT_Slave.xml
+// with the type rule applied, the groups of EtherCAT_Slave_Group.xml, and every row labelled and laid
+// out. The command-line tool prints the same.
+#include "ethercat/file_reading.h"
+#include "ethercat/groups.h"
+#include "ethercat/variables.h"
+
+#include <filesystem>
+
+namespace zz {
+
+struct VariableEditorContent {
+    EtherCATVariables variables;
+    GroupArrays groups;
+    FileReading reading; // of the variables file
+};
+
+VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
+                                                const std::filesystem::path& groupsFile);
+
+} // namespace zz

@@ -1,0 +1,45 @@
+#include "ethercat/groups.h"
+
+#include "common/int_text.h"
+#include "common/text.h"
+
+namespace zz {
+namespace {
+
+constexpr int kErrorRow = 5325;
+
+struct DirectionEntries {
+    int rowOutOfRange;
+    int totalTooLarge;
+};
+
+constexpr DirectionEntries entriesOf(Direction d) {
+    return d == Direction::SlaveToMaster ? DirectionEntries{5326, 5327} : DirectionEntries{5328, 5329};
+}
+
+} // namespace
+
+int groupListLength(const GroupTable& table) {
+    int n = 0;
+    while (n < kGroupSlots && !trimView(table[n].name).empty())
+        ++n;
+    return n;
+}
+
+std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
+    for (const Direction d : kDirections) {
+        const GroupTable& table = groups.table(d);
+        const DirectionEntries entries = entriesOf(d);
+        // 16 rows of at most 256 each cannot overflow.
+        int sum = 0;
+        for (int i = 0; i < groupListLength(table); ++i) {
+            const std::int32_t n = toInt32(table[i].numVariables, -1);
+            if (n < 1 || n > kMaxGroupVariables) return Message::row(kErrorRow, i + 1, entries.rowOutOfRange);
+            sum += n;
+        }
+        if (sum > kMaxGroupVariables) return Message::entry(entries.totalTooLarge);
+    }
+    return std::nullopt;
+}
+
+} // namespace zz

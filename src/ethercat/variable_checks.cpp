@@ -1,0 +1,81 @@
+#include "ethercat/variable_checks.h"
+
+#include "common/int_text.h"
+#include "common/text.h"
+
+namespace zz {
+namespace {
+
+constexpr int kErrorRow = 1051;
+constexpr int kMaxLength = 255;
+
+// The length of a text in the device's characters: one per UTF-16 code unit, as the device stores
+// them. A byte that does not start a valid UTF-8 sequence counts as one character.
+std::size_t deviceCharacters(std::string_view text) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t len = 1;
+        if ((lead >> 5) == 0x6)
+            len = 2;
+        else if ((lead >> 4) == 0xE)
+            len = 3;
+        else if ((lead >> 3) == 0x1E)
+            len = 4;
+        bool valid = i + len <= text.size();
+        for (std::size_t k = 1; valid && k < len; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (!valid) len = 1;
+        units += len == 4 ? 2 : 1;
+        i += len;
+    }
+    return units;
+}
+
+// The first failure of one enabled Slave to Master row, as its entry; 0 when the row passes.
+int slaveToMasterFailure(const VariableRow& row) {
+    const std::int32_t length = toInt32(row.length, -1);
+    const bool lengthInRange = length >= 1 && length <= kMaxLength;
+    if (row.type == "Array") {
+        if (!lengthInRange) return 1052;
+        const std::size_t characters = deviceCharacters(row.initValue);
+        if (characters == 0) return 0;
+        if (characters % 2 != 0) return 1053;
+        if (characters / 2 > static_cast<std::size_t>(length)) return 1054;
+        if (!CheckArraySting(row.initValue)) return 1055;
+    } else if (row.type == "String") {
+        if (!lengthInRange) return 1056;
+        if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length)) return 1057;
+    }
+    return 0;
+}
+
+int masterToSlaveFailure(const VariableRow& row) {
+    const std::int32_t length = toInt32(row.length, -1);
+    if ((row.type == "Array" || row.type == "String") && (length < 1 || length > kMaxLength)) return 1058;
+    return 0;
+}
+
+} // namespace
+
+bool CheckArraySting(std::string_view text) {
+    for (const char c : upperAZ(text))
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables) {
+    for (const Direction d : kDirections) {
+        const VariableTable& table = variables.table(d);
+        for (int i = 0; i < variableListLength(table); ++i) {
+            if (!table[i].enabled) continue;
+            const int failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
+                                                              : masterToSlaveFailure(table[i]);
+            if (failure != 0) return Message::row(kErrorRow, i + 1, failure);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace zz

@@ -1,0 +1,74 @@
+#include "ethercat/variable_file.h"
+
+#include "common/xml_access.h"
+#include "ethercat/variable_types.h"
+
+namespace zz {
+namespace {
+
+constexpr const char* kRootName = "EtherCAT_Slave";
+constexpr const char* kVariablesName = "EtherCAT_Slave_Variables";
+
+constexpr const char* sectionName(Direction d) {
+    return d == Direction::SlaveToMaster ? "EtherCAT_Slave_To_Master" : "EtherCAT_Master_To_Slave";
+}
+
+VariableRow readRow(pugi::xml_node node, Direction d) {
+    VariableRow row;
+    row.enabled = attrText(node, "Enable", "") != "N";
+    row.type = attrText(node, "Type", "");
+    VarSetLength(row, row.type);
+    row.length = attrText(node, "Length", "");
+    row.name = attrText(node, "Name", "");
+    if (d == Direction::SlaveToMaster) row.initValue = attrText(node, "InitValue", "");
+    row.mnemonic = attrText(node, "Mnemonic", "");
+    return row;
+}
+
+void writeRow(pugi::xml_node section, const VariableRow& row, Direction d) {
+    pugi::xml_node node = section.append_child("row");
+    const auto put = [&node](const char* name, const std::string& value) {
+        node.append_attribute(name).set_value(value.c_str());
+    };
+    put("Enable", row.enabled ? "Y" : "N");
+    put("Type", row.type);
+    put("Length", row.length);
+    put("Name", row.name);
+    if (d == Direction::SlaveToMaster) put("InitValue", row.initValue);
+    put("Position", row.position);
+    put("BitStart", row.startBit);
+    put("Group", row.group);
+    put("Mnemonic", row.mnemonic);
+}
+
+} // namespace
+
+VariablesLoad loadVariables(const std::filesystem::path& path) {
+    VariablesLoad out;
+    XmlFile file;
+    loadXml(path, file);
+    out.reading.status = file.status;
+    const pugi::xml_node variables = file.root().child(kVariablesName);
+    for (const Direction d : kDirections) {
+        const auto rows = rowsOf(variables.child(sectionName(d)));
+        VariableTable& table = out.variables.table(d);
+        if (rows.size() > table.size()) out.reading.rowsBeyondTable = true;
+        for (std::size_t i = 0; i < rows.size() && i < table.size(); ++i)
+            table[i] = readRow(rows[i], d);
+    }
+    return out;
+}
+
+SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path) {
+    pugi::xml_document doc;
+    pugi::xml_node lists = doc.append_child(kRootName).append_child(kVariablesName);
+    for (const Direction d : kDirections) {
+        pugi::xml_node section = lists.append_child(sectionName(d));
+        const VariableTable& table = variables.table(d);
+        for (int i = 0; i < variableListLength(table); ++i)
+            writeRow(section, table[i], d);
+    }
+    return saveProjectXml(doc, path);
+}
+
+} // namespace zz

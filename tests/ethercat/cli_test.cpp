@@ -1,0 +1,82 @@
+#include "ethercat/temp_folder.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace zz {
+namespace {
+
+struct CliRun {
+    std::string out;
+    int status = -1;
+};
+
+// Runs the command-line tool with the given arguments (each single-quoted) and captures its output.
+CliRun runCli(const std::string& args) {
+    CliRun r;
+    FILE* p = ::popen(("'" + std::string(ZZ_CLI_PATH) + "' " + args + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        r.out += buf.data();
+    const int raw = ::pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string shellQuoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
+    const CliRun r =
+        runCli("layout " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "S2M 1 0 0 Flags\n"
+                     "S2M 2 0 1 Flags\n"
+                     "S2M 3 1 0 Measures\n"
+                     "S2M 4 3 0 Measures\n"
+                     "S2M 5 0 0 \n"
+                     "S2M 6 14 0 Measures\n"
+                     "M2S 1 0 0 Commands\n"
+                     "M2S 2 1 0 \n");
+}
+
+TEST(Cli, LayoutOfAnEmptyOrDamagedProject) {
+    test::TempFolder dir;
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).out, "");
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).status, 0);
+    test::writeText(dir.file("EtherCAT_Slave.xml"), "<EtherCAT_Slave><EtherCAT_Slave_Variables>");
+    const CliRun damaged = runCli("layout " + shellQuoted(dir.path));
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find("Warning! The file is damaged."), std::string::npos);
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path / "nowhere")).status, 2);
+    EXPECT_EQ(runCli("layout").status, 2);
+}
+
+TEST(Cli, CheckRunsBothEditorsChecks) {
+    test::TempFolder dir;
+    test::writeText(dir.file("EtherCAT_Slave_Group.xml"),
+                    "<R><Slave_to_Master><row Group_Name=\"A\" Num_Variables=\"0\"/></Slave_to_Master></R>");
+    test::writeText(dir.file("EtherCAT_Slave.xml"),
+                    "<E><EtherCAT_Slave_Variables><EtherCAT_Master_To_Slave><row Enable=\"Y\" Type=\"Array\" "
+                    "Length=\"256\"/></EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></E>");
+    const CliRun r = runCli("check " + shellQuoted(dir.path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(
+        r.out.find("EtherCAT_Slave_Group.xml: Error row 1!! [Slave to Master] Num Variables must be beetween "
+                   "1 and 256\n"),
+        std::string::npos);
+    EXPECT_NE(
+        r.out.find("EtherCAT_Slave.xml: Error row 1!! [Master to Slave] Length must be beetween 1 and 255\n"),
+        std::string::npos);
+    const CliRun ok =
+        runCli("check " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
+    EXPECT_NE(ok.out.find("EtherCAT_Slave_Group.xml: OK\nEtherCAT_Slave.xml: OK\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace zz
