@@ -1,12 +1,183 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 
+#include "common/fixed_texts.h"
+#include "common/ui/title_area.h"
+#include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_table_view.h"
+#include "ethercat/group_file.h"
+#include "ethercat/group_grid.h"
+#include "ethercat/ui/editor_texts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace zz {
+namespace {
+
+constexpr int kClientWidth = 800;
+constexpr int kClientHeight = 520;
+
+std::size_t indexOf(Direction d) {
+    return d == Direction::SlaveToMaster ? 0 : 1;
+}
+
+// Column header entries of each tab: N, Group Name, Num Variables, Mnemonic.
+constexpr std::array<std::array<int, GroupColumns::count>, 2> kHeaderEntries = {
+    {{5316, 5317, 5323, 5318}, {5319, 5320, 5324, 5321}}};
+
+QPushButton* addButton(QBoxLayout* row, QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+} // namespace
 
 TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
     setObjectName("TFEtherCATSlave_Group");
+    resize(kClientWidth, kClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    title_ = new TitleArea(this);
+    title_->code()->setText(qs(kSoftwareCode));
+    layout->addWidget(title_);
+
+    PC_Group = new QTabWidget(this);
+    PC_Group->setObjectName("PC_Group");
+    layout->addWidget(PC_Group);
+    constexpr std::array<const char*, 2> gridNames = {"ACG_Group_StoM", "ACG_Group_MtoS"};
+    for (const Direction d : kDirections) {
+        const std::size_t i = indexOf(d);
+        models_[i] = new RuleTableModel(makeGroupGrid(), this);
+        auto* grid = new RuleTableView(ctx.state, PC_Group);
+        grid->setObjectName(gridNames[i]);
+        grid->setRuleModel(models_[i]);
+        grid->setSelectRowsFromNumberColumn(true);
+        grid->setColumnWidth(0, 40);
+        grid->setColumnWidth(GroupColumns::name, 280);
+        grid->setColumnWidth(GroupColumns::numVariables, 110);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        PC_Group->addTab(grid, QString());
+        grids_[i] = grid;
+    }
+    PC_Group->setCurrentIndex(0);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    Btn_DelRow = addButton(buttons, this, "Btn_DelRow");
+    Btn_InsRow = addButton(buttons, this, "Btn_InsRow");
+    Btn_CopyRow = addButton(buttons, this, "Btn_CopyRow");
+    Btn_PasteRow = addButton(buttons, this, "Btn_PasteRow");
+    buttons->addStretch();
+    Btn_OK = addButton(buttons, this, "Btn_OK");
+    Btn_Cancel = addButton(buttons, this, "Btn_Cancel");
+    connect(Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_DelRowClick);
+    connect(Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_InsRowClick);
+    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_CopyRowClick);
+    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_PasteRowClick);
     Set_Lang();
 }
 
-void TFEtherCATSlave_Group::Set_Lang() {}
+void TFEtherCATSlave_Group::Set_Lang() {
+    setWindowTitle(ctx_.tr(5300));
+    title_->description()->setText(ctx_.tr(5301));
+    PC_Group->setTabText(0, ctx_.tr(5314));
+    PC_Group->setTabText(1, ctx_.tr(5315));
+    for (const Direction d : kDirections) {
+        model(d).editTable([&](RuleTable& t) {
+            for (int c = 0; c < GroupColumns::count; ++c)
+                t.setHeader(c, ctx_.catalog.text(kHeaderEntries[indexOf(d)][static_cast<std::size_t>(c)]));
+        });
+        emit model(d).headerDataChanged(Qt::Horizontal, 0, GroupColumns::count - 1);
+    }
+    const std::array<std::tuple<QPushButton*, int, int>, 6> captions = {{{Btn_OK, 5302, 5308},
+                                                                         {Btn_Cancel, 5303, 5309},
+                                                                         {Btn_DelRow, 5304, 5310},
+                                                                         {Btn_InsRow, 5305, 5311},
+                                                                         {Btn_CopyRow, 5306, 5312},
+                                                                         {Btn_PasteRow, 5307, 5313}}};
+    for (const auto& [button, caption, hint] : captions) {
+        button->setText(ctx_.tr(caption));
+        button->setToolTip(ctx_.tr(hint));
+    }
+}
+
+void TFEtherCATSlave_Group::FormShow() {
+    const auto& file = ctx_.state.paths.etherCATGroup();
+    const GroupsLoad loaded = loadGroups(file);
+    for (const Direction d : kDirections) {
+        RuleTable grid = model(d).table(); // keeps the headers; rows refilled, copied flag cleared
+        writeGroupRows(grid, loaded.groups.table(d));
+        grid.setCopied(false);
+        model(d).setTable(std::move(grid));
+    }
+    if (const auto warning = readingWarning(loaded.reading, file))
+        ctx_.prompter.warning(ctx_.compose(*warning));
+}
+
+Direction TFEtherCATSlave_Group::activeDirection() const {
+    return PC_Group->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
+}
+
+RuleTableView& TFEtherCATSlave_Group::activeGrid() const {
+    return *grids_[indexOf(activeDirection())];
+}
+
+RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const {
+    return *models_[indexOf(d)];
+}
+
+void TFEtherCATSlave_Group::Btn_DelRowClick() {
+    RuleTableView& grid = activeGrid();
+    const int row = grid.currentTableRow();
+    if (ctx_.prompter.confirm(deleteRowQuestion(ctx_, 5322, row))) grid.ruleModel()->deleteRow(row, false);
+}
+
+void TFEtherCATSlave_Group::Btn_InsRowClick() {
+    insertRowAt(activeGrid(), false);
+}
+
+void TFEtherCATSlave_Group::Btn_CopyRowClick() {
+    copyRowOf(ctx_, activeGrid());
+    const Direction other =
+        activeDirection() == Direction::SlaveToMaster ? Direction::MasterToSlave : Direction::SlaveToMaster;
+    model(other).setCopied(false);
+}
+
+void TFEtherCATSlave_Group::Btn_PasteRowClick() {
+    pasteRowAsking(ctx_, activeGrid());
+}
+
+EtherCATGroups TFEtherCATSlave_Group::groupsShown() const {
+    EtherCATGroups groups;
+    for (const Direction d : kDirections)
+        groups.table(d) = readGroupRows(model(d).table());
+    return groups;
+}
+
+bool TFEtherCATSlave_Group::Controllo_dati() {
+    if (const auto failure = zz::Controllo_dati(groupsShown())) {
+        ctx_.prompter.error(ctx_.compose(*failure));
+        return false;
+    }
+    return true;
+}
+
+void TFEtherCATSlave_Group::Btn_OKClick() {
+    if (!Controllo_dati()) return;
+    const auto& file = ctx_.state.paths.etherCATGroup();
+    const SaveResult saved = saveGroups(groupsShown(), file);
+    if (!saved.ok) {
+        ctx_.prompter.error(saveFailureText(ctx_, file, saved));
+        return;
+    }
+    accept();
+}
 
 } // namespace zz

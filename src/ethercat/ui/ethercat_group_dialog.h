@@ -1,14 +1,54 @@
 #pragma once
-// The EtherCAT groups editor. Not built yet: it opens empty.
+// The EtherCAT groups editor: a 16-row group table per direction on two tabs, saved to
+// EtherCAT_Slave_Group.xml on OK when every group claims 1 to 256 variables and no direction more than
+// 256 in all.
 #include "common/ui/product_dialog.h"
+#include "ethercat/groups.h"
+
+#include <array>
+
+class QPushButton;
+class QTabWidget;
 
 namespace zz {
 
+class RuleTableModel;
+class RuleTableView;
+class TitleArea;
+
 class TFEtherCATSlave_Group : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
+
+  protected:
+    void FormShow() override;
+
+  private:
+    void Btn_OKClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+    // Shows the first problem of the two tables and returns false, or returns true.
+    bool Controllo_dati();
+
+    EtherCATGroups groupsShown() const;
+    Direction activeDirection() const;
+    RuleTableView& activeGrid() const;
+    RuleTableModel& model(Direction d) const;
+
+    TitleArea* title_;
+    QTabWidget* PC_Group;
+    std::array<RuleTableView*, 2> grids_{};
+    std::array<RuleTableModel*, 2> models_{};
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_CopyRow;
+    QPushButton* Btn_PasteRow;
 };
 
 } // namespace zz

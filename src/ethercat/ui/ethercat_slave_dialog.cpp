@@ -1,12 +1,266 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 
+#include "common/fixed_texts.h"
+#include "common/ui/title_area.h"
+#include "editing/ui/choice_delegate.h"
+#include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_table_view.h"
+#include "ethercat/editor_content.h"
+#include "ethercat/ui/editor_texts.h"
+#include "ethercat/ui/variable_grid_model.h"
+#include "ethercat/variable_checks.h"
+#include "ethercat/variable_file.h"
+#include "ethercat/variable_grid.h"
+#include "ethercat/variable_types.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace zz {
+namespace {
+
+constexpr int kClientWidth = 1200;
+constexpr int kClientHeight = 337;
+constexpr int kDeleteQuestion = 1033;
+
+std::size_t indexOf(Direction d) {
+    return d == Direction::SlaveToMaster ? 0 : 1;
+}
+
+// Header and hint entries of one field on each tab (-1: the field has no column there or no hint).
+struct FieldTexts {
+    int header[2];
+    int hint[2];
+};
+
+// In the Slave To Master column order; Master To Slave skips Init Value.
+constexpr std::array<FieldTexts, 10> kFieldTexts = {{
+    {{1014, 1036}, {-1, -1}},     // N
+    {{1015, 1037}, {1024, 1044}}, // Enable
+    {{1016, 1038}, {1025, 1045}}, // Type
+    {{1017, 1039}, {1026, 1046}}, // Length
+    {{1019, 1040}, {1028, 1047}}, // Name
+    {{1020, -1}, {1029, -1}},     // Init Value
+    {{1021, 1041}, {1030, 1048}}, // Position
+    {{1022, 1042}, {1031, 1049}}, // Start Bit
+    {{1059, 1060}, {1061, 1062}}, // Group
+    {{1023, 1043}, {1032, 1050}}, // Mnemonic
+}};
+
+constexpr std::array<int, 5> kColumnWidths = {40, 50, 120, 100, 280};
+constexpr int kOtherColumnWidth = 100;
+
+QPushButton* addButton(QBoxLayout* row, QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+QStringList typeNames() {
+    QStringList names;
+    for (const VariableType& t : kVariableTypes)
+        names << qs(t.name);
+    return names;
+}
+
+} // namespace
 
 TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
     setObjectName("TFEtherCATSlave");
+    resize(kClientWidth, kClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    title_ = new TitleArea(this);
+    title_->code()->setText(qs(kSoftwareCode));
+    layout->addWidget(title_);
+
+    PC_Slave = new QTabWidget(this);
+    PC_Slave->setObjectName("PC_Slave");
+    layout->addWidget(PC_Slave);
+    typeChoices_ = new ChoiceDelegate(typeNames(), this);
+    constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
+    for (const Direction d : kDirections) {
+        const std::size_t i = indexOf(d);
+        models_[i] = new VariableGridModel(d, makeVariableGrid(d), this);
+        connect(models_[i], &VariableGridModel::cellEdited, this,
+                [this, d](int row, int column, const QString& previous) {
+                    cellEdited(d, row, column, previous);
+                });
+        auto* grid = new RuleTableView(ctx.state, PC_Slave);
+        grid->setObjectName(gridNames[i]);
+        grid->setRuleModel(models_[i]);
+        grid->setSelectRowsFromNumberColumn(true);
+        grid->setItemDelegateForColumn(variableColumns(d).type, typeChoices_);
+        for (int c = 0; c < variableColumns(d).count; ++c)
+            grid->setColumnWidth(c, c < static_cast<int>(kColumnWidths.size()) ? kColumnWidths[c]
+                                                                               : kOtherColumnWidth);
+        PC_Slave->addTab(grid, QString());
+        grids_[i] = grid;
+    }
+    PC_Slave->setCurrentIndex(0);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    Btn_DelRow = addButton(buttons, this, "Btn_DelRow");
+    Btn_InsRow = addButton(buttons, this, "Btn_InsRow");
+    Btn_CopyRow = addButton(buttons, this, "Btn_CopyRow");
+    Btn_PasteRow = addButton(buttons, this, "Btn_PasteRow");
+    Btn_MoveUp = addButton(buttons, this, "Btn_MoveUp");
+    Btn_MoveDown = addButton(buttons, this, "Btn_MoveDown");
+    Btn_MoveUp->setText("Move Up");
+    Btn_MoveDown->setText("Move Down");
+    buttons->addStretch();
+    Btn_OK = addButton(buttons, this, "Btn_OK");
+    Btn_Cancel = addButton(buttons, this, "Btn_Cancel");
+    connect(Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_DelRowClick);
+    connect(Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_InsRowClick);
+    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_CopyRowClick);
+    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_PasteRowClick);
+    connect(Btn_MoveUp, &QPushButton::clicked, this, [this] { Btn_MoveClick(true); });
+    connect(Btn_MoveDown, &QPushButton::clicked, this, [this] { Btn_MoveClick(false); });
     Set_Lang();
 }
 
-void TFEtherCATSlave::Set_Lang() {}
+void TFEtherCATSlave::Set_Lang() {
+    setWindowTitle(ctx_.tr(1000));
+    title_->description()->setText(ctx_.tr(1001));
+    PC_Slave->setTabText(0, ctx_.tr(1034));
+    PC_Slave->setTabText(1, ctx_.tr(1035));
+    for (const Direction d : kDirections) {
+        const std::size_t side = indexOf(d);
+        QStringList hints;
+        model(d).editTable([&](RuleTable& t) {
+            int column = 0;
+            for (const FieldTexts& f : kFieldTexts) {
+                if (f.header[side] < 0) continue;
+                t.setHeader(column++, ctx_.catalog.text(f.header[side]));
+                hints << (f.hint[side] < 0 ? QString() : ctx_.tr(f.hint[side]));
+            }
+        });
+        model(d).setHeaderHints(hints);
+    }
+    const std::array<std::tuple<QPushButton*, int, int>, 6> captions = {{{Btn_OK, 1002, 1008},
+                                                                         {Btn_Cancel, 1003, 1009},
+                                                                         {Btn_DelRow, 1004, 1010},
+                                                                         {Btn_InsRow, 1005, 1011},
+                                                                         {Btn_CopyRow, 1006, 1012},
+                                                                         {Btn_PasteRow, 1007, 1013}}};
+    for (const auto& [button, caption, hint] : captions) {
+        button->setText(ctx_.tr(caption));
+        button->setToolTip(ctx_.tr(hint));
+    }
+}
+
+void TFEtherCATSlave::FormShow() {
+    const auto& file = ctx_.state.paths.etherCATSlave();
+    VariableEditorContent content = openVariableEditorContent(file, ctx_.state.paths.etherCATGroup());
+    groups_ = std::move(content.groups);
+    for (const Direction d : kDirections) {
+        // A fresh grid every showing: no lock or copied flag survives from the last one.
+        RuleTable grid = makeVariableGrid(d);
+        for (int c = 0; c < grid.columnCount(); ++c)
+            grid.setHeader(c, model(d).table().text(0, c));
+        writeVariableRows(grid, d, content.variables.table(d));
+        model(d).setTable(std::move(grid));
+    }
+    if (const auto warning = readingWarning(content.reading, file))
+        ctx_.prompter.warning(ctx_.compose(*warning));
+}
+
+Direction TFEtherCATSlave::activeDirection() const {
+    return PC_Slave->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
+}
+
+RuleTableView& TFEtherCATSlave::activeGrid() const {
+    return *grids_[indexOf(activeDirection())];
+}
+
+VariableGridModel& TFEtherCATSlave::model(Direction d) const {
+    return *models_[indexOf(d)];
+}
+
+void TFEtherCATSlave::relabelAndLayout(Direction d) {
+    model(d).editTable([&](RuleTable& t) { relabelAndLayoutGrid(t, d, groups_.of(d)); });
+}
+
+void TFEtherCATSlave::cellEdited(Direction d, int row, int column, const QString& previous) {
+    const VariableColumns c = variableColumns(d);
+    if (column == c.type && qs(model(d).table().text(row, column)) != previous)
+        model(d).editTable([&](RuleTable& t) { applyTypeRule(t, d, row); });
+    if (column == c.enable || column == c.type || column == c.length) relabelAndLayout(d);
+}
+
+void TFEtherCATSlave::Btn_DelRowClick() {
+    RuleTableView& grid = activeGrid();
+    const int row = grid.currentTableRow();
+    if (ctx_.prompter.confirm(deleteRowQuestion(ctx_, kDeleteQuestion, row)))
+        grid.ruleModel()->deleteRow(row, true);
+    relabelAndLayout(activeDirection());
+}
+
+void TFEtherCATSlave::Btn_InsRowClick() {
+    insertRowAt(activeGrid(), true);
+    // The new row has no Type and ends the list, so laying out changes nothing above it; it also locks
+    // the new row's Position, Start Bit and Group again.
+    relabelAndLayout(activeDirection());
+}
+
+void TFEtherCATSlave::Btn_CopyRowClick() {
+    copyRowOf(ctx_, activeGrid());
+    const Direction other =
+        activeDirection() == Direction::SlaveToMaster ? Direction::MasterToSlave : Direction::SlaveToMaster;
+    model(other).setCopied(false);
+}
+
+void TFEtherCATSlave::Btn_PasteRowClick() {
+    RuleTableView& grid = activeGrid();
+    const Direction d = activeDirection();
+    if (!pasteRowAsking(ctx_, grid)) return;
+    const int row = grid.currentTableRow();
+    model(d).editTable([&](RuleTable& t) { lockLengthForType(t, d, row); });
+    relabelAndLayout(d);
+}
+
+void TFEtherCATSlave::Btn_MoveClick(bool MoveRowUp) {
+    RuleTableView& grid = activeGrid();
+    const Direction d = activeDirection();
+    const QModelIndex current = grid.currentIndex();
+    std::optional<int> target;
+    model(d).editTable(
+        [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), MoveRowUp, groups_.of(d)); });
+    if (target)
+        grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
+}
+
+EtherCATVariables TFEtherCATSlave::variablesShown() const {
+    EtherCATVariables variables;
+    for (const Direction d : kDirections)
+        variables.table(d) = readVariableRows(model(d).table(), d);
+    return variables;
+}
+
+bool TFEtherCATSlave::Controllo_dati() {
+    if (const auto failure = zz::Controllo_dati(variablesShown())) {
+        ctx_.prompter.error(ctx_.compose(*failure));
+        return false;
+    }
+    return true;
+}
+
+void TFEtherCATSlave::Btn_OKClick() {
+    if (!Controllo_dati()) return;
+    const auto& file = ctx_.state.paths.etherCATSlave();
+    const SaveResult saved = saveVariables(variablesShown(), file);
+    if (!saved.ok) {
+        ctx_.prompter.error(saveFailureText(ctx_, file, saved));
+        return;
+    }
+    accept();
+}
 
 } // namespace zz

@@ -1,14 +1,67 @@
 #pragma once
-// The EtherCAT variables editor. Not built yet: it opens empty.
+// The EtherCAT variables editor: a 256-row variable table per direction on two tabs. Every change that
+// can shift a variable (Enable, Type, Length, row operations, moves) relabels the groups and lays the
+// list out again, so the Position, Start Bit and Group shown and saved are always current. OK checks
+// both lists and saves EtherCAT_Slave.xml.
 #include "common/ui/product_dialog.h"
+#include "ethercat/groups.h"
+#include "ethercat/variables.h"
+
+#include <array>
+
+class QPushButton;
+class QTabWidget;
 
 namespace zz {
 
+class ChoiceDelegate;
+class RuleTableView;
+class TitleArea;
+class VariableGridModel;
+
 class TFEtherCATSlave : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFEtherCATSlave(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
+
+  protected:
+    void FormShow() override;
+
+  private:
+    void Btn_OKClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+    void Btn_MoveClick(bool MoveRowUp);
+    // Shows the first problem of the two lists and returns false, or returns true.
+    bool Controllo_dati();
+    // The follow-up of a user edit of one cell: the type rule for a new Type, then labelling and layout
+    // for the Enable, Type and Length columns.
+    void cellEdited(Direction d, int row, int column, const QString& previous);
+    // Group labelling, then layout, of one table.
+    void relabelAndLayout(Direction d);
+
+    EtherCATVariables variablesShown() const;
+    Direction activeDirection() const;
+    RuleTableView& activeGrid() const;
+    VariableGridModel& model(Direction d) const;
+
+    TitleArea* title_;
+    QTabWidget* PC_Slave;
+    std::array<RuleTableView*, 2> grids_{};
+    std::array<VariableGridModel*, 2> models_{};
+    ChoiceDelegate* typeChoices_;
+    GroupArrays groups_;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_CopyRow;
+    QPushButton* Btn_PasteRow;
+    QPushButton* Btn_MoveUp;
+    QPushButton* Btn_MoveDown;
 };
 
 } // namespace zz
