@@ -18,7 +18,7 @@ int runLayout(const Args& args, const Env& env) {
     const VariableEditorContent content = openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
     for (const Direction d : kDirections) {
         const VariableTable& table = content.variables.table(d);
-        for (int i = 0; i < variableListLength(table); ++i) {
+        for (int i = 0, n = variableListLength(table); i < n; ++i) {
             const VariableRow& row = table[i];
             env.out << directionTag(d) << ' ' << i + 1 << ' ' << row.position << ' ' << row.startBit << ' '
                     << row.group << '\n';

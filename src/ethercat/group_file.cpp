@@ -38,7 +38,7 @@ SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path&
     for (const Direction d : kDirections) {
         pugi::xml_node section = root.append_child(sectionName(d));
         const GroupTable& table = groups.table(d);
-        for (int i = 0; i < groupListLength(table); ++i) {
+        for (int i = 0, n = groupListLength(table); i < n; ++i) {
             pugi::xml_node row = section.append_child("row");
             row.append_attribute("Group_Name").set_value(table[i].name.c_str());
             row.append_attribute("Num_Variables").set_value(table[i].numVariables.c_str());

@@ -32,7 +32,7 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
         const DirectionEntries entries = entriesOf(d);
         // 16 rows of at most 256 each cannot overflow.
         int sum = 0;
-        for (int i = 0; i < groupListLength(table); ++i) {
+        for (int i = 0, listed = groupListLength(table); i < listed; ++i) {
             const std::int32_t n = toInt32(table[i].numVariables, -1);
             if (n < 1 || n > kMaxGroupVariables) return Message::row(kErrorRow, i + 1, entries.rowOutOfRange);
             sum += n;

@@ -39,7 +39,7 @@ void Calc_Position_Bit(VariableTable& table) {
     std::int64_t next = 0; // next free byte
     int bit = 0;
     bool inBitRun = false;
-    for (int i = 0; i < variableListLength(table); ++i) {
+    for (int i = 0, n = variableListLength(table); i < n; ++i) {
         VariableRow& row = table[i];
         if (!row.enabled) {
             place(row, 0, 0);

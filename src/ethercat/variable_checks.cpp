@@ -68,7 +68,7 @@ bool CheckArraySting(std::string_view text) {
 std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables) {
     for (const Direction d : kDirections) {
         const VariableTable& table = variables.table(d);
-        for (int i = 0; i < variableListLength(table); ++i) {
+        for (int i = 0, n = variableListLength(table); i < n; ++i) {
             if (!table[i].enabled) continue;
             const int failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
                                                               : masterToSlaveFailure(table[i]);

@@ -65,7 +65,7 @@ SaveResult saveVariables(const EtherCATVariables& variables, const std::filesyst
     for (const Direction d : kDirections) {
         pugi::xml_node section = lists.append_child(sectionName(d));
         const VariableTable& table = variables.table(d);
-        for (int i = 0; i < variableListLength(table); ++i)
+        for (int i = 0, n = variableListLength(table); i < n; ++i)
             writeRow(section, table[i], d);
     }
     return saveProjectXml(doc, path);
