@@ -1,6 +1,7 @@
 // The EtherCAT variables editor driven through its widgets: every event's follow-up of labelling and
 // layout, the type rule, the row moves, paste, and what OK writes.
 #include "common/atomic_file.h"
+#include "common/xml_access.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
@@ -287,6 +288,33 @@ class VariableEditorTest : public QObject {
         QCOMPARE(ws.prompter.lastText(),
                  QString("Error row 1!! [Master to Slave] Length must be beetween 1 and 255"));
         QCOMPARE(readText(file), before);
+    }
+
+    void okOnTheSampleProjectRewritesItsRowsUnchanged() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        const auto sample = std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "examples" / "Plant1";
+        for (const char* name : {"EtherCAT_Slave.xml", "EtherCAT_Slave_Group.xml"})
+            std::filesystem::copy_file(sample / name, ws.state.activeProjectFolder / name);
+        VariableEditor e(ws);
+        e.dialog.show();
+        e.click("Btn_OK");
+        QVERIFY(!e.dialog.isVisible());
+        XmlFile before, after;
+        loadXml(sample / "EtherCAT_Slave.xml", before);
+        loadXml(ws.state.paths.etherCATSlave(), after);
+        const auto lists = [](const XmlFile& f) {
+            return rowsOf(f.root().child("EtherCAT_Slave_Variables"));
+        };
+        QCOMPARE(lists(after).size(), std::size_t(2));
+        for (std::size_t d = 0; d < 2; ++d) {
+            const auto rowsBefore = rowsOf(lists(before)[d]);
+            const auto rowsAfter = rowsOf(lists(after)[d]);
+            QCOMPARE(rowsAfter.size(), rowsBefore.size());
+            for (std::size_t i = 0; i < rowsBefore.size(); ++i)
+                for (auto a = rowsBefore[i].first_attribute(); a; a = a.next_attribute())
+                    QCOMPARE(attrText(rowsAfter[i], a.name(), "(missing)"), std::string(a.value()));
+        }
     }
 
     void oversizedDamagedAndUnwritableFiles() {
