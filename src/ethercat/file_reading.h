@@ -15,8 +15,8 @@ struct FileReading {
     bool rowsBeyondTable = false;
 };
 
-// The warning an editor shows after opening the file: damaged (shared entry 91) or rows beyond the
-// table (shared entry 92), followed by the file; nullopt when there is nothing to tell.
+// The warning an editor shows after opening the file (damaged, or rows beyond the table); nullopt when
+// there is nothing to tell.
 std::optional<Message> readingWarning(const FileReading& reading, const std::filesystem::path& file);
 
 } // namespace zz

@@ -1,12 +1,13 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 
+#include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
 #include "ethercat/group_grid.h"
-#include "ethercat/ui/editor_texts.h"
+#include "ethercat/ui/delete_row_question.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -174,7 +175,7 @@ void TFEtherCATSlave_Group::Btn_OKClick() {
     const auto& file = ctx_.state.paths.etherCATGroup();
     const SaveResult saved = saveGroups(groupsShown(), file);
     if (!saved.ok) {
-        ctx_.prompter.error(saveFailureText(ctx_, file, saved));
+        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(file, saved)));
         return;
     }
     accept();

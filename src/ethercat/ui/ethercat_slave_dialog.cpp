@@ -1,12 +1,13 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 
+#include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/editor_content.h"
-#include "ethercat/ui/editor_texts.h"
+#include "ethercat/ui/delete_row_question.h"
 #include "ethercat/ui/variable_grid_model.h"
 #include "ethercat/variable_checks.h"
 #include "ethercat/variable_file.h"
@@ -257,7 +258,7 @@ void TFEtherCATSlave::Btn_OKClick() {
     const auto& file = ctx_.state.paths.etherCATSlave();
     const SaveResult saved = saveVariables(variablesShown(), file);
     if (!saved.ok) {
-        ctx_.prompter.error(saveFailureText(ctx_, file, saved));
+        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(file, saved)));
         return;
     }
     accept();

@@ -1,0 +1,12 @@
+#pragma once
+// The delete question of the two EtherCAT editors, whose catalog texts carry the row number's place.
+#include "common/ui/app_context.h"
+
+#include <QString>
+
+namespace zz {
+
+// The delete question: the catalog entry with its "%d" replaced by the row number.
+QString deleteRowQuestion(const AppContext& ctx, int entry, int row);
+
+} // namespace zz
