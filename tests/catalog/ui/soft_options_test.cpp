@@ -112,6 +112,10 @@ private slots:
         };
         QCOMPARE(pixelOf("I_L1"), QColor(Qt::gray)); // Deutsch has no flag of its own
         QCOMPARE(pixelOf("I_L2"), QColor(Qt::green));
+        writeFile(folder / "Deutsch.bmp", "not a picture");
+        dialog.hide();
+        dialog.show();
+        QCOMPARE(pixelOf("I_L1"), QColor(Qt::gray)); // a flag that cannot be read counts as missing
 
         std::filesystem::remove(folder / "DefaultFlag.bmp");
         dialog.hide();
@@ -167,6 +171,18 @@ private slots:
         dialog.LangClick(1);
         QCOMPARE(text(dialog, "L_Page_Lang"), QString("Seite 2 / 2"));
         QCOMPARE(shownLanguages(dialog), QStringList({"G"}));
+    }
+
+    void languageFileGoneBeforeTheClickShowsEnglish() {
+        TestWorkspace ws;
+        writeFile(ws.state.languageFolder / "Italiano.lng", "STR15 = Nuova configurazione\n");
+        TFSoftOptions dialog(ws.ctx, nullptr);
+        dialog.show();
+        std::filesystem::remove(ws.state.languageFolder / "Italiano.lng");
+        dialog.LangClick(1);
+        QCOMPARE(dialog.Language_In_Use, std::string("English")); // what the catalog now holds
+        QCOMPARE(text(dialog, "L_Sel_Lang"), QString("Selected Language : English"));
+        QCOMPARE(ws.state.language, std::string("English"));
     }
 
     void connectionBoxesFollowTheInternetBox() {
