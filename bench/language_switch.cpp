@@ -17,7 +17,7 @@ namespace {
 
 // Says Yes to the language question and shows nothing else.
 class YesToEverything final : public zz::Prompter {
-public:
+  public:
     void error(const QString&) override { std::abort(); }
     void warning(const QString&) override { std::abort(); }
     bool confirm(const QString&) override { return true; }
@@ -37,7 +37,8 @@ struct ProgramFolder {
         for (int i = 0; i < count; ++i) {
             const std::string name = "Language" + std::to_string(i);
             if (!zz::writeFileAtomically(language() / (name + ".lng"), full).ok) std::abort();
-            if (!flag.save(QString::fromStdString((language() / (name + ".bmp")).string()), "BMP")) std::abort();
+            if (!flag.save(QString::fromStdString((language() / (name + ".bmp")).string()), "BMP"))
+                std::abort();
         }
     }
     std::filesystem::path path() const { return dir.path().toStdString(); }

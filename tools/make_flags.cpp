@@ -22,10 +22,12 @@ struct Colour {
 using Painter = std::function<Colour(int x, int y)>; // x to the right, y downwards, 0 to kSize - 1
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 2; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 2; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 bool writeBmp(const std::filesystem::path& file, const Painter& paint) {

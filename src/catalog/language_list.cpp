@@ -17,7 +17,8 @@ bool offered(const fs::directory_entry& entry) {
     if (ec || !fs::is_regular_file(status)) return false;
     const std::string name = entry.path().filename().string();
     if (name.size() < kLanguageFileSuffix.size() ||
-        name.compare(name.size() - kLanguageFileSuffix.size(), kLanguageFileSuffix.size(), kLanguageFileSuffix) != 0)
+        name.compare(name.size() - kLanguageFileSuffix.size(), kLanguageFileSuffix.size(),
+                     kLanguageFileSuffix) != 0)
         return false;
     // A file its owner may not write is the read-only file of the desktop's file manager.
     if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;

@@ -15,7 +15,8 @@ int Conv_Version(std::string_view text) {
     if (text.size() < 5) return -1;
     // The point between the major digit and the three minor digits is skipped, not checked.
     const std::string digits{text[0], text[2], text[3], text[4]};
-    const bool decimal = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool decimal =
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     return decimal ? toInt32(digits, -1) : -1;
 }
 

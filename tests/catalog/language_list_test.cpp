@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 // A LANGUAGE folder of its own for each test, removed afterwards.
 class LanguageFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("zz_language_list_" + std::to_string(::getpid()));
         fs::remove_all(folder);
@@ -25,10 +25,12 @@ protected:
 };
 
 TEST_F(LanguageFolder, OffersRegularWritableLngFilesSortedWithoutRegardToCase) {
-    for (const char* name : {"polski.lng", "Deutsch.lng", "english.lng", "Italiano.lng", ".hidden.lng", "B.lng", "b.lng"})
+    for (const char* name :
+         {"polski.lng", "Deutsch.lng", "english.lng", "Italiano.lng", ".hidden.lng", "B.lng", "b.lng"})
         file(name);
-    EXPECT_EQ(languageFileNames(folder), (std::vector<std::string>{".hidden.lng", "B.lng", "b.lng", "Deutsch.lng",
-                                                                   "english.lng", "Italiano.lng", "polski.lng"}));
+    EXPECT_EQ(languageFileNames(folder),
+              (std::vector<std::string>{".hidden.lng", "B.lng", "b.lng", "Deutsch.lng", "english.lng",
+                                        "Italiano.lng", "polski.lng"}));
 }
 
 TEST_F(LanguageFolder, LeavesOutFoldersLinksReadOnlyFilesAndOtherNames) {
@@ -44,7 +46,9 @@ TEST_F(LanguageFolder, LeavesOutFoldersLinksReadOnlyFilesAndOtherNames) {
     EXPECT_EQ(languageFileNames(folder), std::vector<std::string>{"Deutsch.lng"});
 }
 
-TEST_F(LanguageFolder, MissingFolderOffersNothing) { EXPECT_TRUE(languageFileNames(folder / "absent").empty()); }
+TEST_F(LanguageFolder, MissingFolderOffersNothing) {
+    EXPECT_TRUE(languageFileNames(folder / "absent").empty());
+}
 
 TEST(LanguageOfFile, DropsTheExtension) {
     EXPECT_EQ(languageOfFile("Italiano.lng"), "Italiano");

@@ -28,7 +28,8 @@ std::vector<fs::path> shippedFiles() {
 Catalog markedCatalog() {
     Catalog catalog;
     catalog.resetToEnglish();
-    for (int n = 0; n < catalog.size(); ++n) catalog.set(n, kUntouched);
+    for (int n = 0; n < catalog.size(); ++n)
+        catalog.set(n, kUntouched);
     return catalog;
 }
 
@@ -44,7 +45,8 @@ std::vector<int> entriesChangedBy(const Catalog& marked, std::string_view line) 
 
 TEST(ShippedLanguages, EnglishItalianAndGermanAreShipped) {
     std::set<std::string> names;
-    for (const auto& file : shippedFiles()) names.insert(file.stem().string());
+    for (const auto& file : shippedFiles())
+        names.insert(file.stem().string());
     EXPECT_EQ(names, (std::set<std::string>{"Deutsch", "English", "Italiano"}));
 }
 
@@ -75,7 +77,8 @@ TEST(ShippedLanguages, EveryLineAppliesAndKeepsTheEnglishBlanks) {
             // The blank joins the text to what follows or precedes it in a message. A translation may
             // need a blank the English has not (German puts a verb after the last part of a question).
             EXPECT_TRUE(en.front() != ' ' || startsWith(translated, " ")) << "leading blank lost";
-            EXPECT_TRUE(en.back() != ' ' || (!translated.empty() && translated.back() == ' ')) << "trailing blank lost";
+            EXPECT_TRUE(en.back() != ' ' || (!translated.empty() && translated.back() == ' '))
+                << "trailing blank lost";
         }
     }
 }

@@ -15,7 +15,7 @@ TEST(ConvVersion, ReadsTheDigitsAroundThePoint) {
         {"1.003", 1003},
         {"VER. 1.010", 1010},
         {"ver. 1.004", 1004},
-        {"VER.   2.000  ", 2000}, // blanks after the first one are trimmed
+        {"VER.   2.000  ", 2000},  // blanks after the first one are trimmed
         {"VER. 1.004 beta", 1004}, // only the first five characters count
         {"VER. 0.000", 0},
         {"VER. 2.5", -1}, // too short
@@ -25,7 +25,8 @@ TEST(ConvVersion, ReadsTheDigitsAroundThePoint) {
         {"VER. +.100", -1},
         {"VER. 1,003", 1003}, // the point itself is not checked
     };
-    for (const auto& c : cases) EXPECT_EQ(Conv_Version(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Conv_Version(c.text), c.expected) << '"' << c.text << '"';
 }
 
 struct ReplyCase {
@@ -35,12 +36,12 @@ struct ReplyCase {
 
 TEST(VersionReply, OnlyAHigherVersionThanOursIsNewer) {
     const ReplyCase cases[] = {
-        {"VER. 0.000", false}, {"ver. 0.000", false},    {"ver. 1.004", true},
-        {"VER. 1.003", false}, {"VER. 1.002", false},    {"VER. 2.5", false},
-        {"", false},           {"  \r\n", false},        {"\r\nVER. 9.999\r\n", true},
-        {"<html>", false},     {"VER. 1.00", false},
+        {"VER. 0.000", false},        {"ver. 0.000", false}, {"ver. 1.004", true}, {"VER. 1.003", false},
+        {"VER. 1.002", false},        {"VER. 2.5", false},   {"", false},          {"  \r\n", false},
+        {"\r\nVER. 9.999\r\n", true}, {"<html>", false},     {"VER. 1.00", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(announcesNewerVersion(c.reply), c.newer) << '"' << c.reply << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(announcesNewerVersion(c.reply), c.newer) << '"' << c.reply << '"';
 }
 
 } // namespace

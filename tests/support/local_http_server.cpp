@@ -25,7 +25,9 @@ LocalHttpServer::LocalHttpServer(QByteArray body, int status, Mode mode)
     });
 }
 
-QUrl LocalHttpServer::base() const { return localBase(server_.serverPort()); }
+QUrl LocalHttpServer::base() const {
+    return localBase(server_.serverPort());
+}
 
 QUrl LocalHttpServer::refusingBase() {
     QTcpServer probe;
@@ -40,7 +42,8 @@ void LocalHttpServer::read(QTcpSocket* socket) {
     if (end < 0) return;
     requests.push_back(received.left(end));
     if (mode_ == Mode::Silent) return;
-    socket->write("HTTP/1.0 " + QByteArray::number(status_) + " Status\r\nContent-Type: text/plain\r\nContent-Length: " +
+    socket->write("HTTP/1.0 " + QByteArray::number(status_) +
+                  " Status\r\nContent-Type: text/plain\r\nContent-Length: " +
                   QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
     socket->disconnectFromHost();
 }

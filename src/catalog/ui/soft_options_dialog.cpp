@@ -50,7 +50,8 @@ QPixmap flagOf(const std::filesystem::path& languageFolder, const std::string& l
 
 } // namespace
 
-TFSoftOptions::TFSoftOptions(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent), versionCheck_(this) {
+TFSoftOptions::TFSoftOptions(AppContext& ctx, QWidget* parent)
+    : ProductDialog(ctx, parent), versionCheck_(this) {
     setObjectName("TFSoftOptions");
     Language_In_Use = ctx_.state.language;
     placeControls();
@@ -155,10 +156,13 @@ int TFSoftOptions::pageCount() const {
     return static_cast<int>((SL_Languages.size() + kSlotsPerPage - 1) / kSlotsPerPage);
 }
 
-void TFSoftOptions::showSelectedLanguage() { L_Sel_Lang->setText(ctx_.tr(304) + qs(Language_In_Use)); }
+void TFSoftOptions::showSelectedLanguage() {
+    L_Sel_Lang->setText(ctx_.tr(304) + qs(Language_In_Use));
+}
 
 void TFSoftOptions::showPageNumber() {
-    L_Page_Lang->setText(ctx_.tr(305) + QString::number(Show_Page) + ctx_.tr(306) + QString::number(pageCount()));
+    L_Page_Lang->setText(ctx_.tr(305) + QString::number(Show_Page) + ctx_.tr(306) +
+                         QString::number(pageCount()));
 }
 
 void TFSoftOptions::Create_Lang_List() {
@@ -197,10 +201,12 @@ void TFSoftOptions::Btn_NextClick(QObject* sender) {
 }
 
 void TFSoftOptions::LangClick(int slot) {
-    const std::size_t index = static_cast<std::size_t>(Show_Page - 1) * kSlotsPerPage + static_cast<std::size_t>(slot - 1);
+    const std::size_t index =
+        static_cast<std::size_t>(Show_Page - 1) * kSlotsPerPage + static_cast<std::size_t>(slot - 1);
     if (slot < 1 || slot > kSlotsPerPage || index >= SL_Languages.size()) return;
     const std::string chosen = languageOfFile(SL_Languages[index]);
-    if (!ctx_.prompter.confirm(ctx_.tr(316) + qs(Language_In_Use) + ctx_.tr(317) + qs(chosen) + ctx_.tr(318))) return;
+    if (!ctx_.prompter.confirm(ctx_.tr(316) + qs(Language_In_Use) + ctx_.tr(317) + qs(chosen) + ctx_.tr(318)))
+        return;
     // The stored language changes only on OK; until then the chosen one is only shown.
     const std::string stored = ctx_.state.language;
     ctx_.state.language = chosen;

@@ -67,9 +67,11 @@ void VersionCheck::finish() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
-    QByteArray body = reply->error() == QNetworkReply::NoError ? reply->read(kMaxReplyBytes + 1) : QByteArray();
+    QByteArray body =
+        reply->error() == QNetworkReply::NoError ? reply->read(kMaxReplyBytes + 1) : QByteArray();
     if (body.size() > kMaxReplyBytes) body.clear();
-    const bool newer = announcesNewerVersion(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+    const bool newer =
+        announcesNewerVersion(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
     // A waiter may ask again from its answer; that starts a fresh request.
     std::vector<Waiter> waiters;
     waiters.swap(waiters_);

@@ -31,7 +31,8 @@ class MainWindowOptionsTest : public QObject {
 
     // Opens the options dialog from the Options button and runs `inside` while it is shown; a failed
     // check inside still closes the dialog (with Cancel).
-    static void throughOptionsButton(TFZadezorereeFirmWare& window, std::function<void(TFSoftOptions&)> inside) {
+    static void throughOptionsButton(TFZadezorereeFirmWare& window,
+                                     std::function<void(TFSoftOptions&)> inside) {
         TFSoftOptions& dialog = *window.softOptionsDialog();
         QTimer::singleShot(0, &dialog, [&dialog, inside] {
             inside(dialog);
@@ -40,7 +41,7 @@ class MainWindowOptionsTest : public QObject {
         window.Btn_Click(window.findChild<QPushButton*>("Btn_Opz"));
     }
 
-private slots:
+  private slots:
     void yesRelabelsTheWindowAtOnceAndCancelKeepsTheStoredLanguage() {
         TestWorkspace ws;
         std::ofstream(ws.state.languageFolder / "Italiano.lng")

@@ -52,16 +52,19 @@ class SoftOptionsTest : public QObject {
     }
     static QString text(QWidget& dialog, const char* label) { return child<QLabel>(dialog, label)->text(); }
 
-private slots:
+  private slots:
     void sevenLanguageFilesMakeTwoPages() {
         TestWorkspace ws;
-        for (const char* name : {"English", "deutsch", "Italiano", "Español", "français", "Nederlands", "polski"})
+        for (const char* name :
+             {"English", "deutsch", "Italiano", "Español", "français", "Nederlands", "polski"})
             writeFile(ws.state.languageFolder / (std::string(name) + ".lng"), "");
         // Never offered: a folder, a link, a read-only file, another extension.
         std::filesystem::create_directory(ws.state.languageFolder / "Folder.lng");
-        std::filesystem::create_symlink(ws.state.languageFolder / "English.lng", ws.state.languageFolder / "Link.lng");
+        std::filesystem::create_symlink(ws.state.languageFolder / "English.lng",
+                                        ws.state.languageFolder / "Link.lng");
         writeFile(ws.state.languageFolder / "Locked.lng", "");
-        std::filesystem::permissions(ws.state.languageFolder / "Locked.lng", std::filesystem::perms::owner_read);
+        std::filesystem::permissions(ws.state.languageFolder / "Locked.lng",
+                                     std::filesystem::perms::owner_read);
         writeFile(ws.state.languageFolder / "Notes.txt", "");
 
         TFSoftOptions dialog(ws.ctx, nullptr);
@@ -101,7 +104,8 @@ private slots:
     void flagIsTheLanguagesOwnElseTheDefaultElseNone() {
         TestWorkspace ws;
         const auto& folder = ws.state.languageFolder;
-        for (const char* name : {"Deutsch", "Italiano"}) writeFile(folder / (std::string(name) + ".lng"), "");
+        for (const char* name : {"Deutsch", "Italiano"})
+            writeFile(folder / (std::string(name) + ".lng"), "");
         writeFlag(folder / "Italiano.bmp", Qt::green);
         writeFlag(folder / "DefaultFlag.bmp", Qt::gray);
         TFSoftOptions dialog(ws.ctx, nullptr);
@@ -142,7 +146,8 @@ private slots:
         ws.prompter.confirmAnswers = {false};
         QTest::mouseClick(child<QLabel>(dialog, "L_L2"), Qt::LeftButton);
         QCOMPARE(ws.prompter.lastKind(), QString("confirm"));
-        QCOMPARE(ws.prompter.lastText(), QString("Do you want to change the Language from English to Italiano?"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Do you want to change the Language from English to Italiano?"));
         QCOMPARE(switches, 0);
         QCOMPARE(ws.catalog.text(309), std::string("Enable Internet Connection"));
 
@@ -158,12 +163,14 @@ private slots:
         // The next question names the language now in use.
         ws.prompter.confirmAnswers = {false};
         dialog.LangClick(1);
-        QCOMPARE(ws.prompter.lastText(), QString("Do you want to change the Language from Italiano to English?"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Do you want to change the Language from Italiano to English?"));
     }
 
     void switchOnTheSecondPageKeepsThatPage() {
         TestWorkspace ws;
-        for (char c = 'A'; c <= 'G'; ++c) writeFile(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
+        for (char c = 'A'; c <= 'G'; ++c)
+            writeFile(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
         writeFile(ws.state.languageFolder / "G.lng", "STR305 = \xC2\xB6Seite \xC2\xB6\n");
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
@@ -285,7 +292,8 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "Btn_Prev")->text(), QString("Previous"));
         QCOMPARE(child<QPushButton>(dialog, "Btn_Next")->text(), QString("Next"));
         QCOMPARE(child<QCheckBox>(dialog, "CB_En_Con")->text(), QString("Enable Internet Connection"));
-        QCOMPARE(child<QCheckBox>(dialog, "CB_Update")->text(), QString("Check Software Update at Start of Program"));
+        QCOMPARE(child<QCheckBox>(dialog, "CB_Update")->text(),
+                 QString("Check Software Update at Start of Program"));
         QCOMPARE(child<QPushButton>(dialog, "Btn_Check_Update")->text(), QString("Check Available Update"));
         QCOMPARE(child<QCheckBox>(dialog, "CB_Soft_Set_Jump_Table")->text(),
                  QString("Jump into next field in the tables by pressing the Enter Key"));

@@ -15,7 +15,8 @@ class VersionCheckTest : public QObject {
     Q_OBJECT
 
     // Runs one check against `base` and waits for its answer.
-    static bool answerFrom(const QUrl& base, std::chrono::milliseconds timeout = VersionCheck::kDefaultTimeout) {
+    static bool answerFrom(const QUrl& base,
+                           std::chrono::milliseconds timeout = VersionCheck::kDefaultTimeout) {
         QObject receiver;
         VersionCheck check;
         check.setServiceBase(base);
@@ -26,13 +27,14 @@ class VersionCheckTest : public QObject {
         return answer.value_or(true);
     }
 
-private slots:
+  private slots:
     void asksTheServiceForThisConfigurator() {
         LocalHttpServer server("VER. 0.000");
         answerFrom(server.base());
         QCOMPARE(server.requests.size(), 1);
-        QVERIFY2(server.requests.front().startsWith("GET /home/download/GetversionSW.asp?nomesw=SW48R26 HTTP/"),
-                 server.requests.front().constData());
+        QVERIFY2(
+            server.requests.front().startsWith("GET /home/download/GetversionSW.asp?nomesw=SW48R26 HTTP/"),
+            server.requests.front().constData());
         VersionCheck check;
         QCOMPARE(check.requestUrl().host(), zz::qs(zz::kMakerHost));
     }
