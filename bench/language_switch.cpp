@@ -17,7 +17,7 @@ namespace {
 
 // Says Yes to the language question and shows nothing else.
 class YesToEverything final : public zz::Prompter {
-  public:
+public:
     void error(const QString&) override { std::abort(); }
     void warning(const QString&) override { std::abort(); }
     bool confirm(const QString&) override { return true; }

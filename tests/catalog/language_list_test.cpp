@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 // A LANGUAGE folder of its own for each test, removed afterwards.
 class LanguageFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("zz_language_list_" + std::to_string(::getpid()));
         fs::remove_all(folder);

@@ -52,7 +52,7 @@ class SoftOptionsTest : public QObject {
     }
     static QString text(QWidget& dialog, const char* label) { return child<QLabel>(dialog, label)->text(); }
 
-  private slots:
+private slots:
     void sevenLanguageFilesMakeTwoPages() {
         TestWorkspace ws;
         for (const char* name :
