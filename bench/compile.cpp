@@ -117,4 +117,12 @@ BENCHMARK(BM_ParseMaximalProjectOnly)->Unit(benchmark::kMicrosecond)->Repetition
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(maximalProject(), ec);
+    return 0;
+}

@@ -19,7 +19,7 @@ ReportNode made(ReportNode::Kind kind, std::string key) {
 
 std::string scalarText(const ReportNode& n) {
     switch (n.kind) {
-    case ReportNode::Kind::Text: return n.quoted ? "\"" + n.text + "\"" : n.text;
+    case ReportNode::Kind::Text: return n.quoted ? std::string(1, '"').append(n.text).append("\"") : n.text;
     case ReportNode::Kind::Flag: return n.flag ? "yes" : "no";
     case ReportNode::Kind::None: return "-";
     case ReportNode::Kind::Number:
@@ -31,7 +31,10 @@ std::string scalarText(const ReportNode& n) {
         return std::to_string(n.number);
     case ReportNode::Kind::List: {
         std::string joined;
-        for (const auto& c : n.items) joined += (joined.empty() ? "" : " ") + scalarText(c);
+        for (const auto& c : n.items) {
+            if (!joined.empty()) joined += ' ';
+            joined += scalarText(c);
+        }
         return joined;
     }
     case ReportNode::Kind::Object: break;
@@ -67,7 +70,9 @@ void printTextNode(const ReportNode& n, const std::string& label, const std::str
     out << indent << label << ":" << (n.items.empty() ? " none" : "") << "\n";
     for (std::size_t i = 0; i < n.items.size(); ++i) {
         const auto& c = n.items[i];
-        printTextNode(c, n.kind == ReportNode::Kind::List ? "[" + std::to_string(i) + "]" : c.key, indent + "  ", out);
+        std::string itemLabel = c.key;
+        if (n.kind == ReportNode::Kind::List) itemLabel = std::string(1, '[').append(std::to_string(i)).append("]");
+        printTextNode(c, itemLabel, indent + "  ", out);
     }
 }
 

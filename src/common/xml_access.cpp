@@ -30,12 +30,14 @@ void loadXml(const std::filesystem::path& path, XmlFile& out) {
         out.status = LoadStatus::Missing;
         return;
     }
-    std::string bytes;
-    if (std::filesystem::is_directory(path, ec) || !readWholeFile(path, bytes)) {
+    if (std::filesystem::is_directory(path, ec)) {
         out.status = LoadStatus::Damaged;
         return;
     }
-    loadXmlBuffer(bytes, out);
+    // The parser reads the file into its own buffer: no second copy of a large project file.
+    const auto r = out.doc.load_file(path.c_str(), kParseOptions);
+    out.status = r ? LoadStatus::Loaded : LoadStatus::Damaged;
+    if (!r) out.doc.reset();
 }
 
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback) {

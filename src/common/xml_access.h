@@ -29,6 +29,20 @@ void loadXmlBuffer(std::string_view bytes, XmlFile& out);
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
 // Attribute `name` of a row, or `fallback` when the row has no such attribute.
 std::string attrText(pugi::xml_node row, const char* name, std::string_view fallback);
+// The same reading for the many attributes of one row without copying them: asked in the order the
+// file holds them, each lookup costs one comparison. The texts live as long as the document.
+class RowAttributes {
+public:
+    explicit RowAttributes(pugi::xml_node row) : row_(row) {}
+    std::string_view text(const char* name, std::string_view fallback) {
+        const pugi::xml_attribute a = row_.attribute(name, hint_);
+        return a ? std::string_view(a.value()) : fallback;
+    }
+
+private:
+    pugi::xml_node row_;
+    pugi::xml_attribute hint_;
+};
 // The row elements of a section, in document order, whatever their names.
 std::vector<pugi::xml_node> rowsOf(pugi::xml_node section);
 

@@ -10,35 +10,40 @@ namespace {
 
 using namespace bank2;
 
-// A row counts unless its Enable attribute says otherwise.
-bool taken(pugi::xml_node row) { return attrText(row, "Enable", "Y") == "Y"; }
+constexpr const char* kByteNames[kCanDataBytes] = {"Byte1", "Byte2", "Byte3", "Byte4",
+                                                    "Byte5", "Byte6", "Byte7", "Byte8"};
 
-std::uint32_t low32(pugi::xml_node row, const char* name, std::int32_t fallback) {
-    return static_cast<std::uint32_t>(toInt32(attrText(row, name, ""), fallback));
+std::uint32_t low32(std::string_view text, std::int32_t fallback) {
+    return static_cast<std::uint32_t>(toInt32(text, fallback));
 }
 
-// The part shared by both directions: identifier, data length and byte positions.
-CanEntry commonFields(pugi::xml_node row) {
-    CanEntry e;
-    e.identifier = low32(row, "COBID", 0);
-    if (trimView(attrText(row, "CAN_Type", "")) == "2.0B (29 bits)") e.identifier |= kExtendedIdentifierBit;
-    e.dataLength = static_cast<std::uint8_t>(low32(row, "Dim", 8));
-    for (std::size_t k = 0; k < kCanDataBytes; ++k) {
-        const std::string name = "Byte" + std::to_string(k + 1);
-        const auto position = static_cast<std::uint16_t>(low32(row, name.c_str(), kUnusedPosition));
-        e.positions[k] = k + 1 > e.dataLength ? kUnusedPosition : position;
-    }
-    return e;
+// Attributes are read in the order the editors write them, which makes each lookup cheap.
+// A row counts unless its Enable attribute says otherwise.
+bool taken(RowAttributes& row) { return row.text("Enable", "Y") == "Y"; }
+
+void identifierAndLength(RowAttributes& row, CanEntry& e) {
+    e.identifier = low32(row.text("COBID", ""), 0);
+    if (trimView(row.text("CAN_Type", "")) == "2.0B (29 bits)") e.identifier |= kExtendedIdentifierBit;
+    e.dataLength = static_cast<std::uint8_t>(low32(row.text("Dim", ""), 8));
+}
+
+void positions(RowAttributes& row, CanEntry& e) {
+    // Bytes beyond the data length stay unused whatever the file holds for them.
+    for (std::size_t k = 0; k < kCanDataBytes && k < e.dataLength; ++k)
+        e.positions[k] = static_cast<std::uint16_t>(low32(row.text(kByteNames[k], ""), kUnusedPosition));
 }
 
 } // namespace
 
 std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout) {
     std::vector<CanEntry> entries;
-    for (pugi::xml_node row : rowsOf(root)) {
+    for (pugi::xml_node node : rowsOf(root)) {
+        RowAttributes row(node);
         if (!taken(row)) continue;
-        CanEntry e = commonFields(row);
-        e.timeout = low32(row, "TimeOut", 0);
+        CanEntry e;
+        identifierAndLength(row, e);
+        e.timeout = low32(row.text("TimeOut", ""), 0);
+        positions(row, e);
         if (restoreOnTimeout) e.flags |= kFlagRestoreOnTimeout;
         entries.push_back(e);
     }
@@ -47,14 +52,17 @@ std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout)
 
 std::vector<CanEntry> sendEntries(pugi::xml_node root) {
     std::vector<CanEntry> entries;
-    for (pugi::xml_node row : rowsOf(root)) {
+    for (pugi::xml_node node : rowsOf(root)) {
+        RowAttributes row(node);
         if (!taken(row)) continue;
-        CanEntry e = commonFields(row);
+        CanEntry e;
+        identifierAndLength(row, e);
         e.flags = kFlagSendRule;
-        if (attrText(row, "OnChange", "") == "Y") e.flags |= kFlagOnChange;
-        if (attrText(row, "OnCMD", "") == "Y") e.flags |= kFlagOnCommand;
-        if (attrText(row, "OnTimer", "") == "Y") e.flags |= kFlagOnTimer;
-        e.sendPeriod = low32(row, "Time", 0);
+        if (row.text("OnChange", "") == "Y") e.flags |= kFlagOnChange;
+        if (row.text("OnCMD", "") == "Y") e.flags |= kFlagOnCommand;
+        if (row.text("OnTimer", "") == "Y") e.flags |= kFlagOnTimer;
+        e.sendPeriod = low32(row.text("Time", ""), 0);
+        positions(row, e);
         entries.push_back(e);
     }
     return entries;

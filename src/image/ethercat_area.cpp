@@ -49,7 +49,7 @@ class HeapWriter {
 public:
     HeapWriter(std::uint32_t heapAddress, EtherCatArea& area) : heapAddress_(heapAddress), area_(area) {}
 
-    std::uint32_t addName(const std::string& name) {
+    std::uint32_t addName(std::string_view name) {
         if (name.empty()) return heapAddress_ - 1; // the empty string just before the heap
         const auto address = static_cast<std::uint32_t>(heapAddress_ + area_.heap.size());
         area_.heap.insert(area_.heap.end(), name.begin(), name.end());
@@ -84,7 +84,7 @@ std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceF
     const char* sections[2] = {"EtherCAT_Slave_To_Master", "EtherCAT_Master_To_Slave"};
     for (int d = 0; d < 2; ++d) {
         for (pugi::xml_node row : rowsOf(lists.child(sections[d])))
-            if (attrText(row, "Enable", "") == "Y") directions[d].rows.push_back(row);
+            if (RowAttributes(row).text("Enable", "") == "Y") directions[d].rows.push_back(row);
         if (directions[d].rows.size() > kVariables)
             return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
         if (directions[d].groups.size() > kGroups)
@@ -92,24 +92,25 @@ std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceF
     }
 
     HeapWriter heap(areaAddress + static_cast<std::uint32_t>(kHeap), area);
-    std::vector<std::pair<VariableType, std::string>> initialTexts; // slave to master, by record
+    std::vector<std::pair<VariableType, std::string_view>> initialTexts; // slave to master, by record
     for (auto& dir : directions) {
         auto& records = dir.slaveToMaster ? area.in : area.out;
         for (std::size_t j = 0; j < dir.rows.size(); ++j) {
-            const pugi::xml_node row = dir.rows[j];
+            // In the order the editor writes the attributes, which keeps each lookup cheap.
+            RowAttributes row(dir.rows[j]);
             VariableRecord r;
-            const VariableType type = variableType(attrText(row, "Type", ""));
+            const VariableType type = variableType(row.text("Type", ""));
             r.dataType = static_cast<std::uint8_t>(type);
-            r.length = variableSize(type, attrText(row, "Length", ""));
-            r.access = dir.slaveToMaster ? 1 : 0;
-            r.bitAddress = static_cast<std::uint8_t>(toInt32(attrText(row, "BitStart", ""), 0));
-            r.position = static_cast<std::uint32_t>(toInt32(attrText(row, "Position", ""), 0));
-            r.subindex = static_cast<std::uint32_t>(j);
-            r.groupIndex = groupIndexOf(dir.groups, j);
-            const std::string name = attrText(row, "Name", "");
+            r.length = variableSize(type, row.text("Length", ""));
+            const std::string_view name = row.text("Name", "");
             r.nameLength = static_cast<std::uint32_t>(name.size());
             r.nameAddress = heap.addName(name);
-            if (dir.slaveToMaster) initialTexts.emplace_back(type, attrText(row, "InitValue", ""));
+            if (dir.slaveToMaster) initialTexts.emplace_back(type, row.text("InitValue", ""));
+            r.position = static_cast<std::uint32_t>(toInt32(row.text("Position", ""), 0));
+            r.bitAddress = static_cast<std::uint8_t>(toInt32(row.text("BitStart", ""), 0));
+            r.access = dir.slaveToMaster ? 1 : 0;
+            r.subindex = static_cast<std::uint32_t>(j);
+            r.groupIndex = groupIndexOf(dir.groups, j);
             records.push_back(r);
         }
     }
