@@ -9,7 +9,6 @@
 
 namespace zz {
 
-inline constexpr int kEntryCannotWrite = 90;
 inline constexpr int kEntryCompileDamagedFile = 1240;
 inline constexpr int kEntryCompileTooManyCanRules = 1241;
 inline constexpr int kEntryCompileTooManyVariables = 1242;
@@ -25,7 +24,5 @@ inline Message damagedProjectFile(const std::filesystem::path& file) {
 inline Message tableOverflow(int entry, const std::filesystem::path& file, std::size_t limit) {
     return Message::entry(entry).then(file.string()).then(kEntryCompileLimitIs).then(std::to_string(limit));
 }
-
-inline Message bankFileNotWritten(const std::string& reason) { return Message::entry(kEntryCannotWrite).then(reason); }
 
 } // namespace zz

@@ -1,7 +1,7 @@
 #include "image/compile_project.h"
 
 #include "common/atomic_file.h"
-#include "image/compile_messages.h"
+#include "common/file_messages.h"
 #include "shell/project_paths.h"
 
 #include <string_view>
@@ -17,13 +17,14 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
 
 std::optional<Message> writeBankFiles(const std::filesystem::path& projectFolder, const CompiledBanks& banks) {
     const std::filesystem::path bank1 = bank1Path(projectFolder);
+    const std::filesystem::path bank2 = bank2Path(projectFolder);
     std::error_code ec;
     std::filesystem::create_directories(bank1.parent_path(), ec);
-    if (ec) return bankFileNotWritten(bank1.parent_path().string() + ": " + ec.message());
-    const SaveResult r =
-        writeFilesTogether({{bank1, asText(banks.bank1)}, {bank2Path(projectFolder), asText(banks.bank2)}});
-    if (!r.ok) return bankFileNotWritten(r.error);
-    return std::nullopt;
+    if (ec) return fileNotWrittenMessage(bank1, SaveResult::failure(bank1.parent_path().string() + ": " + ec.message()));
+    const SaveResult r = writeFilesTogether({{bank1, asText(banks.bank1)}, {bank2, asText(banks.bank2)}});
+    if (r.ok) return std::nullopt;
+    // The reason names the file that failed; neither file was replaced.
+    return fileNotWrittenMessage(r.error.find(bank2.string()) != std::string::npos ? bank2 : bank1, r);
 }
 
 std::optional<Message> compileProjectToBankFiles(const std::filesystem::path& projectFolder) {

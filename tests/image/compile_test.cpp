@@ -142,7 +142,7 @@ TEST(Compile, BankFileThatCannotBeWrittenIsReportedAndLeavesTheOldPair) {
     const auto failure = compileProjectToBankFiles(p.folder());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->parts().front().entry, 90);
-    EXPECT_NE(composed(*failure).find("bank2.bin"), std::string::npos);
+    EXPECT_EQ(failure->parts().at(1).text, bank2Path(p.folder()).string());
     EXPECT_EQ(readBytes(bank1Path(p.folder())), Bytes({'o', 'l', 'd', ' ', 'b', 'a', 'n', 'k', ' ', '1'}));
 
     TempProject blocked;
