@@ -2,6 +2,8 @@
 
 #include "common/ui/qt_text.h"
 
+#include <algorithm>
+
 namespace zz {
 
 RuleTableModel::RuleTableModel(RuleTable table, QObject* parent) : QAbstractTableModel(parent), table_(std::move(table)) {}
