@@ -14,7 +14,8 @@ struct CliRun {
 };
 
 CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + ZZ_CLI_PATH + "' " + arguments + " 2>&1";
+    // The sample's Float32 initial values are written with "." as the decimal separator.
+    const std::string command = std::string("LC_ALL=C '") + ZZ_CLI_PATH + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     CliRun r{-1, {}};
     if (!pipe) return r;
