@@ -55,8 +55,8 @@ void VersionCheck::Check_Version(QObject* receiver, std::function<void(bool newe
 void VersionCheck::start() {
     QNetworkRequest request(requestUrl());
     reply_ = network_->get(request);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > kMaxReplyBytes) reply_->abort();
+    connect(reply_, &QNetworkReply::downloadProgress, this, [reply = reply_](qint64 received, qint64) {
+        if (received > kMaxReplyBytes) reply->abort();
     });
     connect(reply_, &QNetworkReply::finished, this, &VersionCheck::finish);
     deadline_.start(timeout_);
