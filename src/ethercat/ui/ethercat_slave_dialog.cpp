@@ -7,6 +7,7 @@
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/editor_content.h"
+#include "ethercat/ui/centred_check_delegate.h"
 #include "ethercat/ui/delete_row_question.h"
 #include "ethercat/ui/variable_grid_model.h"
 #include "ethercat/variable_checks.h"
@@ -82,6 +83,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
     PC_Slave->setObjectName("PC_Slave");
     layout->addWidget(PC_Slave);
     typeChoices_ = new ChoiceDelegate(typeNames(), this);
+    auto* enableBoxes = new CentredCheckDelegate(this);
     constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
     for (const Direction d : kDirections) {
         const std::size_t i = indexOf(d);
@@ -95,6 +97,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
         grid->setRuleModel(models_[i]);
         grid->setSelectRowsFromNumberColumn(true);
         grid->setItemDelegateForColumn(variableColumns(d).type, typeChoices_);
+        grid->setItemDelegateForColumn(variableColumns(d).enable, enableBoxes);
         for (int c = 0; c < variableColumns(d).count; ++c)
             grid->setColumnWidth(c, c < static_cast<int>(kColumnWidths.size()) ? kColumnWidths[c]
                                                                                : kOtherColumnWidth);

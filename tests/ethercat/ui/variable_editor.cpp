@@ -61,9 +61,12 @@ struct VariableEditor {
     void type(int row, int column, const QString& value) {
         QVERIFY(model()->setData(model()->indexOf({row, column}), value, Qt::EditRole));
     }
-    void toggleEnable(int row, bool on) {
-        QVERIFY(model()->setData(model()->indexOf({row, kEnable}), on ? Qt::Checked : Qt::Unchecked,
-                                 Qt::CheckStateRole));
+    // Clicks the Enable check box of a row, drawn in the middle of its cell.
+    void clickEnable(int row, int dx = 0) {
+        RuleTableView* g = grid();
+        const QModelIndex cell = model()->indexOf({row, kEnable});
+        g->scrollTo(cell);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center() + QPoint(dx, 0));
     }
     bool editable(int row, int column) {
         return model()->flags(model()->indexOf({row, column})) & Qt::ItemIsEditable;
@@ -137,7 +140,10 @@ class VariableEditorTest : public QObject {
         QCOMPARE(e.text(3, kGroup), std::string("B"));
         QCOMPARE(e.place(3), std::string("1/0"));
 
-        e.toggleEnable(2, false);
+        e.clickEnable(2, -20); // beside the box: nothing
+        QVERIFY(e.table().cell(2, kEnable).ticked);
+        e.clickEnable(2);
+        QVERIFY(!e.table().cell(2, kEnable).ticked);
         QCOMPARE(e.text(2, kGroup), std::string());
         QCOMPARE(e.text(3, kGroup), std::string("A"));
         QCOMPARE(e.text(4, kGroup), std::string("B"));

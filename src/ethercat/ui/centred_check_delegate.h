@@ -1,0 +1,24 @@
+#pragma once
+// The Enable cells of the variable grids: the check box drawn in the middle of its cell, toggled by a
+// click on it or by the space key, like any other check-box cell of the grid.
+#include <QStyledItemDelegate>
+
+namespace zz {
+
+class CentredCheckDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+  private:
+    static QRect checkRect(const QStyleOptionViewItem& option);
+};
+
+} // namespace zz
