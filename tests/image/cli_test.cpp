@@ -27,7 +27,7 @@ CliRun runCli(const std::string& arguments) {
     return r;
 }
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const std::filesystem::path& p) { return std::string(1, '\'').append(p.string()).append("'"); }
 
 // A copy of examples/Plant1 without its bin folder.
 void copySample(const TempProject& p) {
