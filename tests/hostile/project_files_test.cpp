@@ -1,0 +1,109 @@
+// Every project file, damaged or hostile in each way of the table, given to the compile, the slave
+// description writer and the command-line tool: nothing crashes, damaged input is refused with one clear
+// line, nothing is written on failure and no project file changes.
+#include "hostile/cli_run.h"
+#include "hostile/hostile_files.h"
+
+#include "image/compile_project.h"
+#include "shell/project_paths.h"
+
+#include <gtest/gtest.h>
+
+namespace zz::hostile {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
+const char* const kProjectFiles[] = {"ParGen.xml", "CAN_Rec_Frames.xml", "CAN_Send_Frames.xml",
+                                     "EtherCAT_Slave_Group.xml", "EtherCAT_Slave.xml"};
+
+struct Param {
+    const char* file;
+    const HostileCase* hostile;
+};
+
+std::string nameOf(const testing::TestParamInfo<Param>& info) {
+    std::string n = std::string(info.param.file) + "_" + info.param.hostile->name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+std::vector<Param> allParams() {
+    std::vector<Param> params;
+    for (const char* f : kProjectFiles)
+        for (const auto& c : hostileCases()) params.push_back({f, &c});
+    return params;
+}
+
+int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+class HostileProjectFile : public testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        project = temp.path() / "Plant1";
+        fs::create_directories(project);
+        for (const auto& f : fs::directory_iterator(kSample))
+            if (f.is_regular_file()) fs::copy_file(f.path(), project / f.path().filename());
+        hostileFile = project / GetParam().file;
+        bytes = GetParam().hostile->make(readFile(hostileFile));
+        writeFile(hostileFile, bytes);
+    }
+    bool damaged() const { return GetParam().hostile->expect == Expect::Damaged; }
+    void expectProjectFileUnchanged() const { EXPECT_TRUE(readFile(hostileFile) == bytes) << "the file changed"; }
+
+    TempFolder temp;
+    fs::path project;
+    fs::path hostileFile;
+    std::string bytes;
+};
+
+TEST_P(HostileProjectFile, CompileRefusesOrBuildsAWholePairAndChangesNoSource) {
+    const auto failure = compileProjectToBankFiles(project);
+    if (damaged()) {
+        EXPECT_TRUE(failure) << "a damaged file was compiled";
+    }
+    if (failure) {
+        EXPECT_FALSE(fs::exists(bank1Path(project)));
+        EXPECT_FALSE(fs::exists(bank2Path(project)));
+    } else {
+        EXPECT_EQ(fs::file_size(bank1Path(project)), 2048u);
+        EXPECT_TRUE(fs::exists(bank2Path(project)));
+    }
+    expectProjectFileUnchanged();
+}
+
+TEST_P(HostileProjectFile, CompileCommandExitsWithOneLine) {
+    const CliRun run = runCli("compile " + quoted(project), temp.path());
+    ASSERT_NE(run.exitCode, -1) << "the tool crashed or ran out of memory\n" << run.err;
+    if (damaged()) {
+        EXPECT_EQ(run.exitCode, 1);
+    }
+    if (run.exitCode != 0) {
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(bank1Path(project)));
+    }
+    if (damaged()) {
+        EXPECT_NE(run.err.find(GetParam().file), std::string::npos) << run.err;
+    }
+    expectProjectFileUnchanged();
+}
+
+TEST_P(HostileProjectFile, CheckAndDescriptionCommandsNeverCrash) {
+    const CliRun check = runCli("check " + quoted(project), temp.path());
+    EXPECT_TRUE(check.exitCode == 0 || check.exitCode == 1) << check.exitCode << "\n" << check.err;
+    const fs::path esi = temp.path() / "out.xml";
+    const CliRun description = runCli("esi " + quoted(project) + " " + quoted(esi), temp.path());
+    EXPECT_TRUE(description.exitCode == 0 || description.exitCode == 1) << description.exitCode << "\n" << description.err;
+    if (description.exitCode != 0) {
+        EXPECT_EQ(lineCount(description.err), 1) << description.err;
+    }
+    expectProjectFileUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileProjectFile, testing::ValuesIn(allParams()), nameOf);
+
+} // namespace
+} // namespace zz::hostile
