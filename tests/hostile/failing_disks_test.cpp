@@ -1,0 +1,235 @@
+// Every save on a failing disk: a writer that fails after a few bytes (a file-size limit, with the
+// signal ignored so write() fails), the file replaced by a folder, a missing folder and a folder no file
+// can be created in. Each failure is reported, the previous file stays as it was and nothing is left
+// behind; the bank pair is never mixed from two compiles.
+#include "hostile/hostile_files.h"
+
+#include "catalog/catalog.h"
+#include "esi/esi_writer.h"
+#include "image/compile_project.h"
+#include "parameters/par_gen.h"
+#include "shell/project_paths.h"
+#include "shell/settings.h"
+#include "update/update_job.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace zz::hostile {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
+
+std::string english(const Message& m) {
+    static const Catalog catalog = [] {
+        Catalog c;
+        c.resetToEnglish();
+        return c;
+    }();
+    return catalog.compose(m);
+}
+
+// What the user is told, or the empty text when the save succeeded.
+std::string told(const SaveResult& r) { return r.ok ? std::string() : r.error; }
+
+// One save of the product. `generation` changes the content, so an old file and a new one differ;
+// `prepare`, when there is one, changes the input before the save on a sound disk.
+struct SaveKind {
+    const char* name;
+    fs::path (*target)(const fs::path& folder);
+    std::string (*save)(const fs::path& folder, int generation);
+    void (*prepare)(const fs::path& folder, int generation) = nullptr;
+};
+
+void writeSampleProject(const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const auto& f : fs::directory_iterator(kSample))
+        if (f.is_regular_file()) fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::skip_existing);
+}
+
+const SaveKind kSaves[] = {
+    {"settings", [](const fs::path& d) { return d / "Zadezorere.xml"; },
+     [](const fs::path& d, int g) {
+         AppState s;
+         s.lastIpAddress = "10.0.0." + std::to_string(g + 1);
+         return told(writeSettings(s, d / "Zadezorere.xml"));
+     }},
+    {"ParGen.xml", [](const fs::path& d) { return d / "ParGen.xml"; },
+     [](const fs::path& d, int g) {
+         ParGen v;
+         v.Eth_Conn_Device_Name = "gateway" + std::to_string(g);
+         const SaveResult r = saveParGen(v, d / "ParGen.xml");
+         return r.ok ? std::string() : english(Message::entry(90).then((d / "ParGen.xml").string()).then("\n" + r.error));
+     }},
+    {"bank pair", [](const fs::path& d) { return bank1Path(d); },
+     [](const fs::path& d, int) {
+         const auto failure = compileProjectToBankFiles(d);
+         return failure ? english(*failure) : std::string();
+     },
+     [](const fs::path& d, int g) {
+         writeSampleProject(d);
+         ParGen v = loadParGen(d / "ParGen.xml").values;
+         v.Eth_Conn_Device_Name = "gateway" + std::to_string(g);
+         ASSERT_TRUE(saveParGen(v, d / "ParGen.xml").ok);
+     }},
+    {"ESI file", [](const fs::path& d) { return d / "slave.xml"; },
+     [](const fs::path& d, int g) {
+         EsiData data;
+         data.deviceName = "Slave " + std::to_string(g);
+         const SaveResult r = Write_ESI_File(data, d / "slave.xml");
+         return r.ok ? std::string() : english(Message::entry(90).then((d / "slave.xml").string()).then("\n" + r.error));
+     }},
+    {"update job", [](const fs::path& d) { return updateJobPath(d); },
+     [](const fs::path& d, int g) {
+         UpdateJob job;
+         job.deviceAddress = "192.168.0." + std::to_string(g + 5);
+         const SaveResult r = writeUpdateJob(job, d);
+         return r.ok ? std::string() : english(jobNotWritten(d, r));
+     }},
+};
+
+// Runs `save` in a child process whose files may not grow beyond `limit` bytes; SIGXFSZ is ignored, so
+// the write that would pass the limit fails with EFBIG instead of ending the process.
+std::string saveWithFileSizeLimit(const SaveKind& kind, const fs::path& folder, rlim_t limit) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &l);
+        const std::string text = kind.save(folder, 1);
+        [[maybe_unused]] const auto n = ::write(pipeFds[1], text.data(), text.size());
+        ::close(pipeFds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "the save crashed";
+    return text;
+}
+
+std::vector<std::string> leftovers(const fs::path& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(folder, ec))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) found.push_back(e.path().string());
+    return found;
+}
+
+class FailingDisk : public testing::TestWithParam<const SaveKind*> {
+protected:
+    void SetUp() override {
+        folder = temp.path() / "folder";
+        fs::create_directories(folder);
+        prepare(folder, 0);
+        ASSERT_EQ(save().save(folder, 0), "") << "the first save must succeed";
+        previous = readFile(save().target(folder));
+        prepare(folder, 1);
+    }
+    void prepare(const fs::path& where, int generation) const {
+        if (save().prepare) save().prepare(where, generation);
+    }
+    const SaveKind& save() const { return *GetParam(); }
+    void expectPreviousIntact() const {
+        EXPECT_TRUE(readFile(save().target(folder)) == previous) << "the previous file changed";
+        EXPECT_EQ(leftovers(folder), std::vector<std::string>());
+    }
+
+    TempFolder temp;
+    fs::path folder;
+    std::string previous;
+};
+
+TEST_P(FailingDisk, WriterFailingAfterSixteenBytesIsReported) {
+    const std::string shown = saveWithFileSizeLimit(save(), folder, 16);
+    EXPECT_NE(shown, "");
+    RecordProperty("user_sees", shown);
+    expectPreviousIntact();
+}
+
+TEST_P(FailingDisk, FileReplacedByAFolderIsReported) {
+    const fs::path target = save().target(folder);
+    fs::remove(target);
+    fs::create_directories(target / "inside");
+    const std::string shown = save().save(folder, 1);
+    EXPECT_NE(shown, "");
+    RecordProperty("user_sees", shown);
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(leftovers(folder), std::vector<std::string>());
+}
+
+TEST_P(FailingDisk, MissingFolderIsReportedOrMade) {
+    const fs::path target = save().target(folder);
+    fs::remove_all(target.parent_path());
+    const std::string shown = save().save(folder, 1);
+    RecordProperty("user_sees", shown);
+    if (std::string(save().name) == "bank pair") {
+        // The bin folder is part of the project: the compile makes it again.
+        EXPECT_EQ(shown, "");
+        EXPECT_TRUE(fs::exists(bank1Path(folder)) && fs::exists(bank2Path(folder)));
+    } else {
+        EXPECT_NE(shown, "");
+        EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+TEST_P(FailingDisk, FolderWithoutWriteAccessIsReported) {
+    if (::geteuid() == 0) {
+        // Permissions do not stop root: a folder of a read-only system file system does.
+        if (save().prepare) GTEST_SKIP() << "running as root: no project can be prepared in a read-only folder";
+        const std::string shown = save().save("/proc", 1);
+        EXPECT_NE(shown, "");
+        RecordProperty("user_sees", shown);
+        return;
+    }
+    const fs::path locked = save().target(folder).parent_path();
+    ::chmod(locked.c_str(), 0555);
+    const std::string shown = save().save(folder, 1);
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_NE(shown, "");
+    expectPreviousIntact();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, FailingDisk, testing::ValuesIn([] {
+                             std::vector<const SaveKind*> all;
+                             for (const auto& s : kSaves) all.push_back(&s);
+                             return all;
+                         }()),
+                         [](const auto& info) {
+                             std::string n = info.param->name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+// The compile writes bank 1 completely and fails on bank 2: both files must stay from the earlier compile.
+TEST(FailingDiskBankPair, FailureBetweenTheTwoBankFilesKeepsTheEarlierPair) {
+    TempFolder temp;
+    const SaveKind& banks = kSaves[2];
+    banks.prepare(temp.path(), 0);
+    ASSERT_EQ(banks.save(temp.path(), 0), "");
+    const std::string bank1 = readFile(bank1Path(temp.path()));
+    const std::string bank2 = readFile(bank2Path(temp.path()));
+    banks.prepare(temp.path(), 1);
+    const std::string shown = saveWithFileSizeLimit(banks, temp.path(), 4096);
+    EXPECT_NE(shown.find("Error! The file cannot be written: "), std::string::npos) << shown;
+    EXPECT_TRUE(readFile(bank1Path(temp.path())) == bank1);
+    EXPECT_TRUE(readFile(bank2Path(temp.path())) == bank2);
+    EXPECT_EQ(leftovers(temp.path()), std::vector<std::string>());
+}
+
+} // namespace
+} // namespace zz::hostile
