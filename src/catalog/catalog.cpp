@@ -1,6 +1,7 @@
 #include "catalog/catalog.h"
 
 #include "catalog/english_table.h"
+#include "common/text.h"
 
 namespace zz {
 
@@ -28,8 +29,10 @@ std::string Catalog::compose(const Message& message) const {
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder) {
     catalog.resetToEnglish();
     std::error_code ec;
+    // The name comes from the settings file: only a plain name may pick a file, so no language file is
+    // read from outside the LANGUAGE folder.
     const auto file = languageFolder / (language + ".lng");
-    if (std::filesystem::is_regular_file(file, ec)) {
+    if (isPlainFileName(language) && std::filesystem::is_regular_file(file, ec)) {
         applyLanguageFile(catalog, file);
         return;
     }

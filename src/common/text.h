@@ -14,4 +14,9 @@ std::string upperAZ(std::string_view text);
 
 bool startsWith(std::string_view text, std::string_view prefix);
 
+// True when `name` can only name an entry directly inside a folder: not empty, not "." or "..", no
+// separator and no control character. Names read from files and typed by the user pass this before they
+// are joined to a folder.
+bool isPlainFileName(std::string_view name);
+
 } // namespace zz

@@ -6,14 +6,7 @@
 
 namespace zz {
 
-bool isSafeProjectName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) return false;
-    }
-    return true;
-}
+bool isSafeProjectName(const std::string& name) { return isPlainFileName(name); }
 
 int createProject(AppState& state, const std::string& name) {
     if (name.empty()) return kEntryNameEmpty;
