@@ -4,6 +4,7 @@
 // behind; the bank pair is never mixed from two compiles.
 #include "hostile/hostile_files.h"
 
+#include "can/can_rule_file.h"
 #include "catalog/catalog.h"
 #include "esi/esi_writer.h"
 #include "image/compile_project.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 #include "update/update_job.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -36,6 +38,18 @@ std::string english(const Message& m) {
 
 // What the user is told, or the empty text when the save succeeded.
 std::string told(const SaveResult& r) { return r.ok ? std::string() : r.error; }
+
+// The box an editor shows when its file cannot be written: the file, then the system's reason.
+std::string fileNotWritten(const fs::path& file, const SaveResult& r) {
+    return r.ok ? std::string() : english(Message::entry(90).then(file.string()).then("\n" + r.error));
+}
+
+template <class Rule> std::string saveOneCanRule(const fs::path& d, int g) {
+    Rule rule;
+    rule.text[Rule::CobId] = std::to_string(100 + g);
+    const fs::path file = d / Rule::kFileName;
+    return fileNotWritten(file, saveCanRules<Rule>({rule}, file));
+}
 
 // One save of the product. `generation` changes the content, so an old file and a new one differ;
 // `prepare`, when there is one, changes the input before the save on a sound disk.
@@ -63,9 +77,11 @@ const SaveKind kSaves[] = {
      [](const fs::path& d, int g) {
          ParGen v;
          v.Eth_Conn_Device_Name = "gateway" + std::to_string(g);
-         const SaveResult r = saveParGen(v, d / "ParGen.xml");
-         return r.ok ? std::string() : english(Message::entry(90).then((d / "ParGen.xml").string()).then("\n" + r.error));
+         return fileNotWritten(d / "ParGen.xml", saveParGen(v, d / "ParGen.xml"));
      }},
+    {"CAN_Rec_Frames.xml", [](const fs::path& d) { return d / CanReceiveRule::kFileName; },
+     saveOneCanRule<CanReceiveRule>},
+    {"CAN_Send_Frames.xml", [](const fs::path& d) { return d / CanSendRule::kFileName; }, saveOneCanRule<CanSendRule>},
     {"bank pair", [](const fs::path& d) { return bank1Path(d); },
      [](const fs::path& d, int) {
          const auto failure = compileProjectToBankFiles(d);
@@ -81,8 +97,7 @@ const SaveKind kSaves[] = {
      [](const fs::path& d, int g) {
          EsiData data;
          data.deviceName = "Slave " + std::to_string(g);
-         const SaveResult r = Write_ESI_File(data, d / "slave.xml");
-         return r.ok ? std::string() : english(Message::entry(90).then((d / "slave.xml").string()).then("\n" + r.error));
+         return fileNotWritten(d / "slave.xml", Write_ESI_File(data, d / "slave.xml"));
      }},
     {"update job", [](const fs::path& d) { return updateJobPath(d); },
      [](const fs::path& d, int g) {
@@ -176,7 +191,7 @@ TEST_P(FailingDisk, MissingFolderIsReportedOrMade) {
     fs::remove_all(target.parent_path());
     const std::string shown = save().save(folder, 1);
     RecordProperty("user_sees", shown);
-    if (std::string(save().name) == "bank pair") {
+    if (save().prepare) {
         // The bin folder is part of the project: the compile makes it again.
         EXPECT_EQ(shown, "");
         EXPECT_TRUE(fs::exists(bank1Path(folder)) && fs::exists(bank2Path(folder)));
@@ -218,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(EverySave, FailingDisk, testing::ValuesIn([] {
 // The compile writes bank 1 completely and fails on bank 2: both files must stay from the earlier compile.
 TEST(FailingDiskBankPair, FailureBetweenTheTwoBankFilesKeepsTheEarlierPair) {
     TempFolder temp;
-    const SaveKind& banks = kSaves[2];
+    const SaveKind& banks = *std::find_if(std::begin(kSaves), std::end(kSaves),
+                                          [](const SaveKind& k) { return std::string(k.name) == "bank pair"; });
     banks.prepare(temp.path(), 0);
     ASSERT_EQ(banks.save(temp.path(), 0), "");
     const std::string bank1 = readFile(bank1Path(temp.path()));
