@@ -28,7 +28,10 @@ CliRun runCli(const std::string& args) {
 }
 
 std::string shellQuoted(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
+    std::string quoted = "'";
+    quoted += p.string();
+    quoted += "'";
+    return quoted;
 }
 
 TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {

@@ -172,8 +172,10 @@ class VariableEditorTest : public QObject {
         ws.openProject();
         writeText(ws.state.paths.etherCATGroup(), kGroupsAB);
         std::string rows;
-        for (int i = 1; i <= 256; ++i)
-            rows += rowXml(i == 2 ? "Array" : "Int8", i == 2 ? "4" : "1", ("v" + std::to_string(i)).c_str());
+        for (int i = 1; i <= 256; ++i) {
+            const std::string name = std::string("v").append(std::to_string(i));
+            rows += rowXml(i == 2 ? "Array" : "Int8", i == 2 ? "4" : "1", name.c_str());
+        }
         writeText(ws.state.paths.etherCATSlave(), variablesFile(rows));
         VariableEditor e(ws);
         e.dialog.show();
