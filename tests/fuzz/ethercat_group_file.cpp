@@ -1,0 +1,26 @@
+// EtherCAT_Slave_Group.xml: read as the group editor and as the variable editor do, checked as the
+// editor does on OK, saved, and read again to the same listed groups.
+#include "ethercat/group_file.h"
+#include "fuzz_folder.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto input = zz::fuzz::fuzzFolder() / "input_group.xml";
+    zz::fuzz::writeBytes(input, zz::fuzz::asText(data, size));
+    const zz::GroupsLoad loaded = zz::loadGroups(input);
+    (void)zz::loadGroupArrays(input);
+    (void)zz::Controllo_dati(loaded.groups);
+    const auto file = zz::fuzz::fuzzFolder() / "EtherCAT_Slave_Group.xml";
+    if (!zz::saveGroups(loaded.groups, file).ok) std::abort();
+    const zz::GroupsLoad again = zz::loadGroups(file);
+    if (again.reading.status != zz::LoadStatus::Loaded || again.reading.rowsBeyondTable) std::abort();
+    for (const zz::Direction d : zz::kDirections) {
+        const zz::GroupTable& before = loaded.groups.table(d);
+        const zz::GroupTable& after = again.groups.table(d);
+        const int listed = zz::groupListLength(before);
+        for (int i = 0; i < zz::kGroupSlots; ++i)
+            if (!(after[i] == (i < listed ? before[i] : zz::GroupRow{}))) std::abort();
+    }
+    return 0;
+}
