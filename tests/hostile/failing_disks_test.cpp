@@ -7,6 +7,8 @@
 #include "can/can_rule_file.h"
 #include "catalog/catalog.h"
 #include "esi/esi_writer.h"
+#include "ethercat/group_file.h"
+#include "ethercat/variable_file.h"
 #include "image/compile_project.h"
 #include "parameters/par_gen.h"
 #include "shell/project_paths.h"
@@ -82,6 +84,20 @@ const SaveKind kSaves[] = {
     {"CAN_Rec_Frames.xml", [](const fs::path& d) { return d / CanReceiveRule::kFileName; },
      saveOneCanRule<CanReceiveRule>},
     {"CAN_Send_Frames.xml", [](const fs::path& d) { return d / CanSendRule::kFileName; }, saveOneCanRule<CanSendRule>},
+    {"EtherCAT_Slave_Group.xml", [](const fs::path& d) { return d / "EtherCAT_Slave_Group.xml"; },
+     [](const fs::path& d, int g) {
+         EtherCATGroups groups;
+         groups.slaveToMaster[0] = {"Group" + std::to_string(g), "1", ""};
+         return fileNotWritten(d / "EtherCAT_Slave_Group.xml", saveGroups(groups, d / "EtherCAT_Slave_Group.xml"));
+     }},
+    {"EtherCAT_Slave.xml", [](const fs::path& d) { return d / "EtherCAT_Slave.xml"; },
+     [](const fs::path& d, int g) {
+         EtherCATVariables variables;
+         variables.slaveToMaster[0].type = "Int16";
+         variables.slaveToMaster[0].length = "2";
+         variables.slaveToMaster[0].name = "Value" + std::to_string(g);
+         return fileNotWritten(d / "EtherCAT_Slave.xml", saveVariables(variables, d / "EtherCAT_Slave.xml"));
+     }},
     {"bank pair", [](const fs::path& d) { return bank1Path(d); },
      [](const fs::path& d, int) {
          const auto failure = compileProjectToBankFiles(d);
