@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include "support/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -96,11 +98,4 @@ BENCHMARK(BM_SaveSendEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
+#include "support/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -95,12 +97,4 @@ BENCHMARK(BM_ToggleEnableRelabelAndLayout)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }

@@ -7,9 +7,10 @@
 #include "common/ui/app_context.h"
 #include "shell/ui/main_window.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include "support/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -84,11 +85,4 @@ BENCHMARK(BM_ShowOptionsOverSixtyLanguages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }

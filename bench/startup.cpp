@@ -5,8 +5,9 @@
 #include "shell/settings.h"
 #include "shell/ui/main_window.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
+#include "support/qt_bench_main.h"
+
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -47,11 +48,4 @@ BENCHMARK(BM_StartUpMainWindowAndEveryDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }

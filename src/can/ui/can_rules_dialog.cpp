@@ -6,6 +6,7 @@
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
 
@@ -35,8 +36,6 @@ template CanEditorSpec withRuleFunctions<CanSendRule>(CanEditorSpec);
 
 namespace {
 
-const char* const kButtonNames[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
-
 QStringList positionChoices(int limit) {
     QStringList choices;
     choices.reserve(limit + 1);
@@ -64,20 +63,14 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec s
     auto* panel = new QWidget(this);
     panel->setObjectName("P_Button");
     auto* row = new QHBoxLayout(panel);
-    for (const char* name : kButtonNames) {
-        auto* b = new QPushButton(panel);
-        b->setObjectName(name);
-        row->addWidget(b);
-        buttons_.push_back(b);
-    }
-    row->addStretch(1);
+    buttons_ = std::make_unique<RuleEditorButtons>(panel, row);
     layout->addWidget(panel);
-    connect(buttons_[0], &QPushButton::clicked, this, &CanRulesDialog::Btn_OKClick);
-    connect(buttons_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[2], &QPushButton::clicked, this, &CanRulesDialog::Btn_DelRowClick);
-    connect(buttons_[3], &QPushButton::clicked, this, &CanRulesDialog::Btn_InsRowClick);
-    connect(buttons_[4], &QPushButton::clicked, this, &CanRulesDialog::Btn_CopyRowClick);
-    connect(buttons_[5], &QPushButton::clicked, this, &CanRulesDialog::Btn_PasteRowClick);
+    connect(buttons_->Btn_OK, &QPushButton::clicked, this, &CanRulesDialog::Btn_OKClick);
+    connect(buttons_->Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_->Btn_DelRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_DelRowClick);
+    connect(buttons_->Btn_InsRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_InsRowClick);
+    connect(buttons_->Btn_CopyRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_CopyRowClick);
+    connect(buttons_->Btn_PasteRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_PasteRowClick);
 }
 
 void CanRulesDialog::buildTable() {
@@ -98,10 +91,7 @@ void CanRulesDialog::buildTable() {
 void CanRulesDialog::Set_Lang() {
     setWindowTitle(ctx_.tr(spec_.captionEntry));
     title_->description()->setText(ctx_.tr(spec_.descriptionEntry));
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setText(ctx_.tr(spec_.firstButtonEntry + static_cast<int>(i)));
-        buttons_[i]->setToolTip(ctx_.tr(spec_.firstButtonHintEntry + static_cast<int>(i)));
-    }
+    buttons_->applyTexts(ctx_, spec_.firstButtonEntry, spec_.firstButtonHintEntry);
     headerTitles_.clear();
     for (const auto& c : spec_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
     model_->setHeaderTitles(headerTitles_);

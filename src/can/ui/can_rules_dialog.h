@@ -11,14 +11,15 @@
 #include "common/load_status.h"
 #include "common/message.h"
 #include "common/ui/product_dialog.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "editing/rule_table.h"
 
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QPushButton;
 
 namespace zz {
 
@@ -93,7 +94,7 @@ private:
     RuleTableModel* model_ = nullptr;
     RuleTableView* table_ = nullptr;
     ChoiceDelegate* byteChoices_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    std::unique_ptr<RuleEditorButtons> buttons_;
 };
 
 } // namespace zz

@@ -4,6 +4,7 @@
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
 #include "ethercat/group_grid.h"
@@ -28,14 +29,6 @@ std::size_t indexOf(Direction d) {
 // Column header entries of each tab: N, Group Name, Num Variables, Mnemonic.
 constexpr std::array<std::array<int, GroupColumns::count>, 2> kHeaderEntries = {
     {{5316, 5317, 5323, 5318}, {5319, 5320, 5324, 5321}}};
-
-QPushButton* addButton(QBoxLayout* row, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
-}
 
 } // namespace
 
@@ -67,21 +60,15 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) :
     }
     PC_Group->setCurrentIndex(0);
 
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    Btn_DelRow = addButton(buttons, this, "Btn_DelRow");
-    Btn_InsRow = addButton(buttons, this, "Btn_InsRow");
-    Btn_CopyRow = addButton(buttons, this, "Btn_CopyRow");
-    Btn_PasteRow = addButton(buttons, this, "Btn_PasteRow");
-    buttons->addStretch();
-    Btn_OK = addButton(buttons, this, "Btn_OK");
-    Btn_Cancel = addButton(buttons, this, "Btn_Cancel");
-    connect(Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_DelRowClick);
-    connect(Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_InsRowClick);
-    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_CopyRowClick);
-    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_PasteRowClick);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    buttons_ = std::make_unique<RuleEditorButtons>(this, row);
+    connect(buttons_->Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_OKClick);
+    connect(buttons_->Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_->Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_DelRowClick);
+    connect(buttons_->Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_InsRowClick);
+    connect(buttons_->Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_CopyRowClick);
+    connect(buttons_->Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave_Group::Btn_PasteRowClick);
     Set_Lang();
 }
 
@@ -97,16 +84,7 @@ void TFEtherCATSlave_Group::Set_Lang() {
         });
         emit model(d).headerDataChanged(Qt::Horizontal, 0, GroupColumns::count - 1);
     }
-    const std::array<std::tuple<QPushButton*, int, int>, 6> captions = {{{Btn_OK, 5302, 5308},
-                                                                         {Btn_Cancel, 5303, 5309},
-                                                                         {Btn_DelRow, 5304, 5310},
-                                                                         {Btn_InsRow, 5305, 5311},
-                                                                         {Btn_CopyRow, 5306, 5312},
-                                                                         {Btn_PasteRow, 5307, 5313}}};
-    for (const auto& [button, caption, hint] : captions) {
-        button->setText(ctx_.tr(caption));
-        button->setToolTip(ctx_.tr(hint));
-    }
+    buttons_->applyTexts(ctx_, 5302, 5308);
 }
 
 void TFEtherCATSlave_Group::FormShow() {

@@ -3,11 +3,12 @@
 // EtherCAT_Slave_Group.xml on OK when every group claims 1 to 256 variables and no direction more than
 // 256 in all.
 #include "common/ui/product_dialog.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "ethercat/groups.h"
 
 #include <array>
+#include <memory>
 
-class QPushButton;
 class QTabWidget;
 
 namespace zz {
@@ -43,12 +44,7 @@ class TFEtherCATSlave_Group : public ProductDialog {
     QTabWidget* PC_Group;
     std::array<RuleTableView*, 2> grids_{};
     std::array<RuleTableModel*, 2> models_{};
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
-    QPushButton* Btn_DelRow;
-    QPushButton* Btn_InsRow;
-    QPushButton* Btn_CopyRow;
-    QPushButton* Btn_PasteRow;
+    std::unique_ptr<RuleEditorButtons> buttons_;
 };
 
 } // namespace zz

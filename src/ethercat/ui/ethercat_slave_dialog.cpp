@@ -5,6 +5,7 @@
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/ui/centred_check_delegate.h"
@@ -54,14 +55,6 @@ constexpr std::array<FieldTexts, 10> kFieldTexts = {{
 constexpr std::array<int, 5> kColumnWidths = {40, 50, 120, 100, 280};
 constexpr int kOtherColumnWidth = 100;
 
-QPushButton* addButton(QBoxLayout* row, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
-}
-
 QStringList typeNames() {
     QStringList names;
     for (const VariableType& t : kVariableTypes)
@@ -106,27 +99,21 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
     }
     PC_Slave->setCurrentIndex(0);
 
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    Btn_DelRow = addButton(buttons, this, "Btn_DelRow");
-    Btn_InsRow = addButton(buttons, this, "Btn_InsRow");
-    Btn_CopyRow = addButton(buttons, this, "Btn_CopyRow");
-    Btn_PasteRow = addButton(buttons, this, "Btn_PasteRow");
-    Btn_MoveUp = addButton(buttons, this, "Btn_MoveUp");
-    Btn_MoveDown = addButton(buttons, this, "Btn_MoveDown");
-    Btn_MoveUp->setText("Move Up");
-    Btn_MoveDown->setText("Move Down");
-    buttons->addStretch();
-    Btn_OK = addButton(buttons, this, "Btn_OK");
-    Btn_Cancel = addButton(buttons, this, "Btn_Cancel");
-    connect(Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_DelRowClick);
-    connect(Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_InsRowClick);
-    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_CopyRowClick);
-    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_PasteRowClick);
-    connect(Btn_MoveUp, &QPushButton::clicked, this, [this] { Btn_MoveClick(true); });
-    connect(Btn_MoveDown, &QPushButton::clicked, this, [this] { Btn_MoveClick(false); });
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    buttons_ = std::make_unique<RuleEditorButtons>(this, row);
+    QPushButton* moveUp = buttons_->addExtra("Btn_MoveUp");
+    QPushButton* moveDown = buttons_->addExtra("Btn_MoveDown");
+    moveUp->setText("Move Up");
+    moveDown->setText("Move Down");
+    connect(buttons_->Btn_OK, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_OKClick);
+    connect(buttons_->Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_->Btn_DelRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_DelRowClick);
+    connect(buttons_->Btn_InsRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_InsRowClick);
+    connect(buttons_->Btn_CopyRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_CopyRowClick);
+    connect(buttons_->Btn_PasteRow, &QPushButton::clicked, this, &TFEtherCATSlave::Btn_PasteRowClick);
+    connect(moveUp, &QPushButton::clicked, this, [this] { Btn_MoveClick(true); });
+    connect(moveDown, &QPushButton::clicked, this, [this] { Btn_MoveClick(false); });
     Set_Lang();
 }
 
@@ -148,16 +135,7 @@ void TFEtherCATSlave::Set_Lang() {
         });
         model(d).setHeaderHints(hints);
     }
-    const std::array<std::tuple<QPushButton*, int, int>, 6> captions = {{{Btn_OK, 1002, 1008},
-                                                                         {Btn_Cancel, 1003, 1009},
-                                                                         {Btn_DelRow, 1004, 1010},
-                                                                         {Btn_InsRow, 1005, 1011},
-                                                                         {Btn_CopyRow, 1006, 1012},
-                                                                         {Btn_PasteRow, 1007, 1013}}};
-    for (const auto& [button, caption, hint] : captions) {
-        button->setText(ctx_.tr(caption));
-        button->setToolTip(ctx_.tr(hint));
-    }
+    buttons_->applyTexts(ctx_, 1002, 1008);
 }
 
 void TFEtherCATSlave::FormShow() {

@@ -4,12 +4,13 @@
 // list out again, so the Position, Start Bit and Group shown and saved are always current. OK checks
 // both lists and saves EtherCAT_Slave.xml.
 #include "common/ui/product_dialog.h"
+#include "editing/ui/rule_editor_buttons.h"
 #include "ethercat/groups.h"
 #include "ethercat/variables.h"
 
 #include <array>
+#include <memory>
 
-class QPushButton;
 class QTabWidget;
 
 namespace zz {
@@ -54,14 +55,7 @@ class TFEtherCATSlave : public ProductDialog {
     std::array<VariableGridModel*, 2> models_{};
     ChoiceDelegate* typeChoices_;
     GroupArrays groups_;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
-    QPushButton* Btn_DelRow;
-    QPushButton* Btn_InsRow;
-    QPushButton* Btn_CopyRow;
-    QPushButton* Btn_PasteRow;
-    QPushButton* Btn_MoveUp;
-    QPushButton* Btn_MoveDown;
+    std::unique_ptr<RuleEditorButtons> buttons_;
 };
 
 } // namespace zz

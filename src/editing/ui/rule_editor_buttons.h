@@ -1,0 +1,35 @@
+#pragma once
+// The buttons under every rule table: Delete Row, Insert Row, Copy Row and Paste Row at the left, OK and
+// Cancel at the right. Their captions and hints are six consecutive catalog entries each, in the order
+// OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row.
+#include "common/ui/app_context.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+namespace zz {
+
+class RuleEditorButtons {
+public:
+    // Creates the six buttons, parented to `parent`, into `row`.
+    RuleEditorButtons(QWidget* parent, QBoxLayout* row);
+
+    // Adds a button of the editor's own after the row operations (for instance Move Up).
+    QPushButton* addExtra(const char* objectName);
+    void applyTexts(const AppContext& ctx, int firstCaptionEntry, int firstHintEntry) const;
+
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_CopyRow;
+    QPushButton* Btn_PasteRow;
+
+private:
+    QPushButton* make(const char* objectName);
+    QWidget* parent_;
+    QBoxLayout* row_;
+    int nextExtra_;
+};
+
+} // namespace zz
