@@ -223,6 +223,9 @@ void TFZadezorereeFirmWare::Set_Lang() {
     findChild<QPushButton*>("Btn_Info")->setToolTip(ctx_.tr(12));
     findChild<QPushButton*>("Btn_Opz")->setToolTip(ctx_.tr(13));
     findChild<QPushButton*>("Btn_Close")->setToolTip(ctx_.tr(14));
+    // The update link keeps its state and follows the language, shown or not.
+    LL_Update->setText(newerVersionLink(ctx_.tr(19)));
+    LL_Update->adjustSize();
     setConfigurationLabels();
 }
 
@@ -298,13 +301,7 @@ void TFZadezorereeFirmWare::Update_Device() {
 void TFZadezorereeFirmWare::Timer_UpdateTimer() {
     Timer_Update->stop();
     // The answer arrives later; a failed check counts as no newer version and hides the link.
-    softOptions_->versionCheck().Check_Version(this, [this](bool newer) {
-        if (newer) {
-            LL_Update->setText(newerVersionLink(ctx_.tr(19)));
-            LL_Update->adjustSize();
-        }
-        LL_Update->setVisible(newer);
-    });
+    softOptions_->versionCheck().Check_Version(this, [this](bool newer) { LL_Update->setVisible(newer); });
     Timer_Update->setInterval(kLaterUpdateCheckMs);
     Timer_Update->start();
 }

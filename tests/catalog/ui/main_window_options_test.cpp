@@ -116,6 +116,12 @@ private slots:
         QVERIFY(link->text().contains("href=\"" + zz::makerDownloadPage().toString() + "\""));
         QVERIFY(zz::makerDownloadPage().toString().endsWith("/Home/download/download.asp#HD48R26"));
 
+        // A language switch re-labels the shown link at once.
+        ws.catalog.set(19, "Neue Version");
+        window.Change_Language();
+        QVERIFY(link->isVisible());
+        QVERIFY(link->text().contains(">Neue Version</a>"));
+
         window.softOptionsDialog()->versionCheck().setServiceBase(LocalHttpServer::refusingBase());
         window.Timer_UpdateTimer();
         QTRY_VERIFY_WITH_TIMEOUT(!link->isVisible(), 20000);

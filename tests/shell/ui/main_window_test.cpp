@@ -104,7 +104,7 @@ private slots:
         const Control controls[] = {
             {"L_SW_Code", {16, 8}, any, "SW48R26", "", true},
             {"L_SW_Desc", {16, 42}, any, "EtherCAT Slave / CAN - Converter", "", true},
-            {"LL_Update", {208, 19}, any, "", "", false},
+            {"LL_Update", {208, 19}, any, nullptr, "", false},
             {"Btn_Info", {516, 8}, icon, "", "Information", true},
             {"Btn_Opz", {574, 8}, icon, "", "Options", true},
             {"Btn_Close", {632, 8}, icon, "", "Close Configurator", true},
