@@ -6,6 +6,7 @@
 
 #include "can/can_rule_file.h"
 #include "catalog/catalog.h"
+#include "common/file_messages.h"
 #include "esi/esi_writer.h"
 #include "ethercat/group_file.h"
 #include "ethercat/variable_file.h"
@@ -38,12 +39,9 @@ std::string english(const Message& m) {
     return catalog.compose(m);
 }
 
-// What the user is told, or the empty text when the save succeeded.
-std::string told(const SaveResult& r) { return r.ok ? std::string() : r.error; }
-
-// The box an editor shows when its file cannot be written: the file, then the system's reason.
+// The box shown when a file cannot be written, or the empty text when the save succeeded.
 std::string fileNotWritten(const fs::path& file, const SaveResult& r) {
-    return r.ok ? std::string() : english(Message::entry(90).then(file.string()).then("\n" + r.error));
+    return r.ok ? std::string() : english(fileNotWrittenMessage(file, r));
 }
 
 template <class Rule> std::string saveOneCanRule(const fs::path& d, int g) {
@@ -73,7 +71,7 @@ const SaveKind kSaves[] = {
      [](const fs::path& d, int g) {
          AppState s;
          s.lastIpAddress = "10.0.0." + std::to_string(g + 1);
-         return told(writeSettings(s, d / "Zadezorere.xml"));
+         return fileNotWritten(d / "Zadezorere.xml", writeSettings(s, d / "Zadezorere.xml"));
      }},
     {"ParGen.xml", [](const fs::path& d) { return d / "ParGen.xml"; },
      [](const fs::path& d, int g) {
