@@ -59,11 +59,6 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
         for (const auto& t : temps) ::unlink(t.path.c_str());
     };
     for (const auto& [target, bytes] : files) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(target, ec)) {
-            discard();
-            return SaveResult::failure("cannot write " + target.string() + ": it is a folder");
-        }
         TempFile t;
         const auto r = writeTemp(target, bytes, t);
         if (!r.ok) {
@@ -72,13 +67,32 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
         }
         temps.push_back(t);
     }
+    // Each old file keeps a second name until every new one is in place, so that a rename failing
+    // half-way can put the whole group back: two bank files never come from two different compiles.
+    std::vector<std::filesystem::path> kept(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temps[i].path.c_str(), files[i].first.c_str()) != 0) {
-            const auto r = SaveResult::failure(describe(files[i].first, "cannot replace"));
-            for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].path.c_str());
-            return r;
-        }
+        const std::filesystem::path old = temps[i].path.string() + ".old";
+        if (::link(files[i].first.c_str(), old.c_str()) == 0) kept[i] = old;
     }
+    auto forgetKept = [&kept] {
+        for (const auto& k : kept)
+            if (!k.empty()) ::unlink(k.c_str());
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (::rename(temps[i].path.c_str(), files[i].first.c_str()) == 0) continue;
+        const auto r = errno == EISDIR ? SaveResult::failure("cannot write " + files[i].first.string() + ": it is a folder")
+                                       : SaveResult::failure(describe(files[i].first, "cannot replace"));
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!kept[j].empty())
+                ::rename(kept[j].c_str(), files[j].first.c_str());
+            else
+                ::unlink(files[j].first.c_str());
+        }
+        for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].path.c_str());
+        forgetKept();
+        return r;
+    }
+    forgetKept();
     return {};
 }
 

@@ -92,6 +92,9 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2); // a.bin and sub, no leftovers
+    // A group whose first file did not exist before: after the failure it does not exist either.
+    EXPECT_FALSE(writeFilesTogether({{dir / "new.bin", "new"}, {dir / "sub", "x"}}).ok);
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.bin"));
     EXPECT_FALSE(writeFileAtomically(dir / "missing" / "x.bin", "x").ok);
     std::filesystem::remove_all(dir);
 }
