@@ -1,3 +1,4 @@
+#include "support/run_cli.h"
 #include "ethercat/temp_folder.h"
 
 #include <array>
@@ -9,36 +10,18 @@
 namespace zz {
 namespace {
 
-struct CliRun {
-    std::string out;
-    int status = -1;
-};
+using zz::test::CliRun;
+using zz::test::runCli;
+using zz::test::shellQuoted;
 
-// Runs the command-line tool with the given arguments (each single-quoted) and captures its output.
-CliRun runCli(const std::string& args) {
-    CliRun r;
-    FILE* p = ::popen(("'" + std::string(ZZ_CLI_PATH) + "' " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
-std::string shellQuoted(const std::filesystem::path& p) {
-    std::string quoted = "'";
-    quoted += p.string();
-    quoted += "'";
-    return quoted;
-}
+
 
 TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
     const CliRun r =
         runCli("layout " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "S2M 1 0 0 Flags\n"
+    EXPECT_EQ(r.output, "S2M 1 0 0 Flags\n"
                      "S2M 2 0 1 Flags\n"
                      "S2M 3 1 0 Measures\n"
                      "S2M 4 3 0 Measures\n"
@@ -50,12 +33,12 @@ TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
 
 TEST(Cli, LayoutOfAnEmptyOrDamagedProject) {
     test::TempFolder dir;
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).out, "");
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).output, "");
     EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).status, 0);
     test::writeText(dir.file("EtherCAT_Slave.xml"), "<EtherCAT_Slave><EtherCAT_Slave_Variables>");
     const CliRun damaged = runCli("layout " + shellQuoted(dir.path));
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.out.find("Warning! The file is damaged."), std::string::npos);
+    EXPECT_NE(damaged.output.find("Warning! The file is damaged."), std::string::npos);
     EXPECT_EQ(runCli("layout " + shellQuoted(dir.path / "nowhere")).status, 2);
     EXPECT_EQ(runCli("layout").status, 2);
 }
@@ -70,15 +53,15 @@ TEST(Cli, CheckRunsBothEditorsChecks) {
     const CliRun r = runCli("check " + shellQuoted(dir.path));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
-        r.out.find("EtherCAT_Slave_Group.xml: Error row 1!! [Slave to Master] Num Variables must be beetween "
+        r.output.find("EtherCAT_Slave_Group.xml: Error row 1!! [Slave to Master] Num Variables must be beetween "
                    "1 and 256\n"),
         std::string::npos);
     EXPECT_NE(
-        r.out.find("EtherCAT_Slave.xml: Error row 1!! [Master to Slave] Length must be beetween 1 and 255\n"),
+        r.output.find("EtherCAT_Slave.xml: Error row 1!! [Master to Slave] Length must be beetween 1 and 255\n"),
         std::string::npos);
     const CliRun ok =
         runCli("check " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
-    EXPECT_NE(ok.out.find("EtherCAT_Slave_Group.xml: OK\nEtherCAT_Slave.xml: OK\n"), std::string::npos);
+    EXPECT_NE(ok.output.find("EtherCAT_Slave_Group.xml: OK\nEtherCAT_Slave.xml: OK\n"), std::string::npos);
 }
 
 } // namespace

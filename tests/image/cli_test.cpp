@@ -1,33 +1,14 @@
 // The compile and inspect commands, run as the built command-line tool on the sample project.
 #include "project_fixture.h"
+#include "support/run_cli.h"
 #include "shell/project_paths.h"
 
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace zz::test {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string output; // standard output and error together
-};
-
-CliRun runCli(const std::string& arguments) {
-    // The sample's Float32 initial values are written with "." as the decimal separator.
-    const std::string command = std::string("LC_ALL=C '") + ZZ_CLI_PATH + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    CliRun r{-1, {}};
-    if (!pipe) return r;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string quoted(const std::filesystem::path& p) { return std::string(1, '\'').append(p.string()).append("'"); }
+// The sample's Float32 initial values are written with "." as the decimal separator.
+CliRun runInC(const std::string& arguments) { return runCli(arguments, "LC_ALL=C"); }
 
 // A copy of examples/Plant1 without its bin folder.
 void copySample(const TempProject& p) {
@@ -41,7 +22,7 @@ void copySample(const TempProject& p) {
 TEST(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     TempProject p;
     copySample(p);
-    const CliRun run = runCli("compile " + quoted(p.folder()));
+    const CliRun run = runInC("compile " + shellQuoted(p.folder()));
     ASSERT_EQ(run.status, 0) << run.output;
     const CompiledBanks banks = p.compile();
     EXPECT_EQ(readBytes(bank1Path(p.folder())), banks.bank1);
@@ -54,12 +35,12 @@ TEST(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
 TEST(Cli, InspectDecodesBothBanks) {
     TempProject p;
     copySample(p);
-    ASSERT_EQ(runCli("compile " + quoted(p.folder())).status, 0);
-    const CliRun bank1 = runCli("inspect " + quoted(bank1Path(p.folder())));
+    ASSERT_EQ(runInC("compile " + shellQuoted(p.folder())).status, 0);
+    const CliRun bank1 = runInC("inspect " + shellQuoted(bank1Path(p.folder())));
     EXPECT_EQ(bank1.status, 0) << bank1.output;
     EXPECT_NE(bank1.output.find("ethercat_slave_name: \"Plant1 Gateway\"\n"), std::string::npos) << bank1.output;
     EXPECT_NE(bank1.output.find("can_bit_rate: 125000\n"), std::string::npos);
-    const CliRun bank2 = runCli("inspect --json " + quoted(bank2Path(p.folder())));
+    const CliRun bank2 = runInC("inspect --json " + shellQuoted(bank2Path(p.folder())));
     EXPECT_EQ(bank2.status, 0) << bank2.output;
     EXPECT_NE(bank2.output.find(R"("name":"Boiler temperature","type":"Float32")"), std::string::npos) << bank2.output;
     EXPECT_NE(bank2.output.find(R"("initial_value":"PLANT1")"), std::string::npos);
@@ -71,17 +52,17 @@ TEST(Cli, FailuresGiveTheirExitStatus) {
     TempProject p;
     p.write("CAN_Rec_Frames.xml", "<Receive_Frames><row COBID=\"1\"></Receive_Frames>");
     std::filesystem::remove_all(p.folder() / "bin");
-    const CliRun damaged = runCli("compile " + quoted(p.folder()));
+    const CliRun damaged = runInC("compile " + shellQuoted(p.folder()));
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.output.find("not well-formed XML: " + p.file("CAN_Rec_Frames.xml").string()), std::string::npos)
         << damaged.output;
     EXPECT_FALSE(std::filesystem::exists(p.folder() / "bin"));
 
-    const CliRun notBank = runCli("inspect " + quoted(p.file("CAN_Rec_Frames.xml")));
+    const CliRun notBank = runInC("inspect " + shellQuoted(p.file("CAN_Rec_Frames.xml")));
     EXPECT_EQ(notBank.status, 1);
-    EXPECT_EQ(runCli("compile").status, 2);
-    EXPECT_EQ(runCli("inspect").status, 2);
-    EXPECT_EQ(runCli("compile " + quoted(p.folder() / "missing")).status, 2);
+    EXPECT_EQ(runInC("compile").status, 2);
+    EXPECT_EQ(runInC("inspect").status, 2);
+    EXPECT_EQ(runInC("compile " + shellQuoted(p.folder() / "missing")).status, 2);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/run_cli.h"
 #include "update/fake_updater.h"
 
 #include "common/xml_access.h"
@@ -13,32 +14,14 @@
 namespace zz {
 namespace {
 
+using zz::test::CliRun;
+using zz::test::runCli;
+using zz::test::shellQuoted;
+
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status;
-    std::string output; // standard output and error together
-};
 
-// A path as one shell word (test paths hold no quote).
-std::string quoted(const fs::path& path) {
-    std::string q = "'";
-    q += path.string();
-    q += "'";
-    return q;
-}
 
-CliRun runCli(const std::string& arguments) {
-    const std::string command = quoted(ZZ_CLI_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot run the command-line tool"};
-    CliRun run{0, {}};
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class CliUpdate : public ::testing::Test {
 protected:
@@ -55,7 +38,7 @@ protected:
     static bool loopbackAnswers() {
         return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
     }
-    std::string folders() const { return quoted(project) + " --program-folder " + quoted(program); }
+    std::string folders() const { return shellQuoted(project) + " --program-folder " + shellQuoted(program); }
 
     fs::path root, program, project;
 };
@@ -127,7 +110,7 @@ TEST_F(CliUpdate, UsageErrorsStopBeforeAnything) {
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_EQ(run.output.find("compile: "), std::string::npos) << run.output;
     }
-    EXPECT_EQ(runCli("update " + quoted(root / "missing") + " --ip 10.0.0.1").status, 2);
+    EXPECT_EQ(runCli("update " + shellQuoted(root / "missing") + " --ip 10.0.0.1").status, 2);
 }
 
 } // namespace
