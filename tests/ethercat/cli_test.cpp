@@ -1,5 +1,5 @@
 #include "support/run_cli.h"
-#include "ethercat/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <array>
 #include <cstdio>
@@ -33,13 +33,13 @@ TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
 
 TEST(Cli, LayoutOfAnEmptyOrDamagedProject) {
     test::TempFolder dir;
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).output, "");
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path)).status, 0);
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path())).output, "");
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path())).status, 0);
     test::writeText(dir.file("EtherCAT_Slave.xml"), "<EtherCAT_Slave><EtherCAT_Slave_Variables>");
-    const CliRun damaged = runCli("layout " + shellQuoted(dir.path));
+    const CliRun damaged = runCli("layout " + shellQuoted(dir.path()));
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.output.find("Warning! The file is damaged."), std::string::npos);
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path / "nowhere")).status, 2);
+    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path() / "nowhere")).status, 2);
     EXPECT_EQ(runCli("layout").status, 2);
 }
 
@@ -50,7 +50,7 @@ TEST(Cli, CheckRunsBothEditorsChecks) {
     test::writeText(dir.file("EtherCAT_Slave.xml"),
                     "<E><EtherCAT_Slave_Variables><EtherCAT_Master_To_Slave><row Enable=\"Y\" Type=\"Array\" "
                     "Length=\"256\"/></EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></E>");
-    const CliRun r = runCli("check " + shellQuoted(dir.path));
+    const CliRun r = runCli("check " + shellQuoted(dir.path()));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.output.find("EtherCAT_Slave_Group.xml: Error row 1!! [Slave to Master] Num Variables must be beetween "

@@ -1,7 +1,7 @@
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/group_file.h"
-#include "ethercat/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

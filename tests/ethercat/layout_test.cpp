@@ -1,7 +1,7 @@
 #include "common/atomic_file.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/layout.h"
-#include "ethercat/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ethercat/variable_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
-#include "ethercat/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ethercat/variable_checks.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"

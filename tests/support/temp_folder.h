@@ -25,6 +25,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
 
     // Writes `bytes` to `relative` inside the folder, creating its parent folders.
     std::filesystem::path write(const std::filesystem::path& relative, std::string_view bytes) const {
@@ -37,5 +38,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Puts literal bytes in a file, replacing it.
+inline void writeText(const std::filesystem::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
 } // namespace zz::test

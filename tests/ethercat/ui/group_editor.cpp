@@ -1,5 +1,6 @@
 // The EtherCAT groups editor driven through its widgets: filling from the file, the row buttons with
 // their boxes, the check on OK and what reaches the file.
+#include "support/temp_folder.h"
 #include "common/atomic_file.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
@@ -15,9 +16,7 @@ using namespace zz;
 
 namespace {
 
-void writeText(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using zz::test::writeText;
 
 std::string readText(const std::filesystem::path& p) {
     std::string s;

@@ -1,5 +1,6 @@
 // The EtherCAT variables editor driven through its widgets: every event's follow-up of labelling and
 // layout, the type rule, the row moves, paste, and what OK writes.
+#include "support/temp_folder.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "editing/ui/rule_table_view.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr int kEnable = 1, kType = 2, kLength = 3, kName = 4, kInit = 5, kPosition = 6, kStartBit = 7,
               kGroup = 8;
 
-void writeText(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using zz::test::writeText;
 
 std::string readText(const std::filesystem::path& p) {
     std::string s;
