@@ -1,74 +1,72 @@
 #include "common/int_text.h"
 
-#include <limits>
-
 namespace zz {
 namespace {
 
 int digitValue(char c, bool hex) {
-    if (c >= '0' && c <= '9') return c - '0';
+    const unsigned decimal = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (decimal <= 9) return static_cast<int>(decimal);
     if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-// Reads the text into a magnitude and a sign; the magnitude is capped just above `limit` so that
-// long digit runs cannot overflow.
-std::optional<std::int64_t> parseBounded(std::string_view s, std::int64_t min, std::int64_t max) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+// The reading over any text whose end `atEnd` recognises: the end of a view, or the zero byte that
+// ends an attribute's text (project files hold thousands of numbers, so they are not measured first).
+template <class AtEnd>
+bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    while (!atEnd(p) && (*p == ' ' || *p == '\t')) ++p;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
+    if (!atEnd(p) && (*p == '+' || *p == '-')) negative = *p++ == '-';
     bool hex = false;
-    if (i < s.size() && s[i] == '$') {
+    if (!atEnd(p) && *p == '$') {
         hex = true;
-        ++i;
-    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        ++p;
+    } else if (!atEnd(p) && p[0] == '0' && !atEnd(p + 1) && (p[1] == 'x' || p[1] == 'X')) {
         hex = true;
-        i += 2;
-    } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+        p += 2;
+    } else if (!atEnd(p) && (*p == 'x' || *p == 'X')) {
         hex = true;
-        ++i;
+        ++p;
     }
-    if (i == s.size()) return std::nullopt;
+    if (atEnd(p)) return false;
     const std::uint64_t base = hex ? 16 : 10;
-    // One more than the largest magnitude either sign may reach.
-    const std::uint64_t cap = static_cast<std::uint64_t>(max) + 2;
+    const char* const digits = p;
     std::uint64_t magnitude = 0;
-    for (; i < s.size(); ++i) {
-        const int d = digitValue(s[i], hex);
-        if (d < 0) return std::nullopt;
-        if (magnitude > cap / base) {
-            magnitude = cap;
-            continue;
-        }
+    for (; !atEnd(p); ++p) {
+        const int d = digitValue(*p, hex);
+        if (d < 0) return false;
         magnitude = magnitude * base + static_cast<std::uint64_t>(d);
-        if (magnitude > cap) magnitude = cap;
+    }
+    // So many digits always fit in 64 bits; a longer run is read again, watching for overflow.
+    const std::ptrdiff_t safeDigits = hex ? 15 : 19;
+    if (p - digits > safeDigits) {
+        magnitude = 0;
+        for (const char* q = digits; q != p; ++q)
+            if (__builtin_mul_overflow(magnitude, base, &magnitude) ||
+                __builtin_add_overflow(magnitude, static_cast<std::uint64_t>(digitValue(*q, hex)), &magnitude))
+                return false; // past 64 bits is past every range
     }
     if (negative) {
         const std::uint64_t minMagnitude = static_cast<std::uint64_t>(-(min + 1)) + 1;
-        if (magnitude > minMagnitude) return std::nullopt;
-        if (magnitude == minMagnitude) return min;
-        return -static_cast<std::int64_t>(magnitude);
+        if (magnitude > minMagnitude) return false;
+        value = magnitude == minMagnitude ? min : -static_cast<std::int64_t>(magnitude);
+        return true;
     }
-    if (magnitude > static_cast<std::uint64_t>(max)) return std::nullopt;
-    return static_cast<std::int64_t>(magnitude);
+    if (magnitude > static_cast<std::uint64_t>(max)) return false;
+    value = static_cast<std::int64_t>(magnitude);
+    return true;
 }
 
 } // namespace
 
-std::optional<std::int32_t> parseInt32(std::string_view text) {
-    const auto v = parseBounded(text, std::numeric_limits<std::int32_t>::min(),
-                                std::numeric_limits<std::int32_t>::max());
-    if (!v) return std::nullopt;
-    return static_cast<std::int32_t>(*v);
+bool readInteger(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    const char* const end = text.data() + text.size();
+    return readDigits(text.data(), [end](const char* p) { return p == end; }, min, max, value);
 }
 
-std::optional<std::int64_t> parseInt64(std::string_view text) {
-    return parseBounded(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+bool readIntegerText(const char* text, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    return text && readDigits(text, [](const char* p) { return *p == '\0'; }, min, max, value);
 }
 
 } // namespace zz

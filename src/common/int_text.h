@@ -4,19 +4,62 @@
 // (either case). Anything else - the empty text, trailing characters, a value outside the range - is
 // not a number.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace zz {
 
-std::optional<std::int32_t> parseInt32(std::string_view text);
-std::optional<std::int64_t> parseInt64(std::string_view text);
+// Reads `text` into `value` when it is a number within [min, max]; leaves `value` alone otherwise.
+// A compile reads thousands of numbers, so the result is a plain flag rather than an optional.
+bool readInteger(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value);
+// The same for a text ended by a zero byte, as an attribute of a parsed file holds it; null is no number.
+bool readIntegerText(const char* text, std::int64_t min, std::int64_t max, std::int64_t& value);
+inline bool readInteger(const char* text, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    // Nearly every number in a project file is a few plain decimal digits: read those right here, and
+    // leave blanks, signs, hexadecimal and long runs to the full reading.
+    if (text && text[0] >= '0' && text[0] <= '9') {
+        std::int64_t v = text[0] - '0';
+        for (int i = 1; i < 9; ++i) {
+            const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (d > 9) {
+                if (text[i] != '\0' || v > max) break;
+                value = v;
+                return true;
+            }
+            v = v * 10 + d;
+        }
+    }
+    return readIntegerText(text, min, max, value);
+}
 
 inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) {
-    return parseInt32(text).value_or(fallback);
+    std::int64_t value = fallback;
+    readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value);
+    return static_cast<std::int32_t>(value);
+}
+inline std::int32_t toInt32(const char* text, std::int32_t fallback) {
+    std::int64_t value = fallback;
+    readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value);
+    return static_cast<std::int32_t>(value);
 }
 inline std::int64_t toInt64(std::string_view text, std::int64_t fallback) {
-    return parseInt64(text).value_or(fallback);
+    std::int64_t value = fallback;
+    readInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value);
+    return value;
+}
+
+inline std::optional<std::int32_t> parseInt32(std::string_view text) {
+    std::int64_t value = 0;
+    if (!readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+inline std::optional<std::int64_t> parseInt64(std::string_view text) {
+    std::int64_t value = 0;
+    if (!readInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace zz

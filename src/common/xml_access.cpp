@@ -26,11 +26,12 @@ void loadXmlBuffer(std::string_view bytes, XmlFile& out) {
 void loadXml(const std::filesystem::path& path, XmlFile& out) {
     out.doc.reset();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
         out.status = LoadStatus::Missing;
         return;
     }
-    if (std::filesystem::is_directory(path, ec)) {
+    if (std::filesystem::is_directory(status)) {
         out.status = LoadStatus::Damaged;
         return;
     }
@@ -50,6 +51,11 @@ std::string attrText(pugi::xml_node row, const char* name, std::string_view fall
     const pugi::xml_attribute a = row.attribute(name);
     if (!a) return std::string(fallback);
     return a.value();
+}
+
+const char* RowAttributes::findOutOfOrder(const char* name) const {
+    const pugi::xml_attribute a = row_.attribute(name);
+    return a ? a.value() : nullptr;
 }
 
 std::vector<pugi::xml_node> rowsOf(pugi::xml_node section) {

@@ -29,19 +29,39 @@ void loadXmlBuffer(std::string_view bytes, XmlFile& out);
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
 // Attribute `name` of a row, or `fallback` when the row has no such attribute.
 std::string attrText(pugi::xml_node row, const char* name, std::string_view fallback);
+// Whether a text ended by a zero byte (null: none) is exactly `wanted`, without measuring either.
+inline bool sameText(const char* text, const char* wanted) {
+    if (!text) return false;
+    while (*wanted && *text == *wanted) ++text, ++wanted;
+    return *text == *wanted;
+}
+
 // The same reading for the many attributes of one row without copying them: asked in the order the
-// file holds them, each lookup costs one comparison. The texts live as long as the document.
+// file holds them, each lookup looks at the next attribute only. The texts live as long as the
+// document.
 class RowAttributes {
 public:
-    explicit RowAttributes(pugi::xml_node row) : row_(row) {}
+    explicit RowAttributes(pugi::xml_node row) : row_(row), next_(row.first_attribute()) {}
     std::string_view text(const char* name, std::string_view fallback) {
-        const pugi::xml_attribute a = row_.attribute(name, hint_);
-        return a ? std::string_view(a.value()) : fallback;
+        const char* value = find(name);
+        return value ? std::string_view(value) : fallback;
+    }
+    // The attribute's text ended by a zero byte, or null when the row has no such attribute.
+    const char* find(const char* name) {
+        for (pugi::xml_attribute a = next_; a; a = a.next_attribute()) {
+            if (!sameText(a.name(), name)) continue;
+            next_ = a.next_attribute();
+            return a.value();
+        }
+        return findOutOfOrder(name);
     }
 
 private:
+    // An attribute asked before one that precedes it in the file, or missing.
+    const char* findOutOfOrder(const char* name) const;
+
     pugi::xml_node row_;
-    pugi::xml_attribute hint_;
+    pugi::xml_attribute next_; // just after the last attribute found
 };
 // The row elements of a section, in document order, whatever their names.
 std::vector<pugi::xml_node> rowsOf(pugi::xml_node section);

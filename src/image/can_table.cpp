@@ -13,24 +13,28 @@ using namespace bank2;
 constexpr const char* kByteNames[kCanDataBytes] = {"Byte1", "Byte2", "Byte3", "Byte4",
                                                     "Byte5", "Byte6", "Byte7", "Byte8"};
 
-std::uint32_t low32(std::string_view text, std::int32_t fallback) {
+// A missing attribute reads as the fallback, like any text that is not a number.
+std::uint32_t low32(const char* text, std::int32_t fallback) {
     return static_cast<std::uint32_t>(toInt32(text, fallback));
 }
 
 // Attributes are read in the order the editors write them, which makes each lookup cheap.
 // A row counts unless its Enable attribute says otherwise.
-bool taken(RowAttributes& row) { return row.text("Enable", "Y") == "Y"; }
+bool taken(RowAttributes& row) {
+    const char* enable = row.find("Enable");
+    return !enable || sameText(enable, "Y");
+}
 
 void identifierAndLength(RowAttributes& row, CanEntry& e) {
-    e.identifier = low32(row.text("COBID", ""), 0);
+    e.identifier = low32(row.find("COBID"), 0);
     if (trimView(row.text("CAN_Type", "")) == "2.0B (29 bits)") e.identifier |= kExtendedIdentifierBit;
-    e.dataLength = static_cast<std::uint8_t>(low32(row.text("Dim", ""), 8));
+    e.dataLength = static_cast<std::uint8_t>(low32(row.find("Dim"), 8));
 }
 
 void positions(RowAttributes& row, CanEntry& e) {
     // Bytes beyond the data length stay unused whatever the file holds for them.
     for (std::size_t k = 0; k < kCanDataBytes && k < e.dataLength; ++k)
-        e.positions[k] = static_cast<std::uint16_t>(low32(row.text(kByteNames[k], ""), kUnusedPosition));
+        e.positions[k] = static_cast<std::uint16_t>(low32(row.find(kByteNames[k]), kUnusedPosition));
 }
 
 } // namespace
@@ -42,7 +46,7 @@ std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout)
         if (!taken(row)) continue;
         CanEntry e;
         identifierAndLength(row, e);
-        e.timeout = low32(row.text("TimeOut", ""), 0);
+        e.timeout = low32(row.find("TimeOut"), 0);
         positions(row, e);
         if (restoreOnTimeout) e.flags |= kFlagRestoreOnTimeout;
         entries.push_back(e);
@@ -58,10 +62,10 @@ std::vector<CanEntry> sendEntries(pugi::xml_node root) {
         CanEntry e;
         identifierAndLength(row, e);
         e.flags = kFlagSendRule;
-        if (row.text("OnChange", "") == "Y") e.flags |= kFlagOnChange;
-        if (row.text("OnCMD", "") == "Y") e.flags |= kFlagOnCommand;
-        if (row.text("OnTimer", "") == "Y") e.flags |= kFlagOnTimer;
-        e.sendPeriod = low32(row.text("Time", ""), 0);
+        if (sameText(row.find("OnChange"), "Y")) e.flags |= kFlagOnChange;
+        if (sameText(row.find("OnCMD"), "Y")) e.flags |= kFlagOnCommand;
+        if (sameText(row.find("OnTimer"), "Y")) e.flags |= kFlagOnTimer;
+        e.sendPeriod = low32(row.find("Time"), 0);
         positions(row, e);
         entries.push_back(e);
     }

@@ -9,31 +9,18 @@
 #include "image/user_decimal.h"
 #include "shell/project_paths.h"
 
-#include <array>
-
 namespace zz {
 namespace {
 
-// The five files, loaded before anything is built so that a damaged one stops the compile first.
-struct ProjectSources {
-    std::array<XmlFile, 5> xml;
-    std::array<SourceFile, 5> files;
-    const SourceFile& parGen() const { return files[0]; }
-    const SourceFile& canReceive() const { return files[1]; }
-    const SourceFile& canSend() const { return files[2]; }
-    const SourceFile& groups() const { return files[3]; }
-    const SourceFile& variables() const { return files[4]; }
-};
-
-std::optional<Message> loadSources(const std::filesystem::path& projectFolder, ProjectSources& sources) {
-    const ProjectPaths paths = projectPaths(projectFolder);
-    const std::array<std::filesystem::path, 5> order = {paths.parGen(), paths.canReceive(), paths.canSend(),
-                                                        paths.etherCATGroup(), paths.etherCATSlave()};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        loadXml(order[i], sources.xml[i]);
-        if (sources.xml[i].status == LoadStatus::Damaged) return damagedProjectFile(order[i]);
-        sources.files[i] = {order[i], sources.xml[i].root()};
-    }
+// Reads one project file with `read` and releases its parse tree before the next file is loaded, so
+// the compile never holds more than one parsed file. A file that is not well-formed stops the compile
+// before anything is built; files are read in a fixed order, so the first damaged one is named.
+template <class Read>
+std::optional<Message> readSource(const std::filesystem::path& path, Read read) {
+    XmlFile xml;
+    loadXml(path, xml);
+    if (xml.status == LoadStatus::Damaged) return damagedProjectFile(path);
+    read(SourceFile{path, xml.root()});
     return std::nullopt;
 }
 
@@ -44,29 +31,44 @@ CompileResult compileProject(const std::filesystem::path& projectFolder) {
 }
 
 CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator) {
+    const ProjectPaths paths = projectPaths(projectFolder);
     CompileResult result;
-    ProjectSources sources;
-    if ((result.failure = loadSources(projectFolder, sources))) return result;
 
     // Every compile starts from the presets: nothing of an earlier one survives.
     GeneralBlock block;
-    const ParGenHeaderValues parGen = block.readGeneralParameters(sources.parGen().root);
-
-    // The restore-on-timeout flag of ParGen.xml marks the receive rules, so the read pass comes first.
-    std::vector<CanEntry> rules = receiveEntries(sources.canReceive().root, parGen.restoreOnTimeout);
-    if (rules.size() > bank2::kCanEntries)
-        return {{}, tableOverflow(kEntryCompileTooManyCanRules, sources.canReceive().path, bank2::kCanEntries)};
-    const std::vector<CanEntry> sent = sendEntries(sources.canSend().root);
-    if (rules.size() + sent.size() > bank2::kCanEntries)
-        return {{}, tableOverflow(kEntryCompileTooManyCanRules, sources.canSend().path, bank2::kCanEntries)};
-    rules.insert(rules.end(), sent.begin(), sent.end());
-
+    ParGenHeaderValues parGen;
+    std::vector<CanEntry> received;
+    std::vector<CanEntry> sent;
+    GroupLists groups;
     EtherCatArea area;
-    if ((result.failure = buildEtherCatArea(sources.groups(), sources.variables(), parGen,
-                                            kEtherCatAreaDeviceAddress, decimalSeparator, area)))
+    // The restore-on-timeout flag of ParGen.xml marks the receive rules, so ParGen.xml is read first.
+    if ((result.failure = readSource(paths.parGen(), [&](const SourceFile& f) {
+             parGen = block.readGeneralParameters(f.root);
+         })) ||
+        (result.failure = readSource(paths.canReceive(), [&](const SourceFile& f) {
+             received = receiveEntries(f.root, parGen.restoreOnTimeout);
+         })) ||
+        (result.failure = readSource(paths.canSend(), [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
+        (result.failure = readSource(paths.etherCATGroup(), [&](const SourceFile& f) { groups = groupLists(f); })))
         return result;
+
+    std::optional<Message> areaFailure;
+    if ((result.failure = readSource(paths.etherCATSlave(), [&](const SourceFile& f) {
+             areaFailure = buildEtherCatArea(groups, f, parGen, kEtherCatAreaDeviceAddress, decimalSeparator, area);
+         })))
+        return result;
+    // Tables are checked only once every file is known to be readable, the CAN table first.
+    if (received.size() > bank2::kCanEntries)
+        return {{}, tableOverflow(kEntryCompileTooManyCanRules, paths.canReceive(), bank2::kCanEntries)};
+    if (received.size() + sent.size() > bank2::kCanEntries)
+        return {{}, tableOverflow(kEntryCompileTooManyCanRules, paths.canSend(), bank2::kCanEntries)};
+    if ((result.failure = areaFailure)) return result;
     if (kEtherCatAreaOffset + area.serialisedSize() > kBankBufferSize)
         return {{}, tableOverflow(kEntryCompileBankTooLarge, bank2Path(projectFolder), kBankBufferSize)};
+
+    // Receive rules come first in the table, send rules after them.
+    std::vector<CanEntry> rules = std::move(received);
+    rules.insert(rules.end(), sent.begin(), sent.end());
 
     // The addresses and the rule count lie inside the checksum, so they are set before sealing.
     block.setCompileFields(kCanTableDeviceAddress, kEtherCatAreaDeviceAddress,

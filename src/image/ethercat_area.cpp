@@ -13,14 +13,8 @@ namespace {
 
 using namespace bank2;
 
-struct Group {
-    std::string name;
-    std::int64_t boundary; // running total of variables up to and including this group
-};
-
-// The named groups of one direction in file order; a row with an empty name is not a group.
-std::vector<Group> groupsOf(pugi::xml_node section) {
-    std::vector<Group> groups;
+std::vector<NamedGroup> groupsOf(pugi::xml_node section) {
+    std::vector<NamedGroup> groups;
     std::int64_t total = 0;
     for (pugi::xml_node row : rowsOf(section)) {
         std::string name = attrText(row, "Group_Name", "");
@@ -32,17 +26,11 @@ std::vector<Group> groupsOf(pugi::xml_node section) {
 }
 
 // The first group whose boundary lies beyond variable j: groups claim consecutive variables.
-std::uint32_t groupIndexOf(const std::vector<Group>& groups, std::size_t j) {
+std::uint32_t groupIndexOf(const std::vector<NamedGroup>& groups, std::size_t j) {
     for (std::size_t g = 0; g < groups.size(); ++g)
         if (groups[g].boundary > static_cast<std::int64_t>(j)) return static_cast<std::uint32_t>(g);
     return kNoGroup;
 }
-
-struct Direction {
-    std::vector<pugi::xml_node> rows; // enabled rows only
-    std::vector<Group> groups;
-    bool slaveToMaster;
-};
 
 // Hands out device addresses in the order the bytes are laid down behind the empty string.
 class HeapWriter {
@@ -71,34 +59,37 @@ private:
 
 } // namespace
 
-std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceFile& variables,
+GroupLists groupLists(const SourceFile& groups) {
+    return {groups.path, groupsOf(groups.root.child("Slave_to_Master")), groupsOf(groups.root.child("Master_to_Slave"))};
+}
+
+std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceFile& variables,
                                          const ParGenHeaderValues& parGen, std::uint32_t areaAddress,
                                          char decimalSeparator, EtherCatArea& area) {
     area = EtherCatArea{};
     area.parGen = parGen;
     const pugi::xml_node lists = variables.root.child("EtherCAT_Slave_Variables");
-    Direction directions[2] = {
-        {{}, groupsOf(groups.root.child("Slave_to_Master")), true},
-        {{}, groupsOf(groups.root.child("Master_to_Slave")), false},
+    struct Direction {
+        const char* section;
+        const std::vector<NamedGroup>& groups;
+        std::vector<VariableRecord>& records;
+        bool slaveToMaster;
     };
-    const char* sections[2] = {"EtherCAT_Slave_To_Master", "EtherCAT_Master_To_Slave"};
-    for (int d = 0; d < 2; ++d) {
-        for (pugi::xml_node row : rowsOf(lists.child(sections[d])))
-            if (RowAttributes(row).text("Enable", "") == "Y") directions[d].rows.push_back(row);
-        if (directions[d].rows.size() > kVariables)
-            return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
-        if (directions[d].groups.size() > kGroups)
-            return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
-    }
-
+    const Direction directions[2] = {
+        {"EtherCAT_Slave_To_Master", groups.slaveToMaster, area.in, true},
+        {"EtherCAT_Master_To_Slave", groups.masterToSlave, area.out, false},
+    };
     HeapWriter heap(areaAddress + static_cast<std::uint32_t>(kHeap), area);
     std::vector<std::pair<VariableType, std::string_view>> initialTexts; // slave to master, by record
-    for (auto& dir : directions) {
-        auto& records = dir.slaveToMaster ? area.in : area.out;
-        for (std::size_t j = 0; j < dir.rows.size(); ++j) {
-            // In the order the editor writes the attributes, which keeps each lookup cheap.
-            RowAttributes row(dir.rows[j]);
-            VariableRecord r;
+    for (const Direction& dir : directions) {
+        for (pugi::xml_node node : rowsOf(lists.child(dir.section))) {
+            // One pass over each row, in the order the editor writes the attributes.
+            RowAttributes row(node);
+            if (!sameText(row.find("Enable"), "Y")) continue;
+            if (dir.records.size() == kVariables)
+                return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
+            const std::size_t j = dir.records.size();
+            VariableRecord& r = dir.records.emplace_back();
             const VariableType type = variableType(row.text("Type", ""));
             r.dataType = static_cast<std::uint8_t>(type);
             r.length = variableSize(type, row.text("Length", ""));
@@ -106,17 +97,17 @@ std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceF
             r.nameLength = static_cast<std::uint32_t>(name.size());
             r.nameAddress = heap.addName(name);
             if (dir.slaveToMaster) initialTexts.emplace_back(type, row.text("InitValue", ""));
-            r.position = static_cast<std::uint32_t>(toInt32(row.text("Position", ""), 0));
-            r.bitAddress = static_cast<std::uint8_t>(toInt32(row.text("BitStart", ""), 0));
+            r.position = static_cast<std::uint32_t>(toInt32(row.find("Position"), 0));
+            r.bitAddress = static_cast<std::uint8_t>(toInt32(row.find("BitStart"), 0));
             r.access = dir.slaveToMaster ? 1 : 0;
             r.subindex = static_cast<std::uint32_t>(j);
             r.groupIndex = groupIndexOf(dir.groups, j);
-            records.push_back(r);
         }
+        if (dir.groups.size() > kGroups) return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
     }
-    for (auto* dir : {&directions[0], &directions[1]}) {
-        auto& addresses = dir->slaveToMaster ? area.groupInAddresses : area.groupOutAddresses;
-        for (const Group& g : dir->groups) addresses.push_back(heap.addName(g.name));
+    for (const Direction& dir : directions) {
+        auto& addresses = dir.slaveToMaster ? area.groupInAddresses : area.groupOutAddresses;
+        for (const NamedGroup& g : dir.groups) addresses.push_back(heap.addName(g.name));
     }
     for (std::size_t j = 0; j < initialTexts.size(); ++j) {
         const auto& [type, text] = initialTexts[j];

@@ -49,9 +49,23 @@ struct SourceFile {
     pugi::xml_node root;
 };
 
+// The named groups of one direction in file order; a row with an empty name is not a group.
+struct NamedGroup {
+    std::string name;
+    std::int64_t boundary; // running total of variables up to and including this group
+};
+
+// Both directions of the group file, with the file's path for messages.
+struct GroupLists {
+    std::filesystem::path path;
+    std::vector<NamedGroup> slaveToMaster;
+    std::vector<NamedGroup> masterToSlave;
+};
+GroupLists groupLists(const SourceFile& groups);
+
 // Builds the area for the device address `areaAddress`; fails, naming the file, when a direction has
 // more than 256 enabled variables or more than 16 named groups.
-std::optional<Message> buildEtherCatArea(const SourceFile& groups, const SourceFile& variables,
+std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceFile& variables,
                                          const ParGenHeaderValues& parGen, std::uint32_t areaAddress,
                                          char decimalSeparator, EtherCatArea& area);
 

@@ -25,6 +25,10 @@ TEST(IntText, ReadsTheProductsIntegerText) {
         {"x10", 16, 16},
         {"X10", 16, 16},
         {"-$10", -16, -16},
+        {"07", 7, 7},
+        {"12345678", 12345678, 12345678},
+        {"123456789", 123456789, 123456789},
+        {"0000000000012", 12, 12},
         {"2147483647", 2147483647, 2147483647},
         {"-2147483648", -2147483648LL, -2147483648LL},
         {"2147483648", std::nullopt, 2147483648LL},
@@ -33,7 +37,11 @@ TEST(IntText, ReadsTheProductsIntegerText) {
         {"9223372036854775807", std::nullopt, 9223372036854775807LL},
         {"9223372036854775808", std::nullopt, std::nullopt},
         {"-9223372036854775808", std::nullopt, std::numeric_limits<std::int64_t>::min()},
+        {"-9223372036854775809", std::nullopt, std::nullopt},
+        {"18446744073709551615", std::nullopt, std::nullopt},
+        {"18446744073709551616", std::nullopt, std::nullopt},
         {"99999999999999999999999999", std::nullopt, std::nullopt},
+        {"99999999999999999999999999z", std::nullopt, std::nullopt},
         {"0xFFFFFFFFFFFFFFFFFFFF", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},
         {"   ", std::nullopt, std::nullopt},
@@ -59,7 +67,18 @@ TEST(IntText, ReadsTheProductsIntegerText) {
         if (v64) {
             EXPECT_EQ(*v64, *c.as64);
         }
+        // Attribute texts of a parsed file are read without measuring them first: the same rule.
+        std::int64_t fromAttribute = 0;
+        ASSERT_EQ(readInteger(c.text, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max(), fromAttribute),
+                  c.as32.has_value());
+        if (c.as32) {
+            EXPECT_EQ(fromAttribute, *c.as32);
+        }
     }
+    std::int64_t untouched = 5;
+    EXPECT_FALSE(readInteger(static_cast<const char*>(nullptr), 0, 10, untouched));
+    EXPECT_EQ(untouched, 5);
 }
 
 TEST(IntText, CallerDefaultAppliesToAnythingThatIsNotANumber) {
