@@ -48,8 +48,11 @@ public:
     }
     // The attribute's text ended by a zero byte, or null when the row has no such attribute.
     const char* find(const char* name) {
-        for (pugi::xml_attribute a = next_; a; a = a.next_attribute()) {
-            if (!sameText(a.name(), name)) continue;
+        for (pugi::xml_attribute a = next_;; a = a.next_attribute()) {
+            // Past the last attribute the name is empty; a parsed attribute's name never is.
+            const char* held = a.name();
+            if (*held == '\0') break;
+            if (!sameText(held, name)) continue;
             next_ = a.next_attribute();
             return a.value();
         }

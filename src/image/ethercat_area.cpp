@@ -25,12 +25,21 @@ std::vector<NamedGroup> groupsOf(pugi::xml_node section) {
     return groups;
 }
 
-// The first group whose boundary lies beyond variable j: groups claim consecutive variables.
-std::uint32_t groupIndexOf(const std::vector<NamedGroup>& groups, std::size_t j) {
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        if (groups[g].boundary > static_cast<std::int64_t>(j)) return static_cast<std::uint32_t>(g);
-    return kNoGroup;
-}
+// Groups claim consecutive variables: variable j belongs to the first group whose boundary lies beyond
+// it. Variables are numbered upwards, and a group passed for one variable is passed for every later
+// one, so each search resumes where the previous one stopped.
+class GroupOfVariable {
+public:
+    explicit GroupOfVariable(const std::vector<NamedGroup>& groups) : groups_(groups) {}
+    std::uint32_t of(std::size_t j) {
+        while (g_ < groups_.size() && groups_[g_].boundary <= static_cast<std::int64_t>(j)) ++g_;
+        return g_ < groups_.size() ? static_cast<std::uint32_t>(g_) : kNoGroup;
+    }
+
+private:
+    const std::vector<NamedGroup>& groups_;
+    std::size_t g_ = 0;
+};
 
 // Hands out device addresses in the order the bytes are laid down behind the empty string.
 class HeapWriter {
@@ -45,11 +54,11 @@ public:
         return address;
     }
     // Initial values follow the whole heap, so every name must be added before the first of them.
-    std::uint32_t addInitialValue(const std::vector<std::uint8_t>& bytes) {
+    // Nothing is stored, and 0 is the address, when the value has no bytes.
+    std::uint32_t addInitialValue(VariableType type, std::uint8_t size, std::string_view text, char separator) {
         const auto address =
             static_cast<std::uint32_t>(heapAddress_ + area_.heap.size() + area_.initialValues.size());
-        area_.initialValues.insert(area_.initialValues.end(), bytes.begin(), bytes.end());
-        return address;
+        return appendInitialValue(type, size, text, separator, area_.initialValues) ? address : 0;
     }
 
 private:
@@ -82,6 +91,7 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
     HeapWriter heap(areaAddress + static_cast<std::uint32_t>(kHeap), area);
     std::vector<std::pair<VariableType, std::string_view>> initialTexts; // slave to master, by record
     for (const Direction& dir : directions) {
+        GroupOfVariable groupOf(dir.groups);
         for (pugi::xml_node node : rowsOf(lists.child(dir.section))) {
             // One pass over each row, in the order the editor writes the attributes.
             RowAttributes row(node);
@@ -90,9 +100,9 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
                 return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
             const std::size_t j = dir.records.size();
             VariableRecord& r = dir.records.emplace_back();
-            const VariableType type = variableType(row.text("Type", ""));
+            const VariableType type = variableType(row.find("Type"));
             r.dataType = static_cast<std::uint8_t>(type);
-            r.length = variableSize(type, row.text("Length", ""));
+            r.length = variableSize(type, row.find("Length"));
             const std::string_view name = row.text("Name", "");
             r.nameLength = static_cast<std::uint32_t>(name.size());
             r.nameAddress = heap.addName(name);
@@ -101,7 +111,7 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
             r.bitAddress = static_cast<std::uint8_t>(toInt32(row.find("BitStart"), 0));
             r.access = dir.slaveToMaster ? 1 : 0;
             r.subindex = static_cast<std::uint32_t>(j);
-            r.groupIndex = groupIndexOf(dir.groups, j);
+            r.groupIndex = groupOf.of(j);
         }
         if (dir.groups.size() > kGroups) return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
     }
@@ -111,8 +121,7 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
     }
     for (std::size_t j = 0; j < initialTexts.size(); ++j) {
         const auto& [type, text] = initialTexts[j];
-        if (const auto bytes = initialValueBytes(type, area.in[j].length, text, decimalSeparator))
-            area.in[j].initValueAddress = heap.addInitialValue(*bytes);
+        area.in[j].initValueAddress = heap.addInitialValue(type, area.in[j].length, text, decimalSeparator);
     }
     return std::nullopt;
 }

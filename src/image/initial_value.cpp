@@ -1,6 +1,7 @@
 #include "image/initial_value.h"
 
 #include "common/int_text.h"
+#include "common/xml_access.h"
 #include "image/device_text.h"
 #include "image/user_decimal.h"
 
@@ -11,7 +12,7 @@ namespace zz {
 namespace {
 
 struct TypeName {
-    std::string_view text;
+    const char* text;
     VariableType type;
     std::uint8_t size; // 0: the Length attribute gives it
 };
@@ -36,59 +37,60 @@ int hexDigit(char16_t c) {
     return -1;
 }
 
-std::vector<std::uint8_t> littleEndian(std::uint64_t value, std::size_t count) {
-    std::vector<std::uint8_t> bytes(count);
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    return bytes;
+void appendLittleEndian(std::uint64_t value, std::size_t count, std::vector<std::uint8_t>& out) {
+    for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 } // namespace
 
-VariableType variableType(std::string_view typeText) {
+VariableType variableType(const char* typeText) {
     for (const auto& t : kTypes)
-        if (t.text == typeText) return t.type;
+        if (sameText(typeText, t.text)) return t.type;
     return VariableType::Unknown;
 }
 
-std::uint8_t variableSize(VariableType type, std::string_view lengthText) {
+std::uint8_t variableSize(VariableType type, const char* lengthText) {
     for (const auto& t : kTypes)
         if (t.type == type && t.size != 0) return t.size;
     return static_cast<std::uint8_t>(toInt32(lengthText, 1));
 }
 
-std::optional<std::vector<std::uint8_t>> initialValueBytes(VariableType type, std::uint8_t size,
-                                                           std::string_view text, char separator) {
-    if (text.empty()) return std::nullopt;
+bool appendInitialValue(VariableType type, std::uint8_t size, std::string_view text, char separator,
+                        std::vector<std::uint8_t>& out) {
+    if (text.empty()) return false;
     // Integers are read as 64-bit so that the whole UInt32 range reaches the device.
     const auto integer = [&] { return static_cast<std::uint64_t>(toInt64(text, 0)); };
     switch (type) {
-    case VariableType::Bool: return littleEndian(integer() & 1u, 1);
+    case VariableType::Bool: appendLittleEndian(integer() & 1u, 1, out); return true;
     case VariableType::Int8:
-    case VariableType::UInt8: return littleEndian(integer(), 1);
+    case VariableType::UInt8: appendLittleEndian(integer(), 1, out); return true;
     case VariableType::Int16:
-    case VariableType::UInt16: return littleEndian(integer(), 2);
+    case VariableType::UInt16: appendLittleEndian(integer(), 2, out); return true;
     case VariableType::Int32:
-    case VariableType::UInt32: return littleEndian(integer(), 4);
+    case VariableType::UInt32: appendLittleEndian(integer(), 4, out); return true;
     case VariableType::Float32:
-        return littleEndian(std::bit_cast<std::uint32_t>(parseUserDecimal(text, separator).value_or(0.0f)), 4);
+        appendLittleEndian(std::bit_cast<std::uint32_t>(parseUserDecimal(text, separator).value_or(0.0f)), 4, out);
+        return true;
     case VariableType::String: {
-        std::vector<std::uint8_t> bytes = deviceText(text, size);
-        bytes.resize(size, 0);
-        return bytes;
+        const std::vector<std::uint8_t> bytes = deviceText(text, size);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        out.resize(out.size() + (size - bytes.size()), 0);
+        return true;
     }
     case VariableType::Array: {
         const std::u16string units = utf16Units(text);
-        std::vector<std::uint8_t> bytes(size, 0);
+        const std::size_t start = out.size();
+        out.resize(start + size, 0);
         for (std::size_t i = 0; i < size && 2 * i + 1 < units.size(); ++i) {
             const int high = hexDigit(units[2 * i]);
             const int low = hexDigit(units[2 * i + 1]);
-            if (high >= 0 && low >= 0) bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+            if (high >= 0 && low >= 0) out[start + i] = static_cast<std::uint8_t>(high * 16 + low);
         }
-        return bytes;
+        return true;
     }
     case VariableType::Unknown: break;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace zz
