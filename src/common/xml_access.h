@@ -29,11 +29,16 @@ void loadXmlBuffer(std::string_view bytes, XmlFile& out);
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
 // Attribute `name` of a row, or `fallback` when the row has no such attribute.
 std::string attrText(pugi::xml_node row, const char* name, std::string_view fallback);
-// Whether a text ended by a zero byte (null: none) is exactly `wanted`, without measuring either.
-inline bool sameText(const char* text, const char* wanted) {
+// Whether a text ended by a zero byte (null: none) is exactly the literal `wanted`. The comparison
+// stops at the first difference, so a shorter text is never read past its end, and is laid out for
+// the literal's length: project files hold thousands of names and flags to compare.
+template <std::size_t N> bool sameText(const char* text, const char (&wanted)[N]) {
     if (!text) return false;
-    while (*wanted && *text == *wanted) ++text, ++wanted;
-    return *text == *wanted;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text[i] != wanted[i]) return false;
+        if (wanted[i] == '\0') return true;
+    }
+    return false; // `wanted` holds no zero byte: not a text
 }
 
 // The same reading for the many attributes of one row without copying them: asked in the order the
@@ -42,12 +47,13 @@ inline bool sameText(const char* text, const char* wanted) {
 class RowAttributes {
 public:
     explicit RowAttributes(pugi::xml_node row) : row_(row), next_(row.first_attribute()) {}
-    std::string_view text(const char* name, std::string_view fallback) {
+    // Names are the file format's literals.
+    template <std::size_t N> std::string_view text(const char (&name)[N], std::string_view fallback) {
         const char* value = find(name);
         return value ? std::string_view(value) : fallback;
     }
     // The attribute's text ended by a zero byte, or null when the row has no such attribute.
-    const char* find(const char* name) {
+    template <std::size_t N> const char* find(const char (&name)[N]) {
         for (pugi::xml_attribute a = next_;; a = a.next_attribute()) {
             // Past the last attribute the name is empty; a parsed attribute's name never is.
             const char* held = a.name();

@@ -10,8 +10,8 @@ namespace {
 
 using namespace bank2;
 
-constexpr const char* kByteNames[kCanDataBytes] = {"Byte1", "Byte2", "Byte3", "Byte4",
-                                                    "Byte5", "Byte6", "Byte7", "Byte8"};
+constexpr char kByteNames[kCanDataBytes][6] = {"Byte1", "Byte2", "Byte3", "Byte4",
+                                               "Byte5", "Byte6", "Byte7", "Byte8"};
 
 // A missing attribute reads as the fallback, like any text that is not a number.
 std::uint32_t low32(const char* text, std::int32_t fallback) {

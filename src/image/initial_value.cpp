@@ -12,7 +12,7 @@ namespace zz {
 namespace {
 
 struct TypeName {
-    const char* text;
+    char text[8];
     VariableType type;
     std::uint8_t size; // 0: the Length attribute gives it
 };

@@ -58,6 +58,66 @@ TEST(XmlAccess, DamagedAndMissingFilesAreToldApart) {
     EXPECT_EQ(f.status, LoadStatus::Missing);
 }
 
+TEST(XmlAccess, RowAttributesFindWhatALookupByNameFindsWhateverTheOrder) {
+    XmlFile f;
+    loadXmlBuffer(R"(<r><row Enable="Y" Time="5" TimeOut="7" Byte1="" Byte10="x" Name="N"/></r>)", f);
+    ASSERT_EQ(f.status, LoadStatus::Loaded);
+    const pugi::xml_node node = f.root().first_child();
+    const auto expect = [&](std::string_view found, const char* name) {
+        EXPECT_EQ(found, attrText(node, name, "-")) << name;
+    };
+    {
+        SCOPED_TRACE("file order");
+        RowAttributes row(node);
+        expect(row.text("Enable", "-"), "Enable");
+        expect(row.text("Time", "-"), "Time");
+        expect(row.text("TimeOut", "-"), "TimeOut");
+        expect(row.text("Byte1", "-"), "Byte1");
+        expect(row.text("Name", "-"), "Name");
+    }
+    {
+        SCOPED_TRACE("reverse order");
+        RowAttributes row(node);
+        expect(row.text("Name", "-"), "Name");
+        expect(row.text("Byte10", "-"), "Byte10");
+        expect(row.text("TimeOut", "-"), "TimeOut");
+        expect(row.text("Time", "-"), "Time");
+        expect(row.text("Enable", "-"), "Enable");
+    }
+    {
+        SCOPED_TRACE("names that only begin or end like a held one");
+        RowAttributes row(node);
+        expect(row.text("Tim", "-"), "Tim");
+        expect(row.text("Byte", "-"), "Byte");
+        expect(row.text("Byte100", "-"), "Byte100");
+        expect(row.text("Byte10", "-"), "Byte10");
+        EXPECT_EQ(row.find("Enabled"), nullptr);
+        EXPECT_STREQ(row.find("Enable"), "Y");
+    }
+}
+
+TEST(XmlAccess, RowAttributesStillFindNamesBeyondAnUnnamedAttribute) {
+    // Only a document built in memory can hold an attribute without a name.
+    pugi::xml_document doc;
+    pugi::xml_node node = doc.append_child("row");
+    node.append_attribute("A").set_value("1");
+    node.append_attribute("");
+    node.append_attribute("B").set_value("2");
+    RowAttributes row(node);
+    EXPECT_STREQ(row.find("A"), "1");
+    EXPECT_STREQ(row.find("B"), "2");
+}
+
+TEST(XmlAccess, SameTextComparesAWholeTextWithALiteral) {
+    EXPECT_TRUE(sameText("Y", "Y"));
+    EXPECT_FALSE(sameText(nullptr, "Y"));
+    EXPECT_FALSE(sameText("", "Y"));
+    EXPECT_FALSE(sameText("YY", "Y"));
+    EXPECT_FALSE(sameText("y", "Y"));
+    EXPECT_TRUE(sameText("", ""));
+    EXPECT_FALSE(sameText("N", ""));
+}
+
 TEST(XmlAccess, ProjectFileEndsWithTheVersionCommentAfterTheRoot) {
     const auto dir = std::filesystem::temp_directory_path() / "zz_xml_test";
     std::filesystem::create_directories(dir);

@@ -75,6 +75,20 @@ TEST(Bank2, CanRulesFillEntriesReceiveFirstThenSend) {
     EXPECT_EQ(getU32(banks.bank1, bank1::kCanRuleCount), 4u);
 }
 
+// A hand-edited file may hold a row's attributes in any order: the rules read the same.
+TEST(Bank2, CanRuleAttributesReadAlikeInAnyOrder) {
+    TempProject editorOrder;
+    editorOrder.receive(R"x(<row Enable="Y" COBID="9" CAN_Type="2.0B (29 bits)" Dim="3" TimeOut="40" Byte1="1" Byte2="2" Byte3="3" Mnemonic="m"/>)x");
+    editorOrder.send(R"x(<row Enable="Y" COBID="10" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="N" OnCMD="Y" OnTimer="Y" Time="25" Byte1="4" Byte2="5"/>)x");
+    TempProject shuffled;
+    shuffled.receive(R"x(<row Mnemonic="m" Byte3="3" TimeOut="40" Byte1="1" Dim="3" CAN_Type="2.0B (29 bits)" Byte2="2" COBID="9" Enable="Y"/>)x");
+    shuffled.send(R"x(<row Time="25" Byte2="5" OnTimer="Y" COBID="10" Byte1="4" Dim="2" OnCMD="Y" Enable="Y" OnChange="N" CAN_Type="2.0A (11 bits)"/>)x");
+    const Bytes b = editorOrder.compile().bank2;
+    EXPECT_EQ(canEntry(b, 0), entry(0x80000009, 0, 40, 0x00, 3, {1, 2, 3, N, N, N, N, N}));
+    EXPECT_EQ(canEntry(b, 1), entry(10, 25, 0, 0x0D, 2, {4, 5, N, N, N, N, N, N}));
+    EXPECT_EQ(shuffled.compile().bank2, b);
+}
+
 TEST(Bank2, RestoreOnTimeoutMarksReceiveRulesOnly) {
     TempProject p;
     p.parGen("<CAN_ReturnInitValue>1</CAN_ReturnInitValue>");

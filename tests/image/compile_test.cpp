@@ -102,6 +102,26 @@ TEST(Compile, InputBeyondATableOrDamagedFileWritesNothing) {
          "CAN_Send_Frames.xml", nullptr},
         {"damaged EtherCAT_Slave.xml", [](auto& p) { p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave"); }, 1240,
          "EtherCAT_Slave.xml", nullptr},
+        // Where several things are wrong, a damaged file is told first, then the CAN table, then the rest.
+        {"damaged last file and too many rules",
+         [&](auto& p) {
+             p.receive(rows(1025, rule));
+             p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave");
+         },
+         1240, "EtherCAT_Slave.xml", nullptr},
+        {"too many rules and too many variables",
+         [&](auto& p) {
+             p.send(rows(1025, rule));
+             p.variables(rows(257, variable), "");
+             p.groups("", rows(17, group));
+         },
+         1241, "CAN_Send_Frames.xml", "1024"},
+        {"too many variables and too many groups",
+         [&](auto& p) {
+             p.variables("", rows(257, variable));
+             p.groups(rows(17, group), "");
+         },
+         1243, "EtherCAT_Slave_Group.xml", "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
