@@ -7,6 +7,7 @@
 #include "shell/project_paths.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,28 +93,54 @@ const std::filesystem::path& maximalProject() {
     return folder;
 }
 
+bool compileOnce(const std::filesystem::path& folder) {
+    zz::CompileResult r = zz::compileProject(folder, '.');
+    benchmark::DoNotOptimize(r.banks.bank2.data());
+    return !r.failure;
+}
+
+// The floor: reading and parsing the five files, nothing else.
+void parseOnce(const zz::ProjectPaths& paths) {
+    for (const auto* file : {&paths.parGen(), &paths.canReceive(), &paths.canSend(), &paths.etherCATGroup(),
+                             &paths.etherCATSlave()}) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_file(file->c_str()));
+    }
+}
+
 void BM_CompileMaximalProject(benchmark::State& state) {
     const auto& folder = maximalProject();
-    for (auto _ : state) {
-        zz::CompileResult r = zz::compileProject(folder, '.');
-        if (r.failure) state.SkipWithError("compile failed");
-        benchmark::DoNotOptimize(r.banks.bank2.data());
-    }
+    for (auto _ : state)
+        if (!compileOnce(folder)) state.SkipWithError("compile failed");
 }
 BENCHMARK(BM_CompileMaximalProject)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The floor: reading and parsing the five files, nothing else.
 void BM_ParseMaximalProjectOnly(benchmark::State& state) {
     const zz::ProjectPaths paths = zz::projectPaths(maximalProject());
-    for (auto _ : state) {
-        for (const auto* file : {&paths.parGen(), &paths.canReceive(), &paths.canSend(), &paths.etherCATGroup(),
-                                 &paths.etherCATSlave()}) {
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_file(file->c_str()));
-        }
-    }
+    for (auto _ : state) parseOnce(paths);
 }
 BENCHMARK(BM_ParseMaximalProjectOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The two in turns within one loop, so that a busy moment of the machine weighs on both alike. The
+// counter is the figure the compile is held to: its time over the floor's, at most 2.
+void BM_CompileOverParseFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto& folder = maximalProject();
+    const zz::ProjectPaths paths = zz::projectPaths(folder);
+    Clock::duration compiling{};
+    Clock::duration parsing{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!compileOnce(folder)) state.SkipWithError("compile failed");
+        const auto compiled = Clock::now();
+        parseOnce(paths);
+        parsing += Clock::now() - compiled;
+        compiling += compiled - start;
+    }
+    state.counters["compile_over_parse"] =
+        static_cast<double>(compiling.count()) / static_cast<double>(parsing.count());
+}
+BENCHMARK(BM_CompileOverParseFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
