@@ -58,42 +58,22 @@ TEST(XmlAccess, DamagedAndMissingFilesAreToldApart) {
     EXPECT_EQ(f.status, LoadStatus::Missing);
 }
 
+// One row read with RowAttributes, asking the names in the order given, against plain lookups by name.
+template <std::size_t... N> void expectReadsLikeLookups(pugi::xml_node node, const char (&... names)[N]) {
+    RowAttributes row(node);
+    const auto expectSame = [&](const auto& name) { EXPECT_EQ(row.text(name, "-"), attrText(node, name, "-")) << name; };
+    (expectSame(names), ...);
+}
+
 TEST(XmlAccess, RowAttributesFindWhatALookupByNameFindsWhateverTheOrder) {
     XmlFile f;
     loadXmlBuffer(R"(<r><row Enable="Y" Time="5" TimeOut="7" Byte1="" Byte10="x" Name="N"/></r>)", f);
     ASSERT_EQ(f.status, LoadStatus::Loaded);
     const pugi::xml_node node = f.root().first_child();
-    const auto expect = [&](std::string_view found, const char* name) {
-        EXPECT_EQ(found, attrText(node, name, "-")) << name;
-    };
-    {
-        SCOPED_TRACE("file order");
-        RowAttributes row(node);
-        expect(row.text("Enable", "-"), "Enable");
-        expect(row.text("Time", "-"), "Time");
-        expect(row.text("TimeOut", "-"), "TimeOut");
-        expect(row.text("Byte1", "-"), "Byte1");
-        expect(row.text("Name", "-"), "Name");
-    }
-    {
-        SCOPED_TRACE("reverse order");
-        RowAttributes row(node);
-        expect(row.text("Name", "-"), "Name");
-        expect(row.text("Byte10", "-"), "Byte10");
-        expect(row.text("TimeOut", "-"), "TimeOut");
-        expect(row.text("Time", "-"), "Time");
-        expect(row.text("Enable", "-"), "Enable");
-    }
-    {
-        SCOPED_TRACE("names that only begin or end like a held one");
-        RowAttributes row(node);
-        expect(row.text("Tim", "-"), "Tim");
-        expect(row.text("Byte", "-"), "Byte");
-        expect(row.text("Byte100", "-"), "Byte100");
-        expect(row.text("Byte10", "-"), "Byte10");
-        EXPECT_EQ(row.find("Enabled"), nullptr);
-        EXPECT_STREQ(row.find("Enable"), "Y");
-    }
+    expectReadsLikeLookups(node, "Enable", "Time", "TimeOut", "Byte1", "Name");
+    expectReadsLikeLookups(node, "Name", "Byte10", "TimeOut", "Time", "Enable");
+    // Names that only begin or end like a held one, and missing names, between found ones.
+    expectReadsLikeLookups(node, "Tim", "Byte", "Byte100", "Byte10", "Enabled", "Enable", "ime");
 }
 
 TEST(XmlAccess, RowAttributesStillFindNamesBeyondAnUnnamedAttribute) {
