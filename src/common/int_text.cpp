@@ -1,14 +1,14 @@
 #include "common/int_text.h"
 
+#include "common/text.h"
+
 namespace zz {
 namespace {
 
 int digitValue(char c, bool hex) {
     const unsigned decimal = static_cast<unsigned char>(c) - unsigned{'0'};
     if (decimal <= 9) return static_cast<int>(decimal);
-    if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return hex ? hexDigitValue(static_cast<unsigned char>(c)) : -1;
 }
 
 // The reading over any text whose end `atEnd` recognises: the end of a view, or the zero byte that

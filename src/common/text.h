@@ -1,5 +1,5 @@
 #pragma once
-// Text rules shared by every reader: trimming and the a-to-z upper-casing of the product.
+// Text rules shared by every reader: trimming, the a-to-z upper-casing of the product, hexadecimal digits.
 #include <string>
 #include <string_view>
 
@@ -11,6 +11,14 @@ inline std::string trim(std::string_view text) { return std::string(trimView(tex
 
 // Upper-cases the letters a to z only; every other character, non-ASCII included, stays as it is.
 std::string upperAZ(std::string_view text);
+
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other character.
+inline int hexDigitValue(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+    if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+    return -1;
+}
 
 bool startsWith(std::string_view text, std::string_view prefix);
 

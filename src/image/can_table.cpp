@@ -37,39 +37,38 @@ void positions(RowAttributes& row, CanEntry& e) {
         e.positions[k] = static_cast<std::uint16_t>(low32(row.find(kByteNames[k]), kUnusedPosition));
 }
 
-} // namespace
-
-std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout) {
+// The enabled rows of a rule file in file order; `fill` reads what only its kind of rule has.
+template <class Fill> std::vector<CanEntry> entriesOf(pugi::xml_node root, Fill fill) {
     std::vector<CanEntry> entries;
     for (pugi::xml_node node : rowsOf(root)) {
         RowAttributes row(node);
         if (!taken(row)) continue;
         CanEntry e;
         identifierAndLength(row, e);
-        e.timeout = low32(row.find("TimeOut"), 0);
+        fill(row, e);
         positions(row, e);
-        if (restoreOnTimeout) e.flags |= kFlagRestoreOnTimeout;
         entries.push_back(e);
     }
     return entries;
 }
 
+} // namespace
+
+std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout) {
+    return entriesOf(root, [restoreOnTimeout](RowAttributes& row, CanEntry& e) {
+        e.timeout = low32(row.find("TimeOut"), 0);
+        if (restoreOnTimeout) e.flags |= kFlagRestoreOnTimeout;
+    });
+}
+
 std::vector<CanEntry> sendEntries(pugi::xml_node root) {
-    std::vector<CanEntry> entries;
-    for (pugi::xml_node node : rowsOf(root)) {
-        RowAttributes row(node);
-        if (!taken(row)) continue;
-        CanEntry e;
-        identifierAndLength(row, e);
+    return entriesOf(root, [](RowAttributes& row, CanEntry& e) {
         e.flags = kFlagSendRule;
         if (sameText(row.find("OnChange"), "Y")) e.flags |= kFlagOnChange;
         if (sameText(row.find("OnCMD"), "Y")) e.flags |= kFlagOnCommand;
         if (sameText(row.find("OnTimer"), "Y")) e.flags |= kFlagOnTimer;
         e.sendPeriod = low32(row.find("Time"), 0);
-        positions(row, e);
-        entries.push_back(e);
-    }
-    return entries;
+    });
 }
 
 void putCanEntry(const CanEntry& e, std::span<std::uint8_t> b) {

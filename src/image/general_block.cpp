@@ -1,6 +1,7 @@
 #include "image/general_block.h"
 
 #include "common/int_text.h"
+#include "common/text.h"
 #include "common/xml_access.h"
 #include "image/byte_order.h"
 #include "image/device_text.h"
@@ -16,13 +17,6 @@ using namespace bank1;
 constexpr std::string_view kFormatVersionText = "1.003";
 constexpr std::string_view kDefaultEepromConfig = "800F00CC8813ff00000000800000";
 
-int hexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
 // Flags in ParGen.xml are on only for exactly "1": no trimming.
 bool flagOn(pugi::xml_node root, const char* name) { return childText(root, name, "") == "1"; }
 
@@ -37,12 +31,12 @@ std::array<std::uint8_t, kEepromConfigSize> eepromConfigBytes(std::string_view t
     const std::u16string units = utf16Units(text);
     std::size_t filled = 0;
     for (std::size_t i = 0; i < units.size() && filled < bytes.size(); i += 2) {
-        const int high = hexDigit(units[i]);
+        const int high = hexDigitValue(units[i]);
         if (i + 1 == units.size()) {
             if (high >= 0) bytes[filled++] = static_cast<std::uint8_t>(high);
             break;
         }
-        const int low = hexDigit(units[i + 1]);
+        const int low = hexDigitValue(units[i + 1]);
         if (high >= 0 && low >= 0) bytes[filled++] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return bytes;

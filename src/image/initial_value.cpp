@@ -1,6 +1,7 @@
 #include "image/initial_value.h"
 
 #include "common/int_text.h"
+#include "common/text.h"
 #include "common/xml_access.h"
 #include "image/device_text.h"
 #include "image/user_decimal.h"
@@ -29,13 +30,6 @@ constexpr std::array<TypeName, 10> kTypes = {{
     {"String", VariableType::String, 0},
     {"Array", VariableType::Array, 0},
 }};
-
-int hexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
 
 void appendLittleEndian(std::uint64_t value, std::size_t count, std::vector<std::uint8_t>& out) {
     for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -82,8 +76,8 @@ bool appendInitialValue(VariableType type, std::uint8_t size, std::string_view t
         const std::size_t start = out.size();
         out.resize(start + size, 0);
         for (std::size_t i = 0; i < size && 2 * i + 1 < units.size(); ++i) {
-            const int high = hexDigit(units[2 * i]);
-            const int low = hexDigit(units[2 * i + 1]);
+            const int high = hexDigitValue(units[2 * i]);
+            const int low = hexDigitValue(units[2 * i + 1]);
             if (high >= 0 && low >= 0) out[start + i] = static_cast<std::uint8_t>(high * 16 + low);
         }
         return true;
