@@ -60,9 +60,10 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
     };
     for (const auto& [target, bytes] : files) {
         TempFile t;
-        const auto r = writeTemp(target, bytes, t);
+        auto r = writeTemp(target, bytes, t);
         if (!r.ok) {
             discard();
+            r.file = target;
             return r;
         }
         temps.push_back(t);
@@ -80,8 +81,9 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (::rename(temps[i].path.c_str(), files[i].first.c_str()) == 0) continue;
-        const auto r = errno == EISDIR ? SaveResult::failure("cannot write " + files[i].first.string() + ": it is a folder")
-                                       : SaveResult::failure(describe(files[i].first, "cannot replace"));
+        const std::filesystem::path& target = files[i].first;
+        const auto r = errno == EISDIR ? SaveResult::failure("cannot write " + target.string() + ": it is a folder", target)
+                                       : SaveResult::failure(describe(target, "cannot replace"), target);
         for (std::size_t j = 0; j < i; ++j) {
             if (!kept[j].empty())
                 ::rename(kept[j].c_str(), files[j].first.c_str());

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace zz {
@@ -7,11 +8,15 @@ namespace zz {
 // user confirms a save.
 enum class LoadStatus { Missing, Loaded, Damaged };
 
-// The outcome of replacing a file; `error` says what went wrong in the system's words.
+// The outcome of replacing a file; `error` says what went wrong in the system's words, and `file`
+// which of the files written together it happened to.
 struct SaveResult {
     bool ok = true;
     std::string error;
-    static SaveResult failure(std::string why) { return {false, std::move(why)}; }
+    std::filesystem::path file;
+    static SaveResult failure(std::string why, std::filesystem::path file = {}) {
+        return {false, std::move(why), std::move(file)};
+    }
 };
 
 } // namespace zz

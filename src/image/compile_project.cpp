@@ -23,8 +23,8 @@ std::optional<Message> writeBankFiles(const std::filesystem::path& projectFolder
     if (ec) return fileNotWrittenMessage(bank1, SaveResult::failure(bank1.parent_path().string() + ": " + ec.message()));
     const SaveResult r = writeFilesTogether({{bank1, asText(banks.bank1)}, {bank2, asText(banks.bank2)}});
     if (r.ok) return std::nullopt;
-    // The reason names the file that failed; neither file was replaced.
-    return fileNotWrittenMessage(r.error.find(bank2.string()) != std::string::npos ? bank2 : bank1, r);
+    // Neither file was replaced; the message names the one that failed.
+    return fileNotWrittenMessage(r.file, r);
 }
 
 std::optional<Message> compileProjectToBankFiles(const std::filesystem::path& projectFolder) {

@@ -126,6 +126,7 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     // The second target is a folder: neither file may change.
     const auto r = writeFilesTogether({{dir / "a.bin", "new"}, {dir / "sub", "x"}});
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.file, dir / "sub");
     std::string bytes;
     ASSERT_TRUE(readWholeFile(dir / "a.bin", bytes));
     EXPECT_EQ(bytes, "old");
@@ -135,7 +136,9 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     // A group whose first file did not exist before: after the failure it does not exist either.
     EXPECT_FALSE(writeFilesTogether({{dir / "new.bin", "new"}, {dir / "sub", "x"}}).ok);
     EXPECT_FALSE(std::filesystem::exists(dir / "new.bin"));
-    EXPECT_FALSE(writeFileAtomically(dir / "missing" / "x.bin", "x").ok);
+    const auto noFolder = writeFileAtomically(dir / "missing" / "x.bin", "x");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_EQ(noFolder.file, dir / "missing" / "x.bin");
     std::filesystem::remove_all(dir);
 }
 
