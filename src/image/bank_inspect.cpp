@@ -189,9 +189,7 @@ std::size_t initialValueSize(const VariableRecord& record) {
 }
 
 std::string typeName(std::uint8_t typeCode) {
-    static constexpr const char* names[] = {"Bool",   "Int8",   "Int16",   "Int32",  "UInt8",
-                                            "UInt16", "UInt32", "Float32", "String", "Array"};
-    if (typeCode >= 1 && typeCode <= 10) return names[typeCode - 1];
+    if (const char* name = variableTypeName(static_cast<VariableType>(typeCode))) return name;
     return "type " + std::to_string(typeCode);
 }
 

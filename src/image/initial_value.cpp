@@ -43,6 +43,12 @@ VariableType variableType(const char* typeText) {
     return VariableType::Unknown;
 }
 
+const char* variableTypeName(VariableType type) {
+    for (const auto& t : kTypes)
+        if (t.type == type) return t.text;
+    return nullptr;
+}
+
 std::uint8_t variableSize(VariableType type, const char* lengthText) {
     for (const auto& t : kTypes)
         if (t.type == type && t.size != 0) return t.size;

@@ -14,6 +14,9 @@ enum class VariableType : std::uint8_t {
 // `typeText` is an attribute's text ended by a zero byte; null reads as Unknown.
 VariableType variableType(const char* typeText);
 
+// The Type text of a type code; null for Unknown and codes outside the table.
+const char* variableTypeName(VariableType type);
+
 // The size in bytes of a type; String, Array and unknown types take the `Length` text instead
 // (1 when it is not a number), cut to 8 bits.
 std::uint8_t variableSize(VariableType type, const char* lengthText);

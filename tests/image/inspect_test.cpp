@@ -114,5 +114,13 @@ TEST(Inspect, InitialValuesAreDescribedByType) {
     }
 }
 
+TEST(Inspect, TypeCodesAreNamedAsTheVariableFileWritesThem) {
+    EXPECT_EQ(typeName(1), "Bool");
+    EXPECT_EQ(typeName(8), "Float32");
+    EXPECT_EQ(typeName(10), "Array");
+    EXPECT_EQ(typeName(0), "type 0");
+    EXPECT_EQ(typeName(11), "type 11");
+}
+
 } // namespace
 } // namespace zz::test
