@@ -33,33 +33,23 @@ inline bool readInteger(const char* text, std::int64_t min, std::int64_t max, st
     return readIntegerText(text, min, max, value);
 }
 
-inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) {
+// The reading at one width: the caller's default for anything that is not a number of that width.
+template <class Int, class Text> Int toInt(Text text, Int fallback) {
     std::int64_t value = fallback;
-    readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value);
-    return static_cast<std::int32_t>(value);
+    readInteger(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), value);
+    return static_cast<Int>(value);
 }
-inline std::int32_t toInt32(const char* text, std::int32_t fallback) {
-    std::int64_t value = fallback;
-    readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value);
-    return static_cast<std::int32_t>(value);
-}
-inline std::int64_t toInt64(std::string_view text, std::int64_t fallback) {
-    std::int64_t value = fallback;
-    readInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value);
-    return value;
+template <class Int> std::optional<Int> parseInt(std::string_view text) {
+    std::int64_t value = 0;
+    if (!readInteger(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), value))
+        return std::nullopt;
+    return static_cast<Int>(value);
 }
 
-inline std::optional<std::int32_t> parseInt32(std::string_view text) {
-    std::int64_t value = 0;
-    if (!readInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value))
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-inline std::optional<std::int64_t> parseInt64(std::string_view text) {
-    std::int64_t value = 0;
-    if (!readInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value))
-        return std::nullopt;
-    return value;
-}
+inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) { return toInt(text, fallback); }
+inline std::int32_t toInt32(const char* text, std::int32_t fallback) { return toInt(text, fallback); }
+inline std::int64_t toInt64(std::string_view text, std::int64_t fallback) { return toInt(text, fallback); }
+inline std::optional<std::int32_t> parseInt32(std::string_view text) { return parseInt<std::int32_t>(text); }
+inline std::optional<std::int64_t> parseInt64(std::string_view text) { return parseInt<std::int64_t>(text); }
 
 } // namespace zz
