@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include "support/qt_bench_main.h"
+#include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -29,13 +30,11 @@ public:
 
 struct Workspace {
     Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zz_bench_can_XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        state.activeProjectFolder = pattern;
+        state.activeProjectFolder = folder.path();
         zz::Set_Files(state);
         catalog.resetToEnglish();
     }
-    ~Workspace() { std::filesystem::remove_all(state.activeProjectFolder); }
+    zz::test::TempFolder folder;
     zz::AppState state;
     zz::Catalog catalog;
     SilentPrompter prompter;

@@ -5,6 +5,7 @@
 #include "common/xml_access.h"
 #include "image/compile.h"
 #include "shell/project_paths.h"
+#include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -73,12 +74,11 @@ void writeVariables(const std::filesystem::path& file) {
     save(doc, file);
 }
 
-const std::filesystem::path& maximalProject() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zz_bench_compile_XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        const std::filesystem::path f = pattern;
-        const zz::ProjectPaths paths = zz::projectPaths(f);
+// Written once, into a folder removed when the program ends.
+struct MaximalProject {
+    zz::test::TempFolder folder;
+    MaximalProject() {
+        const zz::ProjectPaths paths = zz::projectPaths(folder.path());
         pugi::xml_document parGen;
         pugi::xml_node r = parGen.append_child("Par_Gen");
         addTextElement(r, "EtherCAT_Slave_Name", "Bench");
@@ -88,9 +88,12 @@ const std::filesystem::path& maximalProject() {
         writeRules(paths.canSend(), "Transmit_Frames", true);
         writeGroups(paths.etherCATGroup());
         writeVariables(paths.etherCATSlave());
-        return f;
-    }();
-    return folder;
+    }
+};
+
+const std::filesystem::path& maximalProject() {
+    static const MaximalProject project;
+    return project.folder.path();
 }
 
 bool compileOnce(const std::filesystem::path& folder) {
@@ -144,12 +147,4 @@ BENCHMARK(BM_CompileOverParseFloor)->Unit(benchmark::kMicrosecond)->Repetitions(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(maximalProject(), ec);
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 #include "parameters/par_gen.h"
 
 #include "parameters/par_gen_check.h"
+#include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -9,13 +10,9 @@
 
 namespace {
 
-std::filesystem::path benchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zz_bench_pargen_XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+const std::filesystem::path& benchFolder() {
+    static const zz::test::TempFolder folder;
+    return folder.path();
 }
 
 void BM_LoadAndCheckParGen(benchmark::State& state) {

@@ -2,7 +2,7 @@
 #include "can/can_rule_file.h"
 #include "can/can_rule_table.h"
 #include "catalog/catalog.h"
-#include "common/atomic_file.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -74,16 +74,7 @@ TEST(CanRuleFile, DamagedMissingAndOversizedFilesAreReportedNotTrusted) {
 
 class CanRuleFileOnDisk : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("can_rules_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string read(const std::filesystem::path& p) {
-        std::string s;
-        readWholeFile(p, s);
-        return s;
-    }
+    test::TempFolder dir;
 };
 
 TEST_F(CanRuleFileOnDisk, EveryAttributeRoundTripsAsTypedAndOnlyUsedRowsAreSaved) {
@@ -95,14 +86,14 @@ TEST_F(CanRuleFileOnDisk, EveryAttributeRoundTripsAsTypedAndOnlyUsedRowsAreSaved
     hidden.text[Tx::CobId] = "  ";
     const std::vector<Tx> rules = {odd, disabled, hidden, goodTx()};
 
-    const auto path = dir / Tx::kFileName;
+    const auto path = dir.path() / Tx::kFileName;
     ASSERT_TRUE(saveCanRules(rules, path).ok);
     const auto back = loadCanRules<Tx>(path);
     ASSERT_EQ(back.rules.size(), 2u) << "the rows from the first empty CobID on are not saved";
     EXPECT_EQ(back.rules[0].text, odd.text);
     EXPECT_EQ(back.rules[1].text[Tx::Enable], "N");
 
-    const std::string bytes = read(path);
+    const std::string bytes = test::readText(path);
     EXPECT_NE(bytes.find("<Transmit_Frames>"), std::string::npos);
     EXPECT_NE(bytes.find("<!--SW_VERSION = 1.003-->"), std::string::npos);
     // Attributes in file order.
@@ -115,16 +106,16 @@ TEST_F(CanRuleFileOnDisk, EveryAttributeRoundTripsAsTypedAndOnlyUsedRowsAreSaved
 }
 
 TEST_F(CanRuleFileOnDisk, NoRulesWriteTheRootAndCommentOnly) {
-    const auto path = dir / Rx::kFileName;
+    const auto path = dir.path() / Rx::kFileName;
     ASSERT_TRUE(saveCanRules(std::vector<Rx>{}, path).ok);
-    const std::string bytes = read(path);
+    const std::string bytes = test::readText(path);
     EXPECT_NE(bytes.find("<Receive_Frames />"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.find("<row"), std::string::npos);
 }
 
 TEST_F(CanRuleFileOnDisk, AFailedSaveIsReportedAndReplacesNothing) {
     // A folder where the file should be: the save cannot replace it, whoever runs the test.
-    const auto path = dir / Rx::kFileName;
+    const auto path = dir.path() / Rx::kFileName;
     std::filesystem::create_directories(path / "keep");
     const SaveResult r = saveCanRules(std::vector<Rx>{goodRx()}, path);
     EXPECT_FALSE(r.ok);
@@ -133,7 +124,7 @@ TEST_F(CanRuleFileOnDisk, AFailedSaveIsReportedAndReplacesNothing) {
 }
 
 TEST_F(CanRuleFileOnDisk, FileCheckReportsWhatTheEditorWouldOnOk) {
-    const auto path = dir / Rx::kFileName;
+    const auto path = dir.path() / Rx::kFileName;
     EXPECT_EQ(checkCanRuleFile<Rx>(path), std::nullopt) << "a missing file is an empty list";
     std::ofstream(path) << "<Receive_Frames><row";
     EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(91).then(path.string()));

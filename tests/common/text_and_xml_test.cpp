@@ -1,6 +1,7 @@
 #include "common/atomic_file.h"
 #include "common/text.h"
 #include "common/xml_access.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -99,8 +100,8 @@ TEST(XmlAccess, SameTextComparesAWholeTextWithALiteral) {
 }
 
 TEST(XmlAccess, ProjectFileEndsWithTheVersionCommentAfterTheRoot) {
-    const auto dir = std::filesystem::temp_directory_path() / "zz_xml_test";
-    std::filesystem::create_directories(dir);
+    const test::TempFolder temp;
+    const auto& dir = temp.path();
     pugi::xml_document doc;
     auto root = doc.append_child("Par_Gen");
     addTextElement(root, "A", " x ");
@@ -115,12 +116,11 @@ TEST(XmlAccess, ProjectFileEndsWithTheVersionCommentAfterTheRoot) {
     std::string bytes;
     ASSERT_TRUE(readWholeFile(dir / "p.xml", bytes));
     EXPECT_NE(bytes.find("</Par_Gen>\n<!--SW_VERSION = 1.003-->"), std::string::npos) << bytes;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "zz_atomic_test";
-    std::filesystem::remove_all(dir);
+    const test::TempFolder temp;
+    const auto& dir = temp.path();
     std::filesystem::create_directories(dir / "sub");
     ASSERT_TRUE(writeFileAtomically(dir / "a.bin", "old").ok);
     // The second target is a folder: neither file may change.
@@ -139,7 +139,6 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const auto noFolder = writeFileAtomically(dir / "missing" / "x.bin", "x");
     EXPECT_FALSE(noFolder.ok);
     EXPECT_EQ(noFolder.file, dir / "missing" / "x.bin");
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

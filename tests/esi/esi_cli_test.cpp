@@ -1,4 +1,3 @@
-#include "common/atomic_file.h"
 #include "esi/esi_project.h"
 
 #include <algorithm>
@@ -17,13 +16,11 @@ struct CliRun {
 
 // Runs `zadezorere-cli esi ARGS`, capturing its error stream.
 CliRun runEsi(const TempProject& p, const std::string& args) {
-    const std::filesystem::path errFile = p.folder / "stderr.txt";
+    const std::filesystem::path errFile = p.folder() / "stderr.txt";
     const std::string cmd =
         std::string("'") + ZZ_CLI_PATH + "' esi " + args + " 2> '" + errFile.string() + "'";
     const int raw = std::system(cmd.c_str());
-    std::string err;
-    readWholeFile(errFile, err);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readText(errFile)};
 }
 
 std::string quoted(const std::filesystem::path& p) {
@@ -32,41 +29,35 @@ std::string quoted(const std::filesystem::path& p) {
     return out;
 }
 
-std::string contentOf(const std::filesystem::path& p) {
-    std::string bytes;
-    readWholeFile(p, bytes);
-    return bytes;
-}
-
 TEST(EsiCommand, WritesTheDescriptionAndReplacesAFileOnlyWithForce) {
     TempProject p;
     p.writeVariables({{"Y", "Int16", "2", "w"}}, {});
-    const std::filesystem::path out = p.folder / "device.xml";
+    const std::filesystem::path out = p.folder() / "device.xml";
 
-    CliRun r = runEsi(p, quoted(p.folder) + " " + quoted(out));
+    CliRun r = runEsi(p, quoted(p.folder()) + " " + quoted(out));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(contentOf(out), p.esi());
+    EXPECT_EQ(test::readText(out), p.esi());
 
     p.writeFile("device.xml", "keep me");
-    r = runEsi(p, quoted(p.folder) + " " + quoted(out));
+    r = runEsi(p, quoted(p.folder()) + " " + quoted(out));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
-    EXPECT_EQ(contentOf(out), "keep me");
+    EXPECT_EQ(test::readText(out), "keep me");
 
-    r = runEsi(p, "--force " + quoted(p.folder) + " " + quoted(out));
+    r = runEsi(p, "--force " + quoted(p.folder()) + " " + quoted(out));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(contentOf(out), p.esi());
+    EXPECT_EQ(test::readText(out), p.esi());
 }
 
 TEST(EsiCommand, ReportsAFileThatCannotBeCreatedAndWarnsOfDamagedProjectFiles) {
     TempProject p;
-    CliRun r = runEsi(p, quoted(p.folder) + " " + quoted(p.folder / "missing" / "device.xml"));
+    CliRun r = runEsi(p, quoted(p.folder()) + " " + quoted(p.folder() / "missing" / "device.xml"));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("missing"), std::string::npos) << r.err;
 
     p.writeFile("EtherCAT_Slave.xml", "<EtherCAT_Slave>");
-    r = runEsi(p, quoted(p.folder) + " " + quoted(p.folder / "device.xml"));
+    r = runEsi(p, quoted(p.folder()) + " " + quoted(p.folder() / "device.xml"));
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("EtherCAT_Slave.xml is damaged"), std::string::npos) << r.err;
 }
@@ -75,16 +66,16 @@ TEST(EsiCommand, UsageErrorsExitWithTwo) {
     TempProject p;
     const std::string cases[] = {
         "",
-        quoted(p.folder),
-        quoted(p.folder) + " a.xml b.xml",
-        quoted(p.folder / "no such project") + " " + quoted(p.folder / "device.xml"),
+        quoted(p.folder()),
+        quoted(p.folder()) + " a.xml b.xml",
+        quoted(p.folder() / "no such project") + " " + quoted(p.folder() / "device.xml"),
     };
     for (const std::string& args : cases) {
         const CliRun r = runEsi(p, args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(p.folder / "device.xml"));
+    EXPECT_FALSE(std::filesystem::exists(p.folder() / "device.xml"));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(EsiDataType, ThreeDigitsPadsToThreePlaces) {
 
 TEST(EsiData, MissingFilesGiveTheDefaultIdentityAndNoEntries) {
     TempProject p;
-    const EsiData d = Read_ESI_Data(p.folder);
+    const EsiData d = Read_ESI_Data(p.folder());
     EXPECT_EQ(d.deviceName, "EtherCAT Slave");
     EXPECT_EQ(d.revisionNumber, 0u);
     EXPECT_EQ(d.nodeAddress, 1);
@@ -86,7 +86,7 @@ TEST(EsiData, ReadsTheIdentityValueByValue) {
     for (const Case& c : cases) {
         TempProject p;
         p.writeParGen(c.revision, c.name, c.node);
-        const EsiData d = Read_ESI_Data(p.folder);
+        const EsiData d = Read_ESI_Data(p.folder());
         EXPECT_EQ(d.revisionNumber, c.expectedRevision) << c.revision;
         EXPECT_EQ(d.deviceName, c.expectedName);
         EXPECT_EQ(d.nodeAddress, c.expectedNode) << c.node;
@@ -98,7 +98,7 @@ TEST(EsiData, DamagedFilesGiveTheDefaultsAndSaySo) {
     TempProject p;
     p.writeFile("ParGen.xml", "<Par_Gen><EtherCAT_Slave_Name>x</EtherCAT_Slave_Name>");
     p.writeFile("EtherCAT_Slave.xml", "<EtherCAT_Slave><EtherCAT_Slave_Variables>");
-    const EsiData d = Read_ESI_Data(p.folder);
+    const EsiData d = Read_ESI_Data(p.folder());
     EXPECT_EQ(d.deviceName, "EtherCAT Slave");
     EXPECT_TRUE(d.inputs.empty());
     EXPECT_EQ(d.parGenStatus, LoadStatus::Damaged);
@@ -114,7 +114,7 @@ TEST(EsiData, OnlyRowsEnabledWithExactlyYBecomeEntriesInFileOrder) {
                       {" Y", "Int8", "1", "blank"},
                       {"Y", "UInt16", "2", "b"}},
                      {{"Y", "Float32", "4", "out"}, {"N", "Bool", "1", "off"}});
-    const EsiData d = Read_ESI_Data(p.folder);
+    const EsiData d = Read_ESI_Data(p.folder());
     const std::vector<TEtherCAT_Rule> inputs = {{"SINT", 8, "a"}, {"UINT", 16, "b"}};
     const std::vector<TEtherCAT_Rule> outputs = {{"REAL", 32, "out"}};
     EXPECT_EQ(d.inputs, inputs);
@@ -153,7 +153,7 @@ TEST(EsiData, InputByteCountPlacesTheOutputsSyncManager) {
     for (const Case& c : cases) {
         TempProject p;
         p.writeVariables(c.inputs, {{"Y", "Array", "100", "outputs do not count"}});
-        EXPECT_EQ(Read_ESI_Data(p.folder).inputByteCount, c.bytes) << c.what;
+        EXPECT_EQ(Read_ESI_Data(p.folder()).inputByteCount, c.bytes) << c.what;
         EXPECT_EQ(test::outputsSyncManagerStart(p.esi()), c.outputsStart) << c.what;
     }
 }
@@ -163,7 +163,7 @@ TEST(EsiData, RowsOfAFileWithoutTheDirectionElementsAreNotRead) {
     p.writeFile("EtherCAT_Slave.xml", R"(<EtherCAT_Slave><EtherCAT_Slave_To_Master>)"
                                       R"(<row Enable="Y" Type="Int8" Length="1" Name="a"/>)"
                                       R"(</EtherCAT_Slave_To_Master></EtherCAT_Slave>)");
-    EXPECT_TRUE(Read_ESI_Data(p.folder).inputs.empty());
+    EXPECT_TRUE(Read_ESI_Data(p.folder()).inputs.empty());
 }
 
 } // namespace

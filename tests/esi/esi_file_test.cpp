@@ -176,7 +176,7 @@ TEST(EsiFile, NamesWithReservedAndNonAsciiCharactersReadBackUnchanged) {
         p.writeParGen("1", name.c_str(), "1");
         p.writeVariables({{"Y", "Int8", "1", name.c_str()}}, {{"Y", "Int8", "1", name.c_str()}});
         // The project files themselves may normalise line breaks; the description must keep what they hold.
-        const EsiData read = Read_ESI_Data(p.folder);
+        const EsiData read = Read_ESI_Data(p.folder());
         ASSERT_EQ(read.inputs.size(), 1u);
         const std::string esi = composeEsiFile(read);
         pugi::xml_document doc;
@@ -255,15 +255,15 @@ TEST(EsiPicture, IsASixteenByFourteenWindowsBitmapDrawnFromThePattern) {
 TEST(EsiFile, WriteReplacesAnExistingFileAndReportsAFolderThatCannotBeWritten) {
     TempProject p;
     p.writeVariables({{"Y", "Int8", "1", "i"}}, {});
-    const std::filesystem::path out = p.folder / "device.xml";
+    const std::filesystem::path out = p.folder() / "device.xml";
     p.writeFile("device.xml", "old");
-    ASSERT_TRUE(Create_ESI_File(p.folder, out).ok);
+    ASSERT_TRUE(Create_ESI_File(p.folder(), out).ok);
     EXPECT_EQ(readFile(out), p.esi());
 
-    const SaveResult missingFolder = Create_ESI_File(p.folder, p.folder / "no such folder" / "device.xml");
+    const SaveResult missingFolder = Create_ESI_File(p.folder(), p.folder() / "no such folder" / "device.xml");
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.error.empty());
-    const SaveResult isFolder = Create_ESI_File(p.folder, p.folder);
+    const SaveResult isFolder = Create_ESI_File(p.folder(), p.folder());
     EXPECT_FALSE(isFolder.ok);
 }
 
@@ -288,13 +288,13 @@ class EsiSchema : public ::testing::Test {
 TEST_F(EsiSchema, WrittenFilesAreValid) {
     EXPECT_TRUE(valid(kMixedExpected));
     TempProject empty;
-    ASSERT_TRUE(Create_ESI_File(empty.folder, empty.folder / "empty.esi.xml").ok);
-    EXPECT_TRUE(valid(empty.folder / "empty.esi.xml"));
+    ASSERT_TRUE(Create_ESI_File(empty.folder(), empty.folder() / "empty.esi.xml").ok);
+    EXPECT_TRUE(valid(empty.folder() / "empty.esi.xml"));
     TempProject many;
     many.writeVariables(repeated({"Y", "Bool", "1", "b<&>\xC3\xA9"}, 40),
                         repeated({"Y", "String", "10", "s"}, 17));
-    ASSERT_TRUE(Create_ESI_File(many.folder, many.folder / "many.esi.xml").ok);
-    EXPECT_TRUE(valid(many.folder / "many.esi.xml"));
+    ASSERT_TRUE(Create_ESI_File(many.folder(), many.folder() / "many.esi.xml").ok);
+    EXPECT_TRUE(valid(many.folder() / "many.esi.xml"));
 }
 
 } // namespace

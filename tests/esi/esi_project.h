@@ -2,10 +2,9 @@
 // A throw-away project folder for the slave description tests, with helpers that write its two
 // source files and summarise the process-data objects of a written description.
 #include "esi/esi_writer.h"
+#include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -26,20 +25,9 @@ inline std::vector<VarRow> repeated(VarRow row, int times) {
 
 class TempProject {
   public:
-    TempProject() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "esi-test-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-    }
-    ~TempProject() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    TempProject(const TempProject&) = delete;
-    TempProject& operator=(const TempProject&) = delete;
+    const std::filesystem::path& folder() const { return temp_.path(); }
 
-    void writeFile(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
+    void writeFile(const std::string& name, const std::string& bytes) const { temp_.write(name, bytes); }
 
     void writeParGen(const char* revision, const char* name, const char* node) const {
         pugi::xml_document doc;
@@ -47,7 +35,7 @@ class TempProject {
         if (revision) root.append_child("EtherCAT_Slave_Revision_Number").text().set(revision);
         if (name) root.append_child("EtherCAT_Slave_Name").text().set(name);
         if (node) root.append_child("EtherCAT_Slave_Node_Address").text().set(node);
-        doc.save_file((folder / "ParGen.xml").c_str());
+        doc.save_file((folder() / "ParGen.xml").c_str());
     }
 
     void writeVariables(const std::vector<VarRow>& slaveToMaster,
@@ -65,12 +53,13 @@ class TempProject {
         };
         fill(vars.append_child("EtherCAT_Slave_To_Master"), slaveToMaster);
         fill(vars.append_child("EtherCAT_Master_To_Slave"), masterToSlave);
-        doc.save_file((folder / "EtherCAT_Slave.xml").c_str());
+        doc.save_file((folder() / "EtherCAT_Slave.xml").c_str());
     }
 
-    std::string esi() const { return composeEsiFile(Read_ESI_Data(folder)); }
+    std::string esi() const { return composeEsiFile(Read_ESI_Data(folder())); }
 
-    std::filesystem::path folder;
+  private:
+    TempFolder temp_;
 };
 
 // The process-data objects of one kind ("RxPdo" or "TxPdo"), one line each: its index and name, then

@@ -1,7 +1,9 @@
 #pragma once
 // Runs the built command-line tool with its output and error streams kept apart. Outside sanitizer
 // builds the run gets a 1 GiB address-space limit, so a reader that does not stay bounded fails.
-#include <cstdio>
+#include "support/temp_folder.h"
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -26,17 +28,6 @@ inline constexpr const char* kMemoryLimit = "ulimit -v 1048576; ";
 inline constexpr const char* kMemoryLimit = "ulimit -v 1048576; ";
 #endif
 
-inline std::string slurp(const std::filesystem::path& p) {
-    std::string s;
-    if (FILE* f = std::fopen(p.c_str(), "rb")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) s.append(buffer, n);
-        std::fclose(f);
-    }
-    return s;
-}
-
 // `arguments` are already quoted; `scratch` receives the two stream files.
 inline CliRun runCli(const std::string& arguments, const std::filesystem::path& scratch) {
     const auto out = scratch / "cli.out";
@@ -46,8 +37,8 @@ inline CliRun runCli(const std::string& arguments, const std::filesystem::path& 
     const int raw = std::system(command.c_str());
     CliRun r;
     r.exitCode = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
+    r.out = test::readText(out);
+    r.err = test::readText(err);
     return r;
 }
 

@@ -3,6 +3,7 @@
 // can be created in. Each failure is reported, the previous file stays as it was and nothing is left
 // behind; the bank pair is never mixed from two compiles.
 #include "hostile/hostile_files.h"
+#include "support/temp_folder.h"
 
 #include "can/can_rule_file.h"
 #include "catalog/catalog.h"
@@ -177,7 +178,7 @@ protected:
         EXPECT_EQ(leftovers(folder), std::vector<std::string>());
     }
 
-    TempFolder temp;
+    test::TempFolder temp;
     fs::path folder;
     std::string previous;
 };
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(EverySave, FailingDisk, testing::ValuesIn([] {
 
 // The compile writes bank 1 completely and fails on bank 2: both files must stay from the earlier compile.
 TEST(FailingDiskBankPair, FailureBetweenTheTwoBankFilesKeepsTheEarlierPair) {
-    TempFolder temp;
+    test::TempFolder temp;
     const SaveKind& banks = *std::find_if(std::begin(kSaves), std::end(kSaves),
                                           [](const SaveKind& k) { return std::string(k.name) == "bank pair"; });
     banks.prepare(temp.path(), 0);

@@ -1,6 +1,7 @@
 // Names read from the settings file pick files only inside their own folders: a language name or a last
 // project name that would leave LANGUAGE or PROJECTS is treated as unknown.
 #include "hostile/hostile_files.h"
+#include "support/temp_folder.h"
 
 #include "catalog/catalog.h"
 #include "shell/settings.h"
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(writeSettings(s, program / "Zadezorere.xml").ok);
     }
 
-    TempFolder temp;
+    test::TempFolder temp;
     fs::path program;
 };
 

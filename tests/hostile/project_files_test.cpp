@@ -3,6 +3,7 @@
 // line, nothing is written on failure and no project file changes.
 #include "hostile/cli_run.h"
 #include "hostile/hostile_files.h"
+#include "support/temp_folder.h"
 
 #include "image/compile_project.h"
 #include "shell/project_paths.h"
@@ -53,7 +54,7 @@ protected:
     bool damaged() const { return GetParam().hostile->expect == Expect::Damaged; }
     void expectProjectFileUnchanged() const { EXPECT_TRUE(readFile(hostileFile) == bytes) << "the file changed"; }
 
-    TempFolder temp;
+    test::TempFolder temp;
     fs::path project;
     fs::path hostileFile;
     std::string bytes;

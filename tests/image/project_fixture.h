@@ -2,11 +2,10 @@
 // A throw-away project folder for compile tests, with helpers to write its files and read the banks.
 #include "image/byte_order.h"
 #include "image/compile.h"
+#include "support/temp_folder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -15,24 +14,12 @@ namespace zz::test {
 
 class TempProject {
 public:
-    TempProject() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zz-image-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder_ / "bin");
-    }
-    ~TempProject() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    TempProject(const TempProject&) = delete;
-    TempProject& operator=(const TempProject&) = delete;
+    TempProject() { std::filesystem::create_directories(folder_.path() / "bin"); }
 
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path file(const std::string& name) const { return folder_.file(name); }
 
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-    }
+    void write(const std::string& name, const std::string& text) const { folder_.write(name, text); }
     // The common files: the root element holding `body`.
     void parGen(const std::string& body) const { write("ParGen.xml", "<Par_Gen>" + body + "</Par_Gen>"); }
     void receive(const std::string& rows) const {
@@ -55,18 +42,18 @@ public:
 
     // Compiles with "." as the decimal separator unless told otherwise; fails the test on a failure.
     CompiledBanks compile(char separator = '.') const {
-        CompileResult r = compileProject(folder_, separator);
+        CompileResult r = compileProject(folder(), separator);
         EXPECT_FALSE(r.failure.has_value());
         return r.banks;
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = readText(p);
+    return {bytes.begin(), bytes.end()};
 }
 
 inline std::vector<std::uint8_t> slice(const std::vector<std::uint8_t>& b, std::size_t offset, std::size_t n) {

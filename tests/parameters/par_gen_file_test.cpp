@@ -1,7 +1,7 @@
 #include "common/atomic_file.h"
 #include "parameters/par_gen.h"
+#include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -14,25 +14,18 @@ const fs::path kFixtures = fs::path(ZZ_FIXTURES_DIR) / "parameters";
 
 class ParGenFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zz_pargen_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string savedBytes(const ParGen& values) {
-        EXPECT_TRUE(saveParGen(values, dir / "ParGen.xml").ok);
+        EXPECT_TRUE(saveParGen(values, dir.file("ParGen.xml")).ok);
         std::string bytes;
-        EXPECT_TRUE(readWholeFile(dir / "ParGen.xml", bytes));
+        EXPECT_TRUE(readWholeFile(dir.file("ParGen.xml"), bytes));
         return bytes;
     }
 
-    fs::path dir;
+    test::TempFolder dir;
 };
 
 TEST_F(ParGenFile, MissingFileAndRootOnlyFileGiveTheEditorDefaults) {
-    const LoadedParGen missing = loadParGen(dir / "ParGen.xml");
+    const LoadedParGen missing = loadParGen(dir.file("ParGen.xml"));
     EXPECT_EQ(missing.status, LoadStatus::Missing);
     EXPECT_EQ(missing.values, ParGen{});
     const LoadedParGen rootOnly = loadParGenBuffer("<Par_Gen/>");
@@ -107,7 +100,7 @@ TEST_F(ParGenFile, HandEditedFileLoadsByNameAndSavesInTableOrder) {
     EXPECT_NE(bytes.find("<Eth_Conn_DHCP_WiFi>0</Eth_Conn_DHCP_WiFi>"), std::string::npos);
     EXPECT_NE(bytes.find("<Eth_Conn_DHCP_Cable>0</Eth_Conn_DHCP_Cable>"), std::string::npos);
     EXPECT_LT(bytes.find("<Eth_Conn_Device_Name>"), bytes.find("<Ethernet_EN_GAT>"));
-    EXPECT_EQ(loadParGen(dir / "ParGen.xml").values, expected);
+    EXPECT_EQ(loadParGen(dir.file("ParGen.xml")).values, expected);
 }
 
 TEST_F(ParGenFile, BitRateTextsOutsideTheTable) {
@@ -132,10 +125,10 @@ TEST_F(ParGenFile, DamagedFileGivesTheDefaultsAndItsStatus) {
 }
 
 TEST_F(ParGenFile, SaveIntoAMissingFolderFailsAndSaysWhy) {
-    const SaveResult r = saveParGen(ParGen{}, dir / "gone" / "ParGen.xml");
+    const SaveResult r = saveParGen(ParGen{}, dir.file("gone") / "ParGen.xml");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_FALSE(fs::exists(dir.file("gone")));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// A fresh, empty folder for one core test, removed with everything in it when the test ends. No Qt, so
-// core test programs can use it without the UI library.
+// A fresh, empty folder for one core test or benchmark, removed with everything in it when it ends, and
+// the plain reading and writing of a file's bytes. No Qt and no test framework, so core test programs
+// and benchmarks can use it without the UI library.
+#include "common/atomic_file.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,18 @@
 #include <string_view>
 
 namespace zz::test {
+
+// Puts literal bytes in a file, replacing it.
+inline void writeText(const std::filesystem::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string readText(const std::filesystem::path& file) {
+    std::string bytes;
+    readWholeFile(file, bytes);
+    return bytes;
+}
 
 class TempFolder {
 public:
@@ -31,17 +46,12 @@ public:
     std::filesystem::path write(const std::filesystem::path& relative, std::string_view bytes) const {
         const auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        writeText(file, bytes);
         return file;
     }
 
 private:
     std::filesystem::path path_;
 };
-
-// Puts literal bytes in a file, replacing it.
-inline void writeText(const std::filesystem::path& file, std::string_view text) {
-    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 } // namespace zz::test

@@ -1,4 +1,5 @@
 #include "support/run_cli.h"
+#include "support/temp_folder.h"
 #include "update/fake_updater.h"
 
 #include "common/xml_access.h"
@@ -20,27 +21,21 @@ using zz::test::shellQuoted;
 
 namespace fs = std::filesystem;
 
-
-
-
 class CliUpdate : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zz-cli-update-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        program = root / "prog";
-        project = root / "Plant1";
         fs::create_directories(program / "MASTER");
         fs::create_directories(project);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static bool loopbackAnswers() {
         return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
     }
     std::string folders() const { return shellQuoted(project) + " --program-folder " + shellQuoted(program); }
 
-    fs::path root, program, project;
+    test::TempFolder root;
+    fs::path program = root.file("prog");
+    fs::path project = root.file("Plant1");
 };
 
 TEST_F(CliUpdate, RunsEveryStageAndTheUpdaterFindsItsJob) {
@@ -110,7 +105,7 @@ TEST_F(CliUpdate, UsageErrorsStopBeforeAnything) {
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_EQ(run.output.find("compile: "), std::string::npos) << run.output;
     }
-    EXPECT_EQ(runCli("update " + shellQuoted(root / "missing") + " --ip 10.0.0.1").status, 2);
+    EXPECT_EQ(runCli("update " + shellQuoted(root.file("missing")) + " --ip 10.0.0.1").status, 2);
 }
 
 } // namespace

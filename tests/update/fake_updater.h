@@ -2,6 +2,8 @@
 // A stand-in for the external updater: a shell script named like the updater that records how it was
 // started (its arguments and working folder, one record per start) and copies the job it found beside
 // itself.
+#include "support/temp_folder.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,11 +42,6 @@ inline void releaseFakeUpdater(const std::filesystem::path& folder) {
     std::ofstream(folder / "go").close();
     for (int i = 0; i < 1000 && std::filesystem::exists(folder / "go"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
-inline std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace zz::test

@@ -2,6 +2,7 @@
 
 #include "common/fixed_texts.h"
 #include "common/xml_access.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Elements = std::vector<std::pair<std::string, std::string>>;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zz-job-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
 
 Elements childrenOf(pugi::xml_node parent) {
     Elements out;
@@ -56,9 +48,9 @@ Elements operation(const std::string& file, const char* start, const char* bankT
 }
 
 TEST(UpdateJob, EveryOptionAndReadBackStateWritesItsOperations) {
-    TempFolder program;
-    const fs::path master = program.path / "MASTER";
-    const fs::path project = program.path / "PROJECTS" / "Plant1";
+    const test::TempFolder program;
+    const fs::path master = program.path() / "MASTER";
+    const fs::path project = program.path() / "PROJECTS" / "Plant1";
     const std::string firmware = (master / "Zed48E26.sim").string();
     const std::string bank1 = (project / "bin" / "bank1.bin").string();
     const std::string bank2 = (project / "bin" / "bank2.bin").string();
@@ -86,10 +78,10 @@ TEST(UpdateJob, EveryOptionAndReadBackStateWritesItsOperations) {
         SCOPED_TRACE("option " + std::to_string(static_cast<int>(c.option)) + " read back " +
                      std::to_string(c.readBack));
         const UpdateJob job{"192.168.2.205", c.option, c.readBack, master, project};
-        ASSERT_TRUE(writeUpdateJob(job, program.path).ok);
+        ASSERT_TRUE(writeUpdateJob(job, program.path()).ok);
 
         XmlFile f;
-        loadXml(program.path / "Ethernet_Update.xml", f);
+        loadXml(program.path() / "Ethernet_Update.xml", f);
         ASSERT_EQ(f.status, LoadStatus::Loaded);
         const pugi::xml_node root = f.root();
         EXPECT_STREQ(root.name(), "Ethernet_Update");
@@ -136,22 +128,22 @@ TEST(UpdateJob, OptionPositionsOutsideTheListGiveTheFirstOption) {
 }
 
 TEST(UpdateJob, ReplacesAnEarlierJobAndReportsAFileThatCannotBeWritten) {
-    TempFolder program;
-    UpdateJob job{"10.0.0.7", UpdateOption::Firmware, true, program.path / "MASTER", program.path / "P"};
-    ASSERT_TRUE(writeUpdateJob(job, program.path).ok);
+    const test::TempFolder program;
+    UpdateJob job{"10.0.0.7", UpdateOption::Firmware, true, program.path() / "MASTER", program.path() / "P"};
+    ASSERT_TRUE(writeUpdateJob(job, program.path()).ok);
     job.deviceAddress = "10.0.0.8";
-    ASSERT_TRUE(writeUpdateJob(job, program.path).ok);
+    ASSERT_TRUE(writeUpdateJob(job, program.path()).ok);
     XmlFile f;
-    loadXml(updateJobPath(program.path), f);
+    loadXml(updateJobPath(program.path()), f);
     EXPECT_EQ(childText(f.root(), "IP_Address_Dev", ""), "10.0.0.8");
 
-    const auto missing = writeUpdateJob(job, program.path / "no-such-folder");
+    const auto missing = writeUpdateJob(job, program.path() / "no-such-folder");
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("Ethernet_Update.xml"), std::string::npos) << missing.error;
 
-    fs::remove(updateJobPath(program.path));
-    fs::create_directory(updateJobPath(program.path)); // a folder in the job file's place
-    EXPECT_FALSE(writeUpdateJob(job, program.path).ok);
+    fs::remove(updateJobPath(program.path()));
+    fs::create_directory(updateJobPath(program.path())); // a folder in the job file's place
+    EXPECT_FALSE(writeUpdateJob(job, program.path()).ok);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Both CAN rule editors driven through their widgets, on a temporary project.
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
-#include "common/atomic_file.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QAbstractItemModelTester>
@@ -13,19 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
 
 using namespace zz;
 
 namespace {
 
-void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::string readText(const std::filesystem::path& p) {
-    std::string s;
-    readWholeFile(p, s);
-    return s;
-}
+using zz::test::readText;
+using zz::test::writeText;
 
 struct Editor {
     CanRulesDialog& dialog;

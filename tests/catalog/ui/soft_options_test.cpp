@@ -3,6 +3,7 @@
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/ui/maker_links.h"
 #include "support/local_http_server.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QCheckBox>
@@ -12,17 +13,13 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 
 using zz::TFSoftOptions;
 using zz::test::LocalHttpServer;
 using zz::test::TestWorkspace;
+using zz::test::writeText;
 
 namespace {
-
-void writeFile(const std::filesystem::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-}
 
 void writeFlag(const std::filesystem::path& file, Qt::GlobalColor colour) {
     QImage image(48, 48, QImage::Format_RGB32);
@@ -57,15 +54,15 @@ private slots:
         TestWorkspace ws;
         for (const char* name :
              {"English", "deutsch", "Italiano", "Español", "français", "Nederlands", "polski"})
-            writeFile(ws.state.languageFolder / (std::string(name) + ".lng"), "");
+            writeText(ws.state.languageFolder / (std::string(name) + ".lng"), "");
         // Never offered: a folder, a link, a read-only file, another extension.
         std::filesystem::create_directory(ws.state.languageFolder / "Folder.lng");
         std::filesystem::create_symlink(ws.state.languageFolder / "English.lng",
                                         ws.state.languageFolder / "Link.lng");
-        writeFile(ws.state.languageFolder / "Locked.lng", "");
+        writeText(ws.state.languageFolder / "Locked.lng", "");
         std::filesystem::permissions(ws.state.languageFolder / "Locked.lng",
                                      std::filesystem::perms::owner_read);
-        writeFile(ws.state.languageFolder / "Notes.txt", "");
+        writeText(ws.state.languageFolder / "Notes.txt", "");
 
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
@@ -105,7 +102,7 @@ private slots:
         TestWorkspace ws;
         const auto& folder = ws.state.languageFolder;
         for (const char* name : {"Deutsch", "Italiano"})
-            writeFile(folder / (std::string(name) + ".lng"), "");
+            writeText(folder / (std::string(name) + ".lng"), "");
         writeFlag(folder / "Italiano.bmp", Qt::green);
         writeFlag(folder / "DefaultFlag.bmp", Qt::gray);
         TFSoftOptions dialog(ws.ctx, nullptr);
@@ -116,7 +113,7 @@ private slots:
         };
         QCOMPARE(pixelOf("I_L1"), QColor(Qt::gray)); // Deutsch has no flag of its own
         QCOMPARE(pixelOf("I_L2"), QColor(Qt::green));
-        writeFile(folder / "Deutsch.bmp", "not a picture");
+        writeText(folder / "Deutsch.bmp", "not a picture");
         dialog.hide();
         dialog.show();
         QCOMPARE(pixelOf("I_L1"), QColor(Qt::gray)); // a flag that cannot be read counts as missing
@@ -131,8 +128,8 @@ private slots:
 
     void languageQuestionAndSwitch() {
         TestWorkspace ws;
-        writeFile(ws.state.languageFolder / "English.lng", "");
-        writeFile(ws.state.languageFolder / "Italiano.lng",
+        writeText(ws.state.languageFolder / "English.lng", "");
+        writeText(ws.state.languageFolder / "Italiano.lng",
                   "STR304 = \xC2\xB6Lingua selezionata : \xC2\xB6\nSTR305 = \xC2\xB6Pagina \xC2\xB6\n"
                   "STR309 = Abilita la connessione a Internet\n");
         TFSoftOptions dialog(ws.ctx, nullptr);
@@ -170,8 +167,8 @@ private slots:
     void switchOnTheSecondPageKeepsThatPage() {
         TestWorkspace ws;
         for (char c = 'A'; c <= 'G'; ++c)
-            writeFile(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
-        writeFile(ws.state.languageFolder / "G.lng", "STR305 = \xC2\xB6Seite \xC2\xB6\n");
+            writeText(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
+        writeText(ws.state.languageFolder / "G.lng", "STR305 = \xC2\xB6Seite \xC2\xB6\n");
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         dialog.Update_Lang_Page(2);
@@ -182,7 +179,7 @@ private slots:
 
     void languageFileGoneBeforeTheClickShowsEnglish() {
         TestWorkspace ws;
-        writeFile(ws.state.languageFolder / "Italiano.lng", "STR15 = Nuova configurazione\n");
+        writeText(ws.state.languageFolder / "Italiano.lng", "STR15 = Nuova configurazione\n");
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         std::filesystem::remove(ws.state.languageFolder / "Italiano.lng");
@@ -216,7 +213,7 @@ private slots:
 
     void okStoresTheChoicesAndCancelKeepsThem() {
         TestWorkspace ws;
-        writeFile(ws.state.languageFolder / "Italiano.lng", "");
+        writeText(ws.state.languageFolder / "Italiano.lng", "");
         TFSoftOptions dialog(ws.ctx, nullptr);
 
         dialog.show();

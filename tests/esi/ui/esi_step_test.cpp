@@ -1,7 +1,7 @@
 // Step 6 driven through the main window: the save dialog, the overwrite question and the file written.
-#include "common/atomic_file.h"
 #include "esi/esi_writer.h"
 #include "shell/ui/main_window.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QPushButton>
@@ -12,12 +12,6 @@ namespace zz {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(ZZ_FIXTURES_DIR) / "esi";
-
-std::string contentOf(const std::filesystem::path& p) {
-    std::string bytes;
-    readWholeFile(p, bytes);
-    return bytes;
-}
 
 } // namespace
 
@@ -51,7 +45,7 @@ class EsiStepTest : public QObject {
         QCOMPARE(request.filter, QString("EtherCAT ESI File (*.xml)"));
         QCOMPARE(request.defaultSuffix, QString("xml"));
         QVERIFY(s.ws.prompter.shown.empty());
-        QCOMPARE(contentOf(out), contentOf(kFixtures / "mixed_project.esi.xml"));
+        QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
     }
 
     void cancelWritesNothing() {
@@ -75,7 +69,7 @@ class EsiStepTest : public QObject {
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("confirm"));
         QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(1105));
-        QCOMPARE(contentOf(out), std::string("earlier description"));
+        QCOMPARE(test::readText(out), std::string("earlier description"));
     }
 
     void yesToTheOverwriteQuestionReplacesTheFile() {
@@ -86,7 +80,7 @@ class EsiStepTest : public QObject {
         s.ws.prompter.confirmAnswers.push_back(true);
         s.click();
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
-        QCOMPARE(contentOf(out), contentOf(kFixtures / "mixed_project.esi.xml"));
+        QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
     }
 
     void aFileThatCannotBeCreatedIsReported() {

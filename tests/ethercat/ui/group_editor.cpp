@@ -1,7 +1,6 @@
 // The EtherCAT groups editor driven through its widgets: filling from the file, the row buttons with
 // their boxes, the check on OK and what reaches the file.
 #include "support/temp_folder.h"
-#include "common/atomic_file.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
@@ -10,19 +9,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <fstream>
 
 using namespace zz;
 
 namespace {
 
+using zz::test::readText;
 using zz::test::writeText;
-
-std::string readText(const std::filesystem::path& p) {
-    std::string s;
-    readWholeFile(p, s);
-    return s;
-}
 
 struct GroupEditor {
     explicit GroupEditor(test::TestWorkspace& ws) : dialog(ws.ctx, nullptr) {}

@@ -1,7 +1,6 @@
 // The EtherCAT variables editor driven through its widgets: every event's follow-up of labelling and
 // layout, the type rule, the row moves, paste, and what OK writes.
 #include "support/temp_folder.h"
-#include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <fstream>
 
 using namespace zz;
 
@@ -22,13 +20,8 @@ namespace {
 constexpr int kEnable = 1, kType = 2, kLength = 3, kName = 4, kInit = 5, kPosition = 6, kStartBit = 7,
               kGroup = 8;
 
+using zz::test::readText;
 using zz::test::writeText;
-
-std::string readText(const std::filesystem::path& p) {
-    std::string s;
-    readWholeFile(p, s);
-    return s;
-}
 
 std::string variablesFile(const std::string& slaveToMasterRows, const std::string& masterToSlaveRows = "") {
     return "<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>" + slaveToMasterRows +

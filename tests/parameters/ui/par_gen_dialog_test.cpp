@@ -1,8 +1,8 @@
 // The communication parameters editor driven through its widgets, as a user would.
-#include "common/atomic_file.h"
 #include "common/ui/category_panel.h"
 #include "parameters/par_gen.h"
 #include "parameters/ui/par_gen_dialog.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QApplication>
@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <fstream>
 
 using namespace zz;
 
@@ -28,12 +27,8 @@ struct Editor {
         dialog = std::make_unique<TFParGen>(ws.ctx, nullptr);
     }
     std::filesystem::path file() const { return ws.state.paths.parGen(); }
-    void writeFile(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
-    std::string fileBytes() const {
-        std::string bytes;
-        readWholeFile(file(), bytes);
-        return bytes;
-    }
+    void writeFile(const std::string& bytes) const { test::writeText(file(), bytes); }
+    std::string fileBytes() const { return test::readText(file()); }
     // Shows the editor and makes it the active window, so focus moves as it does for the user.
     bool open() {
         dialog->show();

@@ -7,6 +7,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QFrame>
@@ -29,7 +30,7 @@ struct EmptyProgram {
     test::TestWorkspace ws;
     fs::path folder = ws.folder() / "program";
     EmptyProgram() { fs::create_directories(folder); }
-    void writeSettings(const std::string& xml) const { std::ofstream(folder / "Zadezorere.xml") << xml; }
+    void writeSettings(const std::string& xml) const { test::writeText(folder / "Zadezorere.xml", xml); }
     std::unique_ptr<TFZadezorereeFirmWare> start() { return std::make_unique<TFZadezorereeFirmWare>(ws.ctx, folder); }
 };
 
