@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace zz {
+class Catalog;
+}
+
 namespace zz::cli {
 
 inline constexpr int kOk = 0;
@@ -35,6 +39,12 @@ int usageError(const Env& env, std::string_view message);
 bool takeOption(Args& args, std::string_view name, std::string& value, const Env& env, int& status);
 // Removes `--name` from args and tells whether it was there.
 bool takeFlag(Args& args, std::string_view name);
+
+// True when `arg` names a folder; otherwise prints "no such project folder: <arg>" as a usage error.
+bool isProjectFolder(const std::string& arg, const Env& env);
+
+// The catalog every command reports in: English, whatever language the program folder names.
+Catalog englishCatalog();
 
 int runCatalog(const Args& args, const Env& env);
 int runCheck(const Args& args, const Env& env);

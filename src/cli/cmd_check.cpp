@@ -34,11 +34,9 @@ const std::vector<FileCheck>& fileChecks() {
 
 int runCheck(const Args& args, const Env& env) {
     if (args.size() != 1) return usageError(env, "check needs exactly one PROJECT_DIR");
+    if (!isProjectFolder(args[0], env)) return kUsage;
     const std::filesystem::path project = args[0];
-    std::error_code ec;
-    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
-    Catalog english;
-    english.resetToEnglish();
+    const Catalog english = englishCatalog();
     bool allPassed = true;
     for (const auto& check : fileChecks()) {
         const auto failure = check.run(project / check.fileName);

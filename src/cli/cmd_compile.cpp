@@ -9,16 +9,13 @@ namespace zz::cli {
 
 int runCompile(const Args& args, const Env& env) {
     if (args.size() != 1) return usageError(env, "compile needs exactly one PROJECT_DIR");
+    if (!isProjectFolder(args[0], env)) return kUsage;
     const std::filesystem::path project = args[0];
-    std::error_code ec;
-    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
-    Catalog english;
-    english.resetToEnglish();
     const CompileResult compiled = compileProject(project);
     auto failure = compiled.failure;
     if (!failure) failure = writeBankFiles(project, compiled.banks);
     if (failure) {
-        env.err << english.compose(*failure) << "\n";
+        env.err << englishCatalog().compose(*failure) << "\n";
         return kFailed;
     }
     env.out << bank1Path(project).string() << ": " << compiled.banks.bank1.size() << " bytes\n"

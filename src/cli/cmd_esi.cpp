@@ -9,11 +9,10 @@ int runEsi(const Args& argsIn, const Env& env) {
     Args args = argsIn;
     const bool force = takeFlag(args, "--force");
     if (args.size() != 2) return usageError(env, "esi needs PROJECT_DIR and OUT_FILE");
+    if (!isProjectFolder(args[0], env)) return kUsage;
     const std::filesystem::path project = args[0];
     const std::filesystem::path out = args[1];
     std::error_code ec;
-    if (!std::filesystem::is_directory(project, ec))
-        return usageError(env, "no such project folder: " + args[0]);
     if (std::filesystem::exists(out, ec) && !force) {
         env.err << "zadezorere-cli: " << out.string() << " already exists (use --force to replace it)\n";
         return kFailed;

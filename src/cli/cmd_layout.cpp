@@ -11,9 +11,8 @@ namespace zz::cli {
 // as the variable editor shows them after opening the project.
 int runLayout(const Args& args, const Env& env) {
     if (args.size() != 1) return usageError(env, "layout needs exactly one PROJECT_DIR");
+    if (!isProjectFolder(args[0], env)) return kUsage;
     const std::filesystem::path project = args[0];
-    std::error_code ec;
-    if (!std::filesystem::is_directory(project, ec)) return usageError(env, "no such project folder: " + args[0]);
     const ProjectPaths paths = projectPaths(project);
     const VariableEditorContent content = openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
     for (const Direction d : kDirections) {
@@ -25,9 +24,7 @@ int runLayout(const Args& args, const Env& env) {
         }
     }
     if (const auto warning = readingWarning(content.reading, paths.etherCATSlave())) {
-        Catalog english;
-        english.resetToEnglish();
-        env.err << english.compose(*warning) << '\n';
+        env.err << englishCatalog().compose(*warning) << '\n';
         return kFailed;
     }
     return kOk;

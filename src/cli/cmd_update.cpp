@@ -58,17 +58,16 @@ int runUpdate(const Args& argsIn, const Env& env) {
     UpdateJob job;
     if (!parseOption(optionText, job.option))
         return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" + optionText + "'");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args[0], ec)) return usageError(env, "no such project folder: " + args[0]);
+    if (!isProjectFolder(args[0], env)) return kUsage;
 
+    std::error_code ec;
     AppState state;
     setProgramFolder(state, std::filesystem::absolute(folder.empty() ? env.executableFolder : std::filesystem::path(folder), ec));
     job.deviceAddress = joinOctets(*octets);
     job.readBack = readBack;
     job.masterFolder = state.masterFolder;
     job.projectFolder = std::filesystem::absolute(args[0], ec);
-    Catalog english;
-    english.resetToEnglish();
+    const Catalog english = englishCatalog();
 
     env.out << "compile: " << job.projectFolder.string() << "\n";
     if (const auto failure = compileProjectToBankFiles(job.projectFolder)) {

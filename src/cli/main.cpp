@@ -1,6 +1,8 @@
 // zadezorere-cli: the configurator's core for scripts, production lines and CI.
 #include "cli/cli.h"
 
+#include "catalog/catalog.h"
+
 #include <array>
 #include <iostream>
 
@@ -59,6 +61,19 @@ bool takeFlag(Args& args, std::string_view name) {
         }
     }
     return false;
+}
+
+bool isProjectFolder(const std::string& arg, const Env& env) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(arg, ec)) return true;
+    usageError(env, "no such project folder: " + arg);
+    return false;
+}
+
+Catalog englishCatalog() {
+    Catalog english;
+    english.resetToEnglish();
+    return english;
 }
 
 } // namespace zz::cli

@@ -20,7 +20,7 @@ QString newerVersionLink(const QString& text) {
         .arg(makerDownloadPage().toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
 }
 
-VersionCheck::VersionCheck(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
+VersionCheck::VersionCheck(QObject* parent) : QObject(parent) {
     base_.setScheme("http");
     base_.setHost(qs(kMakerHost));
     deadline_.setSingleShot(true);
@@ -53,6 +53,8 @@ void VersionCheck::Check_Version(QObject* receiver, std::function<void(bool newe
 }
 
 void VersionCheck::start() {
+    // Made on the first check, not at start-up: with the check switched off the program never needs it.
+    if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(requestUrl());
     reply_ = network_->get(request);
     connect(reply_, &QNetworkReply::downloadProgress, this, [reply = reply_](qint64 received, qint64) {

@@ -46,7 +46,7 @@ private:
 
     QUrl base_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager* network_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     QTimer deadline_;
     std::vector<Waiter> waiters_;

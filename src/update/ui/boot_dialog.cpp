@@ -55,10 +55,9 @@ QPushButton* button(QWidget* parent, const char* name, int left, int width) {
 
 } // namespace
 
-TFBoot::TFBoot(AppContext& ctx, QWidget* parent)
-    : ProductDialog(ctx, parent), test_(std::make_unique<ReachabilityTest>(icmpEcho_, environment_.nowMs,
-                                                                           pauseProcessingEvents)) {
+TFBoot::TFBoot(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
     setObjectName("TFBoot");
+    setEnvironment({});
     placeControls();
     Set_Lang();
 }
