@@ -1,6 +1,7 @@
 #include "can/can_rule_checks.h"
 
 #include "can/can_rule_file.h"
+#include "common/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
 
@@ -47,9 +48,9 @@ template <class Rule> std::optional<CheckFailure> checkCanRules(const std::vecto
 
 template <class Rule> std::optional<CheckFailure> checkCanRuleFile(const std::filesystem::path& path) {
     const auto list = loadCanRules<Rule>(path);
-    if (list.status == LoadStatus::Damaged) return Message::entry(91).then(path.string());
+    if (list.status == LoadStatus::Damaged) return damagedFileMessage(path);
     if (auto failure = checkCanRules(list.rules)) return failure;
-    if (list.rowsBeyondTable()) return Message::entry(92).then(path.string());
+    if (list.rowsBeyondTable()) return rowsBeyondTableMessage(path);
     return std::nullopt;
 }
 

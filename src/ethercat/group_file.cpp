@@ -53,9 +53,8 @@ GroupArrays loadGroupArrays(const std::filesystem::path& path) {
     XmlFile file;
     loadXml(path, file);
     for (const Direction d : kDirections) {
-        auto& groups = d == Direction::SlaveToMaster ? out.Group_StoM : out.Group_MtoS;
         for (const pugi::xml_node row : rowsOf(file.root().child(sectionName(d))))
-            groups.push_back(
+            out.of(d).push_back(
                 {attrText(row, "Group_Name", ""), toInt32(attrText(row, "Num_Variables", ""), 0)});
     }
     return out;

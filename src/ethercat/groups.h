@@ -55,6 +55,7 @@ struct GroupArrays {
     std::vector<TGroup> Group_StoM;
     std::vector<TGroup> Group_MtoS;
 
+    std::vector<TGroup>& of(Direction d) { return d == Direction::SlaveToMaster ? Group_StoM : Group_MtoS; }
     const std::vector<TGroup>& of(Direction d) const {
         return d == Direction::SlaveToMaster ? Group_StoM : Group_MtoS;
     }

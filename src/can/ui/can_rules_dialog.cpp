@@ -3,6 +3,7 @@
 #include "can/can_rule_checks.h"
 #include "can/can_rule_file.h"
 #include "can/can_rule_table.h"
+#include "common/file_messages.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
@@ -79,11 +80,11 @@ void CanRulesDialog::buildTable() {
     table_->setObjectName(spec_.tableName);
     table_->setRuleModel(model_);
     auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
-    byteChoices_ = new ChoiceDelegate(positionChoices(MAX_Byte), this);
+    auto* positions = new ChoiceDelegate(positionChoices(MAX_Byte), this);
     for (std::size_t f = 0; f < spec_.attributes.size(); ++f) {
         const int column = static_cast<int>(f) + 1;
         if (spec_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
-        if (spec_.attributes[f].cell == CanCell::BytePosition) table_->setItemDelegateForColumn(column, byteChoices_);
+        if (spec_.attributes[f].cell == CanCell::BytePosition) table_->setItemDelegateForColumn(column, positions);
     }
     for (std::size_t c = 0; c < spec_.columns.size(); ++c) table_->setColumnWidth(static_cast<int>(c), spec_.columns[c].width);
 }
@@ -95,13 +96,9 @@ void CanRulesDialog::Set_Lang() {
     headerTitles_.clear();
     for (const auto& c : spec_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
     model_->setHeaderTitles(headerTitles_);
-    rebuildHints();
-}
-
-void CanRulesDialog::rebuildHints() {
-    headerHints_.clear();
-    for (const auto& c : spec_.columns) headerHints_ << (c.hintEntry ? ctx_.tr(c.hintEntry) : QString());
-    model_->setHeaderHints(headerHints_);
+    QStringList hints;
+    for (const auto& c : spec_.columns) hints << (c.hintEntry ? ctx_.tr(c.hintEntry) : QString());
+    model_->setHeaderHints(hints);
 }
 
 std::filesystem::path CanRulesDialog::file() const { return (ctx_.state.paths.*spec_.file)(); }
@@ -110,14 +107,13 @@ void CanRulesDialog::FormShow() {
     const std::filesystem::path path = file();
     CanTableFile loaded = spec_.load(path);
     model_->setTable(std::move(loaded.table)); // a new table: the copied flag starts cleared
-    model_->setHeaderTitles(headerTitles_);
-    rebuildHints();
+    model_->setHeaderTitles(headerTitles_);    // a new, empty header row; the model keeps the hints
     table_->setCurrentCell({1, 1});
     table_->setFocus();
     if (loaded.status == LoadStatus::Damaged)
-        ctx_.prompter.warning(ctx_.compose(Message::entry(91).then(path.string())));
+        ctx_.prompter.warning(ctx_.compose(damagedFileMessage(path)));
     else if (loaded.rowsBeyondTable)
-        ctx_.prompter.warning(ctx_.compose(Message::entry(92).then(path.string())));
+        ctx_.prompter.warning(ctx_.compose(rowsBeyondTableMessage(path)));
 }
 
 bool CanRulesDialog::Controllo_dati() {
@@ -134,7 +130,7 @@ void CanRulesDialog::Btn_OKClick() {
     const std::filesystem::path path = file();
     const SaveResult saved = spec_.save(model_->table(), path);
     if (!saved.ok) {
-        ctx_.prompter.error(ctx_.compose(Message::entry(90).then(path.string()).then("\n" + saved.error)));
+        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(path, saved)));
         return;
     }
     accept();

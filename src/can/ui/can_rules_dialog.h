@@ -23,7 +23,6 @@
 
 namespace zz {
 
-class ChoiceDelegate;
 class RuleTableModel;
 class RuleTableView;
 class TitleArea;
@@ -83,17 +82,14 @@ private:
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
     void buildTable();
-    void rebuildHints();
     std::filesystem::path file() const;
 
     const CanEditorSpec spec_;
     int MAX_Byte; // the byte-position limit: positions run from 0 to MAX_Byte - 1
     QStringList headerTitles_;
-    QStringList headerHints_;
     TitleArea* title_ = nullptr;
     RuleTableModel* model_ = nullptr;
     RuleTableView* table_ = nullptr;
-    ChoiceDelegate* byteChoices_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;
 };
 

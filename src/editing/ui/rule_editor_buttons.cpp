@@ -13,27 +13,23 @@ RuleEditorButtons::RuleEditorButtons(QWidget* parent, QBoxLayout* row) : parent_
     Btn_Cancel = make("Btn_Cancel");
 }
 
-QPushButton* RuleEditorButtons::make(const char* objectName) {
+QPushButton* RuleEditorButtons::make(const char* objectName, int index) {
     auto* b = new QPushButton(parent_);
     b->setObjectName(objectName);
     // Enter belongs to the table; no button of the row is pressed by it.
     b->setAutoDefault(false);
-    row_->addWidget(b);
+    row_->insertWidget(index, b);
     return b;
 }
 
 QPushButton* RuleEditorButtons::addExtra(const char* objectName) {
-    auto* b = new QPushButton(parent_);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    row_->insertWidget(nextExtra_++, b);
-    return b;
+    return make(objectName, nextExtra_++);
 }
 
 void RuleEditorButtons::applyTexts(const AppContext& ctx, int firstCaptionEntry, int firstHintEntry) const {
-    const QPushButton* const inOrder[] = {Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow};
+    QPushButton* const inOrder[] = {Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow};
     for (int i = 0; i < 6; ++i) {
-        auto* b = const_cast<QPushButton*>(inOrder[i]);
+        QPushButton* b = inOrder[i];
         b->setText(ctx.tr(firstCaptionEntry + i));
         b->setToolTip(ctx.tr(firstHintEntry + i));
     }

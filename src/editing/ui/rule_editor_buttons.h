@@ -26,7 +26,8 @@ public:
     QPushButton* Btn_PasteRow;
 
 private:
-    QPushButton* make(const char* objectName);
+    // A button of the row at `index` (-1: at the end).
+    QPushButton* make(const char* objectName, int index = -1);
     QWidget* parent_;
     QBoxLayout* row_;
     int nextExtra_;

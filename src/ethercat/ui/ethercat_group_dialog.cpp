@@ -22,10 +22,6 @@ namespace {
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 520;
 
-std::size_t indexOf(Direction d) {
-    return d == Direction::SlaveToMaster ? 0 : 1;
-}
-
 // Column header entries of each tab: N, Group Name, Num Variables, Mnemonic.
 constexpr std::array<std::array<int, GroupColumns::count>, 2> kHeaderEntries = {
     {{5316, 5317, 5323, 5318}, {5319, 5320, 5324, 5321}}};
@@ -45,7 +41,7 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) :
     layout->addWidget(PC_Group);
     constexpr std::array<const char*, 2> gridNames = {"ACG_Group_StoM", "ACG_Group_MtoS"};
     for (const Direction d : kDirections) {
-        const std::size_t i = indexOf(d);
+        const std::size_t i = directionIndex(d);
         models_[i] = new RuleTableModel(makeGroupGrid(), this);
         auto* grid = new RuleTableView(ctx.state, PC_Group);
         grid->setObjectName(gridNames[i]);
@@ -78,11 +74,10 @@ void TFEtherCATSlave_Group::Set_Lang() {
     PC_Group->setTabText(0, ctx_.tr(5314));
     PC_Group->setTabText(1, ctx_.tr(5315));
     for (const Direction d : kDirections) {
-        model(d).editTable([&](RuleTable& t) {
-            for (int c = 0; c < GroupColumns::count; ++c)
-                t.setHeader(c, ctx_.catalog.text(kHeaderEntries[indexOf(d)][static_cast<std::size_t>(c)]));
-        });
-        emit model(d).headerDataChanged(Qt::Horizontal, 0, GroupColumns::count - 1);
+        QStringList titles;
+        for (const int entry : kHeaderEntries[directionIndex(d)])
+            titles << ctx_.tr(entry);
+        model(d).setHeaderTitles(titles);
     }
     buttons_->applyTexts(ctx_, 5302, 5308);
 }
@@ -105,11 +100,11 @@ Direction TFEtherCATSlave_Group::activeDirection() const {
 }
 
 RuleTableView& TFEtherCATSlave_Group::activeGrid() const {
-    return *grids_[indexOf(activeDirection())];
+    return *grids_[directionIndex(activeDirection())];
 }
 
 RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const {
-    return *models_[indexOf(d)];
+    return *models_[directionIndex(d)];
 }
 
 void TFEtherCATSlave_Group::Btn_DelRowClick() {
@@ -124,9 +119,7 @@ void TFEtherCATSlave_Group::Btn_InsRowClick() {
 
 void TFEtherCATSlave_Group::Btn_CopyRowClick() {
     copyRowOf(ctx_, activeGrid());
-    const Direction other =
-        activeDirection() == Direction::SlaveToMaster ? Direction::MasterToSlave : Direction::SlaveToMaster;
-    model(other).setCopied(false);
+    model(otherDirection(activeDirection())).setCopied(false);
 }
 
 void TFEtherCATSlave_Group::Btn_PasteRowClick() {

@@ -28,10 +28,6 @@ constexpr int kClientWidth = 1200;
 constexpr int kClientHeight = 337;
 constexpr int kDeleteQuestion = 1033;
 
-std::size_t indexOf(Direction d) {
-    return d == Direction::SlaveToMaster ? 0 : 1;
-}
-
 // Header and hint entries of one field on each tab (-1: the field has no column there or no hint).
 struct FieldTexts {
     int header[2];
@@ -79,7 +75,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
     auto* enableBoxes = new CentredCheckDelegate(this);
     constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
     for (const Direction d : kDirections) {
-        const std::size_t i = indexOf(d);
+        const std::size_t i = directionIndex(d);
         models_[i] = new VariableGridModel(d, makeVariableGrid(d), this);
         connect(models_[i], &VariableGridModel::cellEdited, this,
                 [this, d](int row, int column, const QString& previous) {
@@ -123,16 +119,15 @@ void TFEtherCATSlave::Set_Lang() {
     PC_Slave->setTabText(0, ctx_.tr(1034));
     PC_Slave->setTabText(1, ctx_.tr(1035));
     for (const Direction d : kDirections) {
-        const std::size_t side = indexOf(d);
+        const std::size_t side = directionIndex(d);
+        QStringList titles;
         QStringList hints;
-        model(d).editTable([&](RuleTable& t) {
-            int column = 0;
-            for (const FieldTexts& f : kFieldTexts) {
-                if (f.header[side] < 0) continue;
-                t.setHeader(column++, ctx_.catalog.text(f.header[side]));
-                hints << (f.hint[side] < 0 ? QString() : ctx_.tr(f.hint[side]));
-            }
-        });
+        for (const FieldTexts& f : kFieldTexts) {
+            if (f.header[side] < 0) continue;
+            titles << ctx_.tr(f.header[side]);
+            hints << (f.hint[side] < 0 ? QString() : ctx_.tr(f.hint[side]));
+        }
+        model(d).setHeaderTitles(titles);
         model(d).setHeaderHints(hints);
     }
     buttons_->applyTexts(ctx_, 1002, 1008);
@@ -159,11 +154,11 @@ Direction TFEtherCATSlave::activeDirection() const {
 }
 
 RuleTableView& TFEtherCATSlave::activeGrid() const {
-    return *grids_[indexOf(activeDirection())];
+    return *grids_[directionIndex(activeDirection())];
 }
 
 VariableGridModel& TFEtherCATSlave::model(Direction d) const {
-    return *models_[indexOf(d)];
+    return *models_[directionIndex(d)];
 }
 
 void TFEtherCATSlave::relabelAndLayout(Direction d) {
@@ -180,8 +175,8 @@ void TFEtherCATSlave::cellEdited(Direction d, int row, int column, const QString
 void TFEtherCATSlave::Btn_DelRowClick() {
     RuleTableView& grid = activeGrid();
     const int row = grid.currentTableRow();
-    if (ctx_.prompter.confirm(deleteRowQuestion(ctx_, kDeleteQuestion, row)))
-        grid.ruleModel()->deleteRow(row, true);
+    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, kDeleteQuestion, row))) return;
+    grid.ruleModel()->deleteRow(row, true);
     relabelAndLayout(activeDirection());
 }
 
@@ -194,9 +189,7 @@ void TFEtherCATSlave::Btn_InsRowClick() {
 
 void TFEtherCATSlave::Btn_CopyRowClick() {
     copyRowOf(ctx_, activeGrid());
-    const Direction other =
-        activeDirection() == Direction::SlaveToMaster ? Direction::MasterToSlave : Direction::SlaveToMaster;
-    model(other).setCopied(false);
+    model(otherDirection(activeDirection())).setCopied(false);
 }
 
 void TFEtherCATSlave::Btn_PasteRowClick() {

@@ -267,26 +267,25 @@ void TFParGen::Set_Lang() {
 }
 
 template <class Set, class Visit> void TFParGen::forEachControl(Set& v, Visit&& visit) const {
+    const auto octets = [&visit](const OctetRow& fields, auto& texts) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            visit(fields[i], texts[i]);
+    };
     visit(E_EthConn_Device_Name, v.Eth_Conn_Device_Name);
     visit(CB_EthConn_En_DHCP_Cable, v.Eth_Conn_DHCP_Cable);
     visit(CB_EthConn_En_DHCP_WiFi, v.Eth_Conn_DHCP_WiFi);
     visit(CB_EthConn_Enable_DNS, v.Eth_Conn_Enable_DNS);
-    for (std::size_t i = 0; i < 4; ++i)
-        visit(E_EthConn_Pri_DNS[i], v.Eth_Conn_Primary_DNS[i]);
-    for (std::size_t i = 0; i < 4; ++i)
-        visit(E_EthConn_Sec_DNS[i], v.Eth_Conn_Secondary_DNS[i]);
+    octets(E_EthConn_Pri_DNS, v.Eth_Conn_Primary_DNS);
+    octets(E_EthConn_Sec_DNS, v.Eth_Conn_Secondary_DNS);
     visit(E_EtherCAT_Slave_Revision_Number, v.EtherCAT_Slave_Revision_Number);
     visit(E_EtherCAT_Slave_Name, v.EtherCAT_Slave_Name);
     visit(E_EtherCAT_Slave_Node_Address, v.EtherCAT_Slave_Node_Address);
     visit(CB_EtherCAT_Slave_Clear_Data, v.EtherCAT_Slave_Clear_Data);
     visit(CB_CAN_Baudrate, v.CAN_BAUDRATE);
     visit(CB_CAN_ReturnInitVal, v.CAN_ReturnInitValue);
-    for (std::size_t i = 0; i < 4; ++i)
-        visit(E_Ethernet_IP[i], v.Ethernet_IP[i]);
-    for (std::size_t i = 0; i < 4; ++i)
-        visit(E_Ethernet_SM[i], v.Ethernet_SM[i]);
-    for (std::size_t i = 0; i < 4; ++i)
-        visit(E_Ethernet_GAT[i], v.Ethernet_GAT[i]);
+    octets(E_Ethernet_IP, v.Ethernet_IP);
+    octets(E_Ethernet_SM, v.Ethernet_SM);
+    octets(E_Ethernet_GAT, v.Ethernet_GAT);
     visit(CB_Ethernet_En_GAT, v.Ethernet_EN_GAT);
 }
 

@@ -79,13 +79,20 @@ private slots:
              "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
             {&tx, 17, "Mnemonic", 110, "Insert a description of the CAN Frame"},
         };
-        for (const auto& c : cases) {
-            auto* view = c.dialog->findChild<RuleTableView*>();
-            auto* model = view->model();
-            QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString(c.header));
-            QCOMPARE(view->columnWidth(c.column), c.width);
-            QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(),
-                     c.hint ? QString(c.hint) : QString());
+        // As built, and again after a showing has refilled the table from the file.
+        for (const bool shown : {false, true}) {
+            if (shown) {
+                rx.show();
+                tx.show();
+            }
+            for (const auto& c : cases) {
+                auto* view = c.dialog->findChild<RuleTableView*>();
+                auto* model = view->model();
+                QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString(c.header));
+                QCOMPARE(view->columnWidth(c.column), c.width);
+                QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                         c.hint ? QString(c.hint) : QString());
+            }
         }
         // One shared list of positions per editor: "None", then 0 .. limit - 1.
         const auto rxBytes = qobject_cast<ChoiceDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(6));
