@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +165,40 @@ private slots:
         }
         QVERIFY(!fs::exists(p.folder / "PROJECTS" / "bin"));
         QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
+    }
+
+    void aProjectFolderRemovedFromOutsideIsNeverMadeAgainByAStep() {
+        EmptyProgram p;
+        fs::create_directories(p.folder / "PROJECTS" / "Plant1" / "bin");
+        p.writeSettings("<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");
+        auto w = p.start();
+        QVERIFY(p.ws.state.projectOpen());
+        fs::remove_all(p.folder / "PROJECTS" / "Plant1");
+        const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
+                               "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
+                               "Btn_CreateBin"};
+        for (const char* name : steps) {
+            p.ws.prompter.shown.clear();
+            // Any dialog the step opens is recorded and closed, so that the test goes on either way.
+            QString opened;
+            QTimer::singleShot(0, w.get(), [&opened] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName();
+                    modal->close();
+                }
+            });
+            w->findChild<QPushButton*>(name)->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(opened.isEmpty(), qPrintable(QString(name) + " opened " + opened));
+            QVERIFY2(p.ws.prompter.saveRequests.empty(), name);
+            QCOMPARE(p.ws.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(p.ws.prompter.lastKind(), QString("error"));
+            QCOMPARE(p.ws.prompter.lastText(), QString("Error! The configuration does not exist any more: Plant1"));
+            QVERIFY2(!fs::exists(p.folder / "PROJECTS" / "Plant1"), name);
+        }
+        QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
+        // The project stays open, for its folder may come back.
+        QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Plant1"));
     }
 
     void informationOpensTheAboutDialogEvenWithoutAProject() {
