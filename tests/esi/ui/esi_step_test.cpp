@@ -94,6 +94,9 @@ class EsiStepTest : public QObject {
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("error"));
         QVERIFY(s.ws.prompter.lastText().startsWith(s.ws.ctx.tr(90) + QString::fromStdString(out.string())));
+        QVERIFY2(s.ws.prompter.lastText().endsWith(
+                     QString::fromStdString("the folder " + out.parent_path().string() + " does not exist")),
+                 qPrintable(s.ws.prompter.lastText()));
         QVERIFY(!std::filesystem::exists(out));
     }
 
