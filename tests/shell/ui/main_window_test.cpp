@@ -56,6 +56,13 @@ void click(QWidget* dialog, const char* button) {
     b->click();
 }
 
+// The events of a real double click: QTest's double click alone lacks the press before it.
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -275,6 +282,29 @@ private slots:
         whenShown(dialog, [dialog] { click(dialog, "Btn_Cancel"); });
         open->click();
         QCOMPARE(p.ws.state.activeProjectName, std::string("Plant2"));
+    }
+
+    void aDoubleClickInTheOpenListOpensThatProject() {
+        EmptyProgram p;
+        for (const char* name : {"Plant1", "Plant2"}) fs::create_directories(p.folder / "PROJECTS" / name / "bin");
+        auto w = p.start();
+        TFOpenConf* dialog = w->openConfDialog();
+        bool closed = false;
+        whenShown(dialog, [dialog, &closed] {
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCOMPARE(list->currentRow(), 0);
+            // Beside the entries a double click does nothing; on an entry it opens it.
+            doubleClick(list->viewport(), QPoint(5, list->viewport()->height() - 5));
+            QVERIFY(dialog->isVisible());
+            doubleClick(list->viewport(), list->visualItemRect(list->item(1)).center());
+            closed = !dialog->isVisible();
+            if (!closed) click(dialog, "Btn_Cancel");
+        });
+        w->findChild<QPushButton*>("Btn_Open")->click();
+        QVERIFY(closed);
+        QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Plant2"));
+        QCOMPARE(p.ws.state.activeProjectFolder, p.folder / "PROJECTS" / "Plant2");
     }
 
     void aRememberedProjectThatWasDeletedShowsNoProjectAlsoAfterALanguageSwitch() {
