@@ -23,6 +23,7 @@ class SilentPrompter final : public zz::Prompter {
 public:
     void error(const QString&) override { std::abort(); } // a full valid file must save
     void warning(const QString&) override {}
+    void information(const QString&) override {}
     bool confirm(const QString&) override { return true; }
     QString saveFileName(const zz::SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}

@@ -25,6 +25,7 @@ class NoBoxes final : public Prompter {
   public:
     void error(const QString&) override {}
     void warning(const QString&) override {}
+    void information(const QString&) override {}
     bool confirm(const QString&) override { return true; }
     QString saveFileName(const SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}

@@ -18,6 +18,7 @@ class NoBoxes final : public zz::Prompter {
 public:
     void error(const QString&) override { std::abort(); }
     void warning(const QString&) override { std::abort(); }
+    void information(const QString&) override { std::abort(); }
     bool confirm(const QString&) override { std::abort(); }
     QString saveFileName(const zz::SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zz::AppState state;
     zz::Catalog catalog;
-    zz::QtPrompter prompter;
+    zz::QtPrompter prompter(catalog);
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
     zz::TFZadezorereeFirmWare window(ctx, QCoreApplication::applicationDirPath().toStdString());

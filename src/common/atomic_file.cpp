@@ -15,32 +15,52 @@ struct TempFile {
     std::filesystem::path path;
 };
 
-std::string describe(const std::filesystem::path& p, const char* what) {
-    return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
+// `error` is the errno of the failing call, taken right after it: the clean-up that follows may set
+// errno again.
+std::string describe(const std::filesystem::path& p, const char* what, int error) {
+    return std::string(what) + " " + p.string() + ": " + std::strerror(error);
+}
+
+// Why no temporary file could be made beside `target`. The system's answer alone can mislead: a folder
+// that does not exist and a folder whose file system takes no new files (such as /proc) both answer
+// "No such file or directory", so the folder itself is looked at.
+std::string cannotCreate(const std::filesystem::path& target, int error) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(folder, ec);
+    const std::string start = "cannot create " + target.string() + ": ";
+    if (!std::filesystem::exists(st)) return start + "the folder " + folder.string() + " does not exist";
+    if (!std::filesystem::is_directory(st)) return start + folder.string() + " is not a folder";
+    if (error == ENOENT) return start + "the folder " + folder.string() + " does not accept new files";
+    return start + "no file can be created in the folder " + folder.string() + ": " + std::strerror(error);
 }
 
 // Writes `bytes` into a fresh temporary file in the target's folder; on success `temp` names it.
 SaveResult writeTemp(const std::filesystem::path& target, std::string_view bytes, TempFile& temp) {
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return SaveResult::failure(describe(target, "cannot create a file beside"));
+    if (fd < 0) return SaveResult::failure(cannotCreate(target, errno));
     temp.path = pattern;
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.path.c_str());
+        return SaveResult::failure(describe(target, "cannot write", error));
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const auto r = SaveResult::failure(describe(target, "cannot write"));
-            ::close(fd);
-            ::unlink(temp.path.c_str());
-            return r;
+            return fail(errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const auto r = SaveResult::failure(describe(target, "cannot write"));
+    // A failed fsync still leaves the descriptor open: it is closed either way.
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
         ::unlink(temp.path.c_str());
-        return r;
+        return SaveResult::failure(describe(target, "cannot write", error));
     }
     // mkstemp creates the file readable by its owner only; a project file is an ordinary document.
     ::chmod(temp.path.c_str(), 0644);
@@ -81,9 +101,10 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (::rename(temps[i].path.c_str(), files[i].first.c_str()) == 0) continue;
+        const int error = errno;
         const std::filesystem::path& target = files[i].first;
-        const auto r = errno == EISDIR ? SaveResult::failure("cannot write " + target.string() + ": it is a folder", target)
-                                       : SaveResult::failure(describe(target, "cannot replace"), target);
+        const auto r = error == EISDIR ? SaveResult::failure("cannot write " + target.string() + ": it is a folder", target)
+                                       : SaveResult::failure(describe(target, "cannot replace", error), target);
         for (std::size_t j = 0; j < i; ++j) {
             if (!kept[j].empty())
                 ::rename(kept[j].c_str(), files[j].first.c_str());

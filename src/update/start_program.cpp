@@ -11,14 +11,17 @@ extern char** environ;
 namespace zz {
 namespace {
 
-// True once the child has ended (and has been reaped).
-bool hasEnded(pid_t pid) {
+// True once the child has ended (and has been reaped); `exitStatus` then tells how it ended.
+bool hasEnded(pid_t pid, int& exitStatus) {
     int status = 0;
     for (;;) {
         const pid_t r = ::waitpid(pid, &status, WNOHANG);
         if (r == 0) return false;
         if (r < 0 && errno == EINTR) continue;
-        return true; // ended, or no longer ours to wait for
+        if (r < 0) return true; // no longer ours to wait for: how it ended is unknown
+        if (WIFEXITED(status)) exitStatus = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status)) exitStatus = 128 + WTERMSIG(status);
+        return true;
     }
 }
 
@@ -47,14 +50,15 @@ ProgramRun Start_Program(const std::filesystem::path& program, const std::vector
         return {ProgramRun::Outcome::NotStarted, program.string() + ": " + std::strerror(failure)};
 
     const std::int64_t start = wait.nowMs();
-    while (!hasEnded(pid)) {
+    int exitStatus = 0;
+    while (!hasEnded(pid, exitStatus)) {
         if (wait.nowMs() - start >= wait.limitMs) {
             reapLater(pid);
             return {ProgramRun::Outcome::StillRunning, {}};
         }
         wait.pause(kUpdaterPollMs);
     }
-    return {ProgramRun::Outcome::Ended, {}};
+    return {ProgramRun::Outcome::Ended, {}, exitStatus};
 }
 
 } // namespace zz

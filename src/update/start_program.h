@@ -34,6 +34,9 @@ struct ProgramRun {
     };
     Outcome outcome = Outcome::Ended;
     std::string error; // the system's words when the program did not start
+    // How an ended program ended: its exit status, or 128 + the signal that ended it (as a shell
+    // reports it). 0 when the program did not end within the wait.
+    int exitStatus = 0;
 };
 
 // Start_Program: starts `program` with `arguments` (after the program's own name) in the current working

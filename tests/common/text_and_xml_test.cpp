@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace zz {
 namespace {
@@ -139,6 +142,39 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const auto noFolder = writeFileAtomically(dir / "missing" / "x.bin", "x");
     EXPECT_FALSE(noFolder.ok);
     EXPECT_EQ(noFolder.file, dir / "missing" / "x.bin");
+}
+
+// The user reads why the file could not be made: the folder is missing, is a file, takes no new files or
+// may not be written by the user, never a bare "No such file or directory" beside a folder that exists.
+TEST(AtomicFile, FailureToCreateNamesTheRealCause) {
+    const test::TempFolder temp;
+    const auto& dir = temp.path();
+    std::ofstream(dir / "plain") << "a file";
+    std::filesystem::create_directories(dir / "locked");
+    ::chmod((dir / "locked").c_str(), 0555);
+    const bool root = ::geteuid() == 0; // permissions do not stop root; /proc's file system does
+    struct Case {
+        std::filesystem::path target;
+        std::string error;
+    };
+    std::vector<Case> cases = {
+        {dir / "missing" / "x.bin", "the folder " + (dir / "missing").string() + " does not exist"},
+        {dir / "missing" / "deeper" / "x.bin", "the folder " + (dir / "missing" / "deeper").string() + " does not exist"},
+        {dir / "plain" / "x.bin", (dir / "plain").string() + " is not a folder"},
+        {"/proc/esi.xml", root ? "the folder /proc does not accept new files"
+                               : "no file can be created in the folder /proc: Permission denied"},
+    };
+    if (!root)
+        cases.push_back({dir / "locked" / "x.bin",
+                         "no file can be created in the folder " + (dir / "locked").string() + ": Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        const SaveResult r = writeFileAtomically(c.target, "x");
+        ASSERT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "cannot create " + c.target.string() + ": " + c.error);
+        EXPECT_FALSE(std::filesystem::exists(c.target));
+    }
+    ::chmod((dir / "locked").c_str(), 0755);
 }
 
 } // namespace

@@ -10,12 +10,13 @@ namespace zz::test {
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind; // "error", "warning", "confirm"
+        QString kind; // "error", "warning", "information", "confirm"
         QString text;
     };
 
     void error(const QString& text) override { shown.push_back({"error", text}); }
     void warning(const QString& text) override { shown.push_back({"warning", text}); }
+    void information(const QString& text) override { shown.push_back({"information", text}); }
     bool confirm(const QString& text) override {
         shown.push_back({"confirm", text});
         if (confirmAnswers.empty()) return true;

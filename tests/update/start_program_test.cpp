@@ -32,6 +32,21 @@ TEST(StartProgram, ArgumentsReachTheProgramUntouched) {
     EXPECT_FALSE(fs::exists("injected"));
 }
 
+TEST(StartProgram, TellsHowTheProgramEnded) {
+    const test::TempFolder program;
+    struct Case {
+        const char* lastLine;
+        int exitStatus;
+    };
+    for (const Case c : {Case{"exit 0", 0}, Case{"exit 3", 3}, Case{"kill -TERM $$", 128 + 15}}) {
+        SCOPED_TRACE(c.lastLine);
+        const fs::path updater = test::writeFakeUpdater(program.path(), c.lastLine);
+        const ProgramRun run = Start_Program(updater, {});
+        ASSERT_EQ(run.outcome, ProgramRun::Outcome::Ended) << run.error;
+        EXPECT_EQ(run.exitStatus, c.exitStatus);
+    }
+}
+
 TEST(StartProgram, MissingOrNotExecutableProgramIsNotStarted) {
     const test::TempFolder program;
     const fs::path updater = program.path() / "Ethernet_Update.exe";

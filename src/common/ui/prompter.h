@@ -19,6 +19,8 @@ public:
     virtual void error(const QString& text) = 0;
     // Modal warning box with one OK button.
     virtual void warning(const QString& text) = 0;
+    // Modal information box with one OK button.
+    virtual void information(const QString& text) = 0;
     // Modal confirmation with Yes and No; true for Yes.
     virtual bool confirm(const QString& text) = 0;
     // The chosen file, or an empty text when the user cancels.

@@ -1,28 +1,43 @@
 #include "common/ui/qt_prompter.h"
 
 #include "common/fixed_texts.h"
+#include "common/ui/qt_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <utility>
 
 namespace zz {
 namespace {
-QString boxTitle() { return QString::fromUtf8(kSoftwareCode.data(), static_cast<int>(kSoftwareCode.size())); }
+QString boxTitle() { return qs(kSoftwareCode); }
 } // namespace
 
-void QtPrompter::error(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), boxTitle(), text, QMessageBox::Ok);
+QMessageBox::StandardButton QtPrompter::ask(QMessageBox::Icon icon, const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, boxTitle(), text, buttons, QApplication::activeWindow());
+    // Qt names its standard buttons in English unless it is given translations of its own.
+    const std::pair<QMessageBox::StandardButton, int> names[] = {
+        {QMessageBox::Yes, kEntryButtonYes}, {QMessageBox::No, kEntryButtonNo}, {QMessageBox::Ok, kEntryButtonOk}};
+    for (const auto& [button, entry] : names)
+        if (QAbstractButton* b = box.button(button)) b->setText(qs(catalog_.text(entry)));
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void QtPrompter::warning(const QString& text) {
-    QMessageBox::warning(QApplication::activeWindow(), boxTitle(), text, QMessageBox::Ok);
+void QtPrompter::error(const QString& text) { ask(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok); }
+
+void QtPrompter::warning(const QString& text) { ask(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok); }
+
+void QtPrompter::information(const QString& text) {
+    ask(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtPrompter::confirm(const QString& text) {
-    return QMessageBox::question(QApplication::activeWindow(), boxTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtPrompter::saveFileName(const SaveFileRequest& request) {

@@ -1,16 +1,34 @@
 #pragma once
+#include "catalog/catalog.h"
 #include "common/ui/prompter.h"
 
+#include <QMessageBox>
+
 namespace zz {
+
+// The standard buttons of every message box, named in the user's language.
+inline constexpr int kEntryButtonYes = 3150;
+inline constexpr int kEntryButtonNo = 3151;
+inline constexpr int kEntryButtonOk = 3152;
 
 // The real prompter: QMessageBox, QFileDialog and QDesktopServices, parented to the active window.
 class QtPrompter final : public Prompter {
 public:
+    // The catalog gives the boxes their button texts when they are shown, so they follow a language
+    // switch at once.
+    explicit QtPrompter(const Catalog& catalog) : catalog_(catalog) {}
     void error(const QString& text) override;
     void warning(const QString& text) override;
+    void information(const QString& text) override;
     bool confirm(const QString& text) override;
     QString saveFileName(const SaveFileRequest& request) override;
     void openUrl(const QUrl& url) override;
+
+private:
+    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton);
+
+    const Catalog& catalog_;
 };
 
 } // namespace zz

@@ -16,7 +16,9 @@ void EtherCAT_ESI_File(AppContext& ctx) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec) && !ctx.prompter.confirm(ctx.tr(1105))) return;
     const SaveResult saved = Create_ESI_File(ctx.state.activeProjectFolder, file);
-    if (!saved.ok)
+    if (saved.ok)
+        ctx.prompter.information(ctx.tr(kEntryEsiWritten) + chosen);
+    else
         ctx.prompter.error(ctx.compose(fileNotWrittenMessage(file, saved)));
 }
 

@@ -260,10 +260,7 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
         }
         return;
     }
-    if (!ctx_.state.projectOpen()) {
-        ctx_.prompter.error(ctx_.tr(18));
-        return;
-    }
+    if (!projectAtHand()) return;
     if (name == "Btn_Prm_Gen") parGen_->exec();
     else if (name == "Btn_EtherCAT_Set_Access") etherCATSlave_->exec();
     else if (name == "Btn_EtherCAT_Set_Group") etherCATGroup_->exec();
@@ -271,6 +268,21 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
     else if (name == "Btn_CAN_Send_Frame") transmitCAN_->exec();
     else if (name == "Btn_EtherCAT_ESI_File") EtherCAT_ESI_File(ctx_);
     else if (name == "Btn_CreateBin") Update_Device();
+}
+
+bool TFZadezorereeFirmWare::projectAtHand() {
+    if (!ctx_.state.projectOpen()) {
+        ctx_.prompter.error(ctx_.tr(18));
+        return false;
+    }
+    // A folder removed from outside is never made again by a step: an editor would show defaults and
+    // step 7 would send an image of pure defaults to the device.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(ctx_.state.activeProjectFolder, ec)) {
+        ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + qs(ctx_.state.activeProjectName));
+        return false;
+    }
+    return true;
 }
 
 void TFZadezorereeFirmWare::saveSettings() {
@@ -285,7 +297,7 @@ void TFZadezorereeFirmWare::Create_New_Project() {
 void TFZadezorereeFirmWare::Open_Project() {
     if (openConf_->exec() != QDialog::Accepted) return;
     // A folder removed since it was listed is not opened: the current project stays active.
-    if (!openProject(ctx_.state, us(openConf_->Name_Conf))) ctx_.prompter.error(ctx_.tr(81) + openConf_->Name_Conf);
+    if (!openProject(ctx_.state, us(openConf_->Name_Conf))) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConf_->Name_Conf);
     setConfigurationLabels();
 }
 

@@ -60,6 +60,9 @@ private:
     QPushButton* addButton(const char* name, int left, int top, int width, int height);
     QLabel* addLabel(const char* name, int left, int top, bool bold);
     void setConfigurationLabels();
+    // Every step but the first works on the open project: true when one is open and its folder is
+    // still there, else (after telling the user) false.
+    bool projectAtHand();
     // Save_Setting, telling the user when the file cannot be written.
     void saveSettings();
     void Create_New_Project();

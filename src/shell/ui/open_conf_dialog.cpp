@@ -27,6 +27,9 @@ TFOpenConf::TFOpenConf(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
         if (row >= 0) Name_Conf = ListBox1->item(row)->text();
     });
 
+    // A double click chooses the entry (its first press made it current) and opens it, as OK would.
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Btn_OK->click(); });
+
     Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName("Btn_OK");
     Btn_OK->setGeometry(182, 315, 85, 26);

@@ -67,6 +67,11 @@ void TFBoot::placeControls() {
 
     title_ = new TitleArea(this, kTitleHeight);
     title_->setGeometry(0, 0, kWidth, kTitleHeight);
+    L_Update_Status = new QLabel(title_);
+    L_Update_Status->setObjectName("L_Update_Status");
+    L_Update_Status->setGeometry(160, 4, kWidth - 160 - 12, 36);
+    L_Update_Status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    L_Update_Status->setWordWrap(true);
 
     QWidget* address = area(this, "P_IP_Address", kTitleHeight, kAddressHeight);
     L_IP_Address = new QLabel(address);
@@ -110,7 +115,15 @@ void TFBoot::placeControls() {
 void TFBoot::setEnvironment(const BootEnvironment& environment) {
     environment_ = environment;
     EchoFacility& echo = environment_.echo ? *environment_.echo : icmpEcho_;
-    test_ = std::make_unique<ReachabilityTest>(echo, environment_.nowMs, pauseProcessingEvents);
+    test_ = std::make_unique<ReachabilityTest>(echo, environment_.nowMs, [this](int ms) {
+        showTestSeconds();
+        pauseProcessingEvents(ms);
+    });
+}
+
+void TFBoot::showTestSeconds() {
+    const std::int64_t seconds = (environment_.nowMs() - testStartMs_) / 1000;
+    L_Update_Status->setText(ctx_.tr(kEntryTestingDevice) + QString::number(seconds));
 }
 
 void TFBoot::Set_Lang() {
@@ -134,6 +147,7 @@ void TFBoot::Set_Lang() {
 void TFBoot::FormShow() {
     Set_Lang();
     title_->code()->setText(qs(kSoftwareCode));
+    L_Update_Status->clear(); // it tells about the latest test or update of this showing only
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     // An address that does not split (a hand-edited settings file) leaves the fields as they are.
     if (const auto octets = splitDottedAddress(ctx_.state.lastIpAddress))
@@ -149,7 +163,13 @@ OctetTexts TFBoot::typedOctets() const {
     return octets;
 }
 
-bool TFBoot::Send_Ping() { return test_->Send_Ping(joinOctets(typedOctets())); }
+bool TFBoot::Send_Ping() {
+    testStartMs_ = environment_.nowMs();
+    showTestSeconds();
+    const bool reached = test_->Send_Ping(joinOctets(typedOctets()));
+    L_Update_Status->clear();
+    return reached;
+}
 
 bool TFBoot::Compile_XML_Parameter_New_Boot() {
     const AppState& s = ctx_.state;
@@ -195,6 +215,10 @@ void TFBoot::runUpdater() {
     progress.hide();
     if (run.outcome == ProgramRun::Outcome::NotStarted)
         ctx_.prompter.error(ctx_.tr(kUpdaterNotStartedEntry) + qs(run.error));
+    else if (run.outcome == ProgramRun::Outcome::Ended)
+        L_Update_Status->setText(run.exitStatus == 0
+                                     ? ctx_.tr(kEntryUpdaterEnded)
+                                     : ctx_.tr(kEntryUpdaterEndedWithStatus) + QString::number(run.exitStatus));
 }
 
 void TFBoot::reject() {

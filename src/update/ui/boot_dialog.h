@@ -27,6 +27,11 @@ struct BootEnvironment {
     std::int64_t updaterWaitLimitMs = kUpdaterWaitLimitMs;
 };
 
+// The dialog's own progress line: the device test's seconds, then how the updater ended.
+inline constexpr int kEntryTestingDevice = 3154;
+inline constexpr int kEntryUpdaterEnded = 3155;
+inline constexpr int kEntryUpdaterEndedWithStatus = 3156;
+
 class TFBoot : public ProductDialog {
     Q_OBJECT
 public:
@@ -52,6 +57,8 @@ private:
     void placeControls();
     OctetTexts typedOctets() const;
     void runUpdater();
+    // Shows the seconds the running device test has taken so far.
+    void showTestSeconds();
 
     TitleArea* title_;
     // The address, options and button areas: locked while a test or an update runs, so that what is
@@ -64,10 +71,13 @@ private:
     QCheckBox* CB_Update_Option_Read_Back;
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Update;
+    // Beside the software code, so that it stays readable while the areas below are locked.
+    QLabel* L_Update_Status;
 
     IcmpEcho icmpEcho_{[] { QCoreApplication::processEvents(); }};
     BootEnvironment environment_;
     std::unique_ptr<ReachabilityTest> test_;
+    std::int64_t testStartMs_ = 0;
     bool busy_ = false;
 };
 

@@ -34,7 +34,7 @@ class EsiStepTest : public QObject {
     };
 
   private slots:
-    void writesTheChosenFileWithoutAMessage() {
+    void writesTheChosenFileAndSaysWhere() {
         Setup s;
         const std::filesystem::path out = s.ws.folder() / "Plant1 device.xml";
         s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
@@ -44,7 +44,9 @@ class EsiStepTest : public QObject {
         QCOMPARE(request.initialFolder, QString::fromStdString(s.project.string()));
         QCOMPARE(request.filter, QString("EtherCAT ESI File (*.xml)"));
         QCOMPARE(request.defaultSuffix, QString("xml"));
-        QVERIFY(s.ws.prompter.shown.empty());
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(s.ws.prompter.lastKind(), QString("information"));
+        QCOMPARE(s.ws.prompter.lastText(), "The EtherCAT ESI file was written: " + QString::fromStdString(out.string()));
         QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
     }
 
@@ -66,7 +68,7 @@ class EsiStepTest : public QObject {
         s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
         s.ws.prompter.confirmAnswers.push_back(false);
         s.click();
-        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1}); // no confirmation of a write that did not happen
         QCOMPARE(s.ws.prompter.lastKind(), QString("confirm"));
         QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(1105));
         QCOMPARE(test::readText(out), std::string("earlier description"));
@@ -79,7 +81,8 @@ class EsiStepTest : public QObject {
         s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
         s.ws.prompter.confirmAnswers.push_back(true);
         s.click();
-        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{2});
+        QCOMPARE(s.ws.prompter.lastKind(), QString("information"));
         QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
     }
 
@@ -88,8 +91,12 @@ class EsiStepTest : public QObject {
         const std::filesystem::path out = s.project / "no such folder" / "device.xml";
         s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
         s.click();
+        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("error"));
         QVERIFY(s.ws.prompter.lastText().startsWith(s.ws.ctx.tr(90) + QString::fromStdString(out.string())));
+        QVERIFY2(s.ws.prompter.lastText().endsWith(
+                     QString::fromStdString("the folder " + out.parent_path().string() + " does not exist")),
+                 qPrintable(s.ws.prompter.lastText()));
         QVERIFY(!std::filesystem::exists(out));
     }
 

@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +54,13 @@ void click(QWidget* dialog, const char* button) {
     auto* b = dialog->findChild<QPushButton*>(button);
     QVERIFY(b);
     b->click();
+}
+
+// The events of a real double click: QTest's double click alone lacks the press before it.
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
 } // namespace
@@ -166,6 +174,40 @@ private slots:
         QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
     }
 
+    void aProjectFolderRemovedFromOutsideIsNeverMadeAgainByAStep() {
+        EmptyProgram p;
+        fs::create_directories(p.folder / "PROJECTS" / "Plant1" / "bin");
+        p.writeSettings("<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");
+        auto w = p.start();
+        QVERIFY(p.ws.state.projectOpen());
+        fs::remove_all(p.folder / "PROJECTS" / "Plant1");
+        const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
+                               "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
+                               "Btn_CreateBin"};
+        for (const char* name : steps) {
+            p.ws.prompter.shown.clear();
+            // Any dialog the step opens is recorded and closed, so that the test goes on either way.
+            QString opened;
+            QTimer::singleShot(0, w.get(), [&opened] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName();
+                    modal->close();
+                }
+            });
+            w->findChild<QPushButton*>(name)->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(opened.isEmpty(), qPrintable(QString(name) + " opened " + opened));
+            QVERIFY2(p.ws.prompter.saveRequests.empty(), name);
+            QCOMPARE(p.ws.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(p.ws.prompter.lastKind(), QString("error"));
+            QCOMPARE(p.ws.prompter.lastText(), QString("Error! The configuration does not exist any more: Plant1"));
+            QVERIFY2(!fs::exists(p.folder / "PROJECTS" / "Plant1"), name);
+        }
+        QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
+        // The project stays open, for its folder may come back.
+        QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Plant1"));
+    }
+
     void informationOpensTheAboutDialogEvenWithoutAProject() {
         EmptyProgram p;
         auto w = p.start();
@@ -240,6 +282,29 @@ private slots:
         whenShown(dialog, [dialog] { click(dialog, "Btn_Cancel"); });
         open->click();
         QCOMPARE(p.ws.state.activeProjectName, std::string("Plant2"));
+    }
+
+    void aDoubleClickInTheOpenListOpensThatProject() {
+        EmptyProgram p;
+        for (const char* name : {"Plant1", "Plant2"}) fs::create_directories(p.folder / "PROJECTS" / name / "bin");
+        auto w = p.start();
+        TFOpenConf* dialog = w->openConfDialog();
+        bool closed = false;
+        whenShown(dialog, [dialog, &closed] {
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCOMPARE(list->currentRow(), 0);
+            // Beside the entries a double click does nothing; on an entry it opens it.
+            doubleClick(list->viewport(), QPoint(5, list->viewport()->height() - 5));
+            QVERIFY(dialog->isVisible());
+            doubleClick(list->viewport(), list->visualItemRect(list->item(1)).center());
+            closed = !dialog->isVisible();
+            if (!closed) click(dialog, "Btn_Cancel");
+        });
+        w->findChild<QPushButton*>("Btn_Open")->click();
+        QVERIFY(closed);
+        QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Plant2"));
+        QCOMPARE(p.ws.state.activeProjectFolder, p.folder / "PROJECTS" / "Plant2");
     }
 
     void aRememberedProjectThatWasDeletedShowsNoProjectAlsoAfterALanguageSwitch() {

@@ -57,6 +57,7 @@ struct Fixture {
     QComboBox* options() { return child<QComboBox>("CB_Update_Options"); }
     QCheckBox* readBack() { return child<QCheckBox>("CB_Update_Option_Read_Back"); }
     QPushButton* updateButton() { return child<QPushButton>("Btn_Update"); }
+    QLabel* status() { return child<QLabel>("L_Update_Status"); }
     fs::path program() const { return ws.state.programFolder; }
     int updaterStarts() const {
         return static_cast<int>(QString::fromStdString(test::readText(program() / test::kStartRecord)).count("program="));
@@ -252,6 +253,46 @@ private slots:
         QVERIFY(f.updateButton()->isEnabled()); // ready for another try
     }
 
+    void theDeviceTestCountsItsSeconds() {
+        Fixture f;
+        f.echo.bytes = 0; // a silent device: every request waits for its whole time-out
+        f.dialog.show();
+        QStringList seen;
+        bool readable = true;
+        f.echo.onRequest = [&] {
+            if (seen.isEmpty() || seen.back() != f.status()->text()) seen << f.status()->text();
+            readable = readable && f.status()->isVisible() && f.status()->isEnabled();
+        };
+        QTest::mouseClick(f.updateButton(), Qt::LeftButton);
+        QStringList expected;
+        for (int s = 0; s <= 4; ++s) expected << "Testing the device... Elapsed seconds: " + QString::number(s);
+        QCOMPARE(seen, expected);
+        QVERIFY(readable);
+        QCOMPARE(f.status()->text(), QString()); // the test is over; the box says how it went
+        QCOMPARE(f.ws.prompter.lastText(), QString("Device Not Found!"));
+    }
+
+    void theDialogSaysHowTheUpdaterEnded_data() {
+        QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("exit status 0") << "exit 0" << "The updater has ended.";
+        QTest::newRow("exit status 3") << "exit 3" << "The updater has ended. Exit status: 3";
+    }
+    void theDialogSaysHowTheUpdaterEnded() {
+        QFETCH(QString, lastLine);
+        QFETCH(QString, said);
+        Fixture f;
+        test::writeFakeUpdater(f.program(), us(lastLine));
+        f.dialog.show();
+        QTest::mouseClick(f.updateButton(), Qt::LeftButton);
+        QCOMPARE(f.updaterStarts(), 1);
+        QCOMPARE(f.status()->text(), said);
+        QVERIFY(f.ws.prompter.shown.empty());
+        f.dialog.reject();
+        f.dialog.show();
+        QCOMPARE(f.status()->text(), QString()); // a new showing tells nothing of the last one
+    }
+
     void jobThatCannotBeWrittenStopsTheUpdate() {
         Fixture f;
         test::writeFakeUpdater(f.program());
@@ -335,6 +376,7 @@ private slots:
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QVERIFY(f.ws.prompter.shown.empty());
         QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.status()->text(), QString()); // it has not ended
         QVERIFY(!fs::exists(f.program() / "go")); // the updater was still running when the wait ended
         test::releaseFakeUpdater(f.program());
     }
