@@ -381,6 +381,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {2561, "Are you sure to delete the Row number "},
         {2562, "OnCMD"},
         {2563, "Enable or Disable the possibility to send the CAN Frame by Command"},
+        // Start-up: the workspace folder (beside the program or in the user's data folder) cannot be made.
+        {3200, "Error! The workspace folder cannot be created: "},
         {5300, "EtherCAT Slave Set Group"},
         {5301, "EtherCAT Slave Set Group"},
         {5302, "OK"},

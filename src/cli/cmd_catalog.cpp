@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
+#include "shell/workspace.h"
 
 #include <ostream>
 
@@ -22,11 +23,15 @@ int runCatalog(const Args& argsIn, const Env& env) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
         return usageError(env, "catalog: no such folder '" + folder + "'");
     AppState state;
-    setProgramFolder(state, folder.empty() ? env.executableFolder : std::filesystem::path(folder));
+    // Without a folder, the workspace the configurator beside this tool would use.
+    if (folder.empty())
+        locateWorkspace(state, env.executableFolder);
+    else
+        setProgramFolder(state, folder);
     readSettings(state, state.settingsFile());
     if (!language.empty()) state.language = language;
     Catalog catalog;
-    loadCatalog(catalog, state.language, state.languageFolder);
+    loadCatalog(catalog, state.language, state.languageFolders());
     env.out << catalogTemplate(catalog);
     return kOk;
 }
