@@ -57,10 +57,12 @@ set(CPACK_PACKAGE_NAME zadezorere)
 set(CPACK_PACKAGE_VENDOR "Zadezorere Automation")
 set(CPACK_PACKAGE_CONTACT "Zadezorere Automation <support@zdz.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of the EtherCAT slave / CAN converter")
-set(CPACK_PACKAGE_DESCRIPTION "The configurator of an industrial protocol converter that is an EtherCAT \
-slave on one side and a CAN node on the other: projects with the converter's communication parameters, \
-EtherCAT process data and CAN frame rules, the EtherCAT slave description file, the compile into the \
-device's memory banks and the start of the external updater. The command-line tool zadezorere-cli \
+# Debian shows the description as it stands: lines short enough for a terminal.
+set(CPACK_PACKAGE_DESCRIPTION "The configurator of an industrial protocol converter that is an EtherCAT
+slave on one side and a CAN node on the other: projects with the converter's
+communication parameters, EtherCAT process data and CAN frame rules, the
+EtherCAT slave description file, the compile into the device's memory banks
+and the start of the external updater. The command-line tool zadezorere-cli
 compiles, checks and inspects projects without a window.")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

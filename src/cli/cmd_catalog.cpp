@@ -2,7 +2,6 @@
 #include "cli/cli.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
-#include "shell/workspace.h"
 
 #include <ostream>
 
@@ -23,11 +22,7 @@ int runCatalog(const Args& argsIn, const Env& env) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
         return usageError(env, "catalog: no such folder '" + folder + "'");
     AppState state;
-    // Without a folder, the workspace the configurator beside this tool would use.
-    if (folder.empty())
-        locateWorkspace(state, env.executableFolder);
-    else
-        setProgramFolder(state, folder);
+    useWorkspace(state, folder, env);
     readSettings(state, state.settingsFile());
     if (!language.empty()) state.language = language;
     Catalog catalog;

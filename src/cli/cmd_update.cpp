@@ -3,7 +3,6 @@
 #include "catalog/catalog.h"
 #include "image/compile_project.h"
 #include "shell/app_state.h"
-#include "shell/workspace.h"
 #include "update/address_split.h"
 #include "update/icmp_echo.h"
 #include "update/reachability.h"
@@ -63,11 +62,7 @@ int runUpdate(const Args& argsIn, const Env& env) {
 
     std::error_code ec;
     AppState state;
-    // Without a folder, the workspace the configurator beside this tool would use.
-    if (folder.empty())
-        locateWorkspace(state, env.executableFolder);
-    else
-        setProgramFolder(state, std::filesystem::absolute(folder, ec));
+    useWorkspace(state, folder, env);
     job.deviceAddress = joinOctets(*octets);
     job.readBack = readBack;
     job.masterFolder = state.masterFolder;
