@@ -1,20 +1,34 @@
-// The configurator: no arguments, no environment; everything it keeps lives beside the program.
+// The configurator: no arguments but --version, no environment; everything it keeps lives in its
+// workspace, beside the program when the program folder can hold it (shell/workspace.h).
 #include "catalog/catalog.h"
+#include "common/fixed_texts.h"
 #include "common/ui/app_context.h"
 #include "common/ui/qt_prompter.h"
 #include "shell/app_state.h"
 #include "shell/ui/main_window.h"
+#include "shell/workspace.h"
 
 #include <QApplication>
+#include <iostream>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+    // Tells an installer or a packager's check what it installed and where the workspace would be,
+    // without creating anything; the window system has been reached by then.
+    if (QCoreApplication::arguments().contains("--version")) {
+        zz::AppState where;
+        zz::locateWorkspace(where, programFolder);
+        std::cout << "zadezorere " << zz::kProgramVersion << "\nworkspace: " << where.workspaceFolder.string()
+                  << "\n";
+        return 0;
+    }
     zz::AppState state;
     zz::Catalog catalog;
     zz::QtPrompter prompter(catalog);
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
-    zz::TFZadezorereeFirmWare window(ctx, QCoreApplication::applicationDirPath().toStdString());
+    zz::TFZadezorereeFirmWare window(ctx, programFolder);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "catalog/catalog.h"
 
 #include "catalog/english_table.h"
+#include "catalog/language_list.h"
 #include "common/text.h"
 
 namespace zz {
@@ -27,18 +28,23 @@ std::string Catalog::compose(const Message& message) const {
 }
 
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder) {
+    loadCatalog(catalog, language, std::vector{languageFolder});
+}
+
+void loadCatalog(Catalog& catalog, std::string& language,
+                 const std::vector<std::filesystem::path>& languageFolders) {
     catalog.resetToEnglish();
-    std::error_code ec;
     // The name comes from the settings file: only a plain name may pick a file, so no language file is
-    // read from outside the LANGUAGE folder.
-    const auto file = languageFolder / (language + ".lng");
-    if (isPlainFileName(language) && std::filesystem::is_regular_file(file, ec)) {
-        applyLanguageFile(catalog, file);
-        return;
+    // read from outside the LANGUAGE folders.
+    if (isPlainFileName(language)) {
+        if (const auto file = findLanguageFile(languageFolders, language + ".lng"); !file.empty()) {
+            applyLanguageFile(catalog, file);
+            return;
+        }
     }
     language = "English";
-    const auto english = languageFolder / "English.lng";
-    if (std::filesystem::is_regular_file(english, ec)) applyLanguageFile(catalog, english);
+    if (const auto english = findLanguageFile(languageFolders, "English.lng"); !english.empty())
+        applyLanguageFile(catalog, english);
 }
 
 std::string catalogTemplate(const Catalog& catalog) {

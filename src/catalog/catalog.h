@@ -41,6 +41,8 @@ void applyLanguageFile(Catalog& catalog, const std::filesystem::path& file);
 // Load catalog: the English table, then language + ".lng" from the LANGUAGE folder. When that file is
 // missing, `language` becomes "English" and English.lng applies when present.
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder);
+// The same over several LANGUAGE folders: the first that holds the file gives it.
+void loadCatalog(Catalog& catalog, std::string& language, const std::vector<std::filesystem::path>& languageFolders);
 
 // One line per entry in language-file form, STR<n> = ¶<text>¶, each ended by LF: a translator's
 // template that, applied as a language file, reproduces the catalog.

@@ -389,6 +389,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3154, "Testing the device... Elapsed seconds: "},
         {3155, "The updater has ended."},
         {3156, "The updater has ended. Exit status: "},
+        // Start-up: the workspace folder (beside the program or in the user's data folder) cannot be made.
+        {3200, "Error! The workspace folder cannot be created: "},
         {5300, "EtherCAT Slave Set Group"},
         {5301, "EtherCAT Slave Set Group"},
         {5302, "OK"},

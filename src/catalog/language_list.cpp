@@ -28,16 +28,33 @@ bool offered(const fs::directory_entry& entry) {
 } // namespace
 
 std::vector<std::string> languageFileNames(const fs::path& folder) {
+    return languageFileNames(std::vector{folder});
+}
+
+std::vector<std::string> languageFileNames(const std::vector<fs::path>& folders) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (offered(*it)) names.push_back(it->path().filename().string());
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (offered(*it) && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        }
+    }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::string ua = upperAZ(a);
         const std::string ub = upperAZ(b);
         return ua != ub ? ua < ub : a < b; // names differing only in case keep a fixed order
     });
     return names;
+}
+
+fs::path findLanguageFile(const std::vector<fs::path>& folders, const std::string& fileName) {
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        if (fs::is_regular_file(folder / fileName, ec)) return folder / fileName;
+    }
+    return {};
 }
 
 std::string languageOfFile(const std::string& fileName) {

@@ -9,6 +9,7 @@
 
 namespace zz {
 class Catalog;
+struct AppState;
 }
 
 namespace zz::cli {
@@ -42,6 +43,10 @@ bool takeFlag(Args& args, std::string_view name);
 
 // True when `arg` names a folder; otherwise prints "no such project folder: <arg>" as a usage error.
 bool isProjectFolder(const std::string& arg, const Env& env);
+
+// The workspace a command works in: --program-folder DIR when given, else the one the configurator
+// beside this tool would use (shell/workspace.h).
+void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env);
 
 // The catalog every command reports in: English, whatever language the program folder names.
 Catalog englishCatalog();

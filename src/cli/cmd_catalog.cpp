@@ -22,11 +22,11 @@ int runCatalog(const Args& argsIn, const Env& env) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
         return usageError(env, "catalog: no such folder '" + folder + "'");
     AppState state;
-    setProgramFolder(state, folder.empty() ? env.executableFolder : std::filesystem::path(folder));
+    useWorkspace(state, folder, env);
     readSettings(state, state.settingsFile());
     if (!language.empty()) state.language = language;
     Catalog catalog;
-    loadCatalog(catalog, state.language, state.languageFolder);
+    loadCatalog(catalog, state.language, state.languageFolders());
     env.out << catalogTemplate(catalog);
     return kOk;
 }

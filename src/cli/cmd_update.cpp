@@ -62,7 +62,7 @@ int runUpdate(const Args& argsIn, const Env& env) {
 
     std::error_code ec;
     AppState state;
-    setProgramFolder(state, std::filesystem::absolute(folder.empty() ? env.executableFolder : std::filesystem::path(folder), ec));
+    useWorkspace(state, folder, env);
     job.deviceAddress = joinOctets(*octets);
     job.readBack = readBack;
     job.masterFolder = state.masterFolder;
@@ -89,14 +89,14 @@ int runUpdate(const Args& argsIn, const Env& env) {
     }
     env.out << "reachability test: the device answered\n";
 
-    const auto jobFile = updateJobPath(state.programFolder);
+    const auto jobFile = updateJobPath(state.workspaceFolder);
     env.out << "update job: " << jobFile.string() << "\n";
-    if (const SaveResult saved = writeUpdateJob(job, state.programFolder); !saved.ok) {
-        env.err << english.compose(jobNotWritten(state.programFolder, saved)) << "\n";
+    if (const SaveResult saved = writeUpdateJob(job, state.workspaceFolder); !saved.ok) {
+        env.err << english.compose(jobNotWritten(state.workspaceFolder, saved)) << "\n";
         return kFailed;
     }
 
-    const auto updater = updaterPath(state.programFolder);
+    const auto updater = updaterPath(state.workspaceFolder);
     env.out << "updater: starting " << updater.string() << "\n" << std::flush;
     const ProgramRun run = Start_Program(updater, {});
     switch (run.outcome) {

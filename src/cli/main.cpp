@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "catalog/catalog.h"
+#include "shell/workspace.h"
 
 #include <array>
 #include <iostream>
@@ -68,6 +69,14 @@ bool isProjectFolder(const std::string& arg, const Env& env) {
     if (std::filesystem::is_directory(arg, ec)) return true;
     usageError(env, "no such project folder: " + arg);
     return false;
+}
+
+void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env) {
+    std::error_code ec;
+    if (programFolderOption.empty())
+        locateWorkspace(state, env.executableFolder);
+    else
+        setProgramFolder(state, std::filesystem::absolute(programFolderOption, ec));
 }
 
 Catalog englishCatalog() {

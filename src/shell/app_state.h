@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zz {
 
@@ -12,9 +13,15 @@ inline constexpr const char* kDefaultLanguage = "English";
 
 struct AppState {
     std::filesystem::path programFolder;
+    // Holds MASTER, PROJECTS, LANGUAGE, the settings file and the updater with its job: the program
+    // folder itself in a portable layout, else the user's data folder (shell/workspace.h).
+    std::filesystem::path workspaceFolder;
     std::filesystem::path masterFolder;
     std::filesystem::path projectsFolder;
     std::filesystem::path languageFolder;
+    // The languages shipped with an installed program, offered after the user's own LANGUAGE folder;
+    // empty when the workspace is beside the program, whose LANGUAGE folder already holds them.
+    std::filesystem::path shippedLanguageFolder;
 
     std::string activeProjectName;
     // A project is open exactly when this is not empty.
@@ -35,11 +42,17 @@ struct AppState {
 
     bool projectOpen() const { return !activeProjectFolder.empty(); }
     bool updateCheckEnabled() const { return enable_internet && enable_update; }
-    std::filesystem::path settingsFile() const { return programFolder / "Zadezorere.xml"; }
+    std::filesystem::path settingsFile() const { return workspaceFolder / "Zadezorere.xml"; }
+    // Where language files are looked for, the user's own folder first.
+    std::vector<std::filesystem::path> languageFolders() const;
 };
 
 // Sets the program folder and the three workspace folders beside it.
 void setProgramFolder(AppState& state, const std::filesystem::path& programFolder);
+// Sets the program folder, the workspace with its three folders, and the shipped language folder.
+void setWorkspace(AppState& state, const std::filesystem::path& programFolder,
+                  const std::filesystem::path& workspaceFolder,
+                  const std::filesystem::path& shippedLanguageFolder);
 
 // Set_Files: recomputes the project file paths from the active project folder.
 void Set_Files(AppState& state);

@@ -2,19 +2,18 @@
 
 #include "shell/project_store.h"
 #include "shell/settings.h"
+#include "shell/workspace.h"
 
 namespace zz {
 
-void startUp(AppState& state, Catalog& catalog, const std::filesystem::path& programFolder) {
-    setProgramFolder(state, programFolder);
-    for (const auto& folder : {state.masterFolder, state.projectsFolder, state.languageFolder}) {
-        std::error_code ec; // a folder that cannot be created fails later, where it is used
-        if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directory(folder, ec);
-    }
+std::optional<Message> startUp(AppState& state, Catalog& catalog,
+                               const std::filesystem::path& programFolder) {
+    locateWorkspace(state, programFolder);
+    std::optional<Message> notCreated = createWorkspace(state);
     state.activeProjectName.clear();
     state.readBack = true;
     readSettings(state, state.settingsFile());
-    loadCatalog(catalog, state.language, state.languageFolder);
+    loadCatalog(catalog, state.language, state.languageFolders());
     // The remembered name stays even when its folder is gone, so a later start can reopen it.
     const auto folder = state.projectsFolder / state.activeProjectName;
     std::error_code ec;
@@ -24,6 +23,7 @@ void startUp(AppState& state, Catalog& catalog, const std::filesystem::path& pro
     else
         state.activeProjectFolder.clear();
     Set_Files(state);
+    return notCreated;
 }
 
 } // namespace zz

@@ -71,12 +71,12 @@ UpdateOption updateOptionAt(int index) {
     }
 }
 
-std::filesystem::path updateJobPath(const std::filesystem::path& programFolder) {
-    return programFolder / kUpdateJobFileName;
+std::filesystem::path updateJobPath(const std::filesystem::path& workspaceFolder) {
+    return workspaceFolder / kUpdateJobFileName;
 }
 
-std::filesystem::path updaterPath(const std::filesystem::path& programFolder) {
-    return programFolder / kUpdaterFileName;
+std::filesystem::path updaterPath(const std::filesystem::path& workspaceFolder) {
+    return workspaceFolder / kUpdaterFileName;
 }
 
 void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc) {
@@ -94,14 +94,14 @@ void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc) {
     for (const auto& op : operationsOf(job)) addOperation(operations, op, job.readBack);
 }
 
-SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& programFolder) {
+SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& workspaceFolder) {
     pugi::xml_document doc;
     buildUpdateJob(job, doc);
-    return saveXml(doc, updateJobPath(programFolder));
+    return saveXml(doc, updateJobPath(workspaceFolder));
 }
 
-Message jobNotWritten(const std::filesystem::path& programFolder, const SaveResult& failure) {
-    return fileNotWrittenMessage(updateJobPath(programFolder), failure);
+Message jobNotWritten(const std::filesystem::path& workspaceFolder, const SaveResult& failure) {
+    return fileNotWrittenMessage(updateJobPath(workspaceFolder), failure);
 }
 
 } // namespace zz

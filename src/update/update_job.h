@@ -31,14 +31,14 @@ struct UpdateJob {
     std::filesystem::path projectFolder; // holds bin/bank1.bin and bin/bank2.bin
 };
 
-std::filesystem::path updateJobPath(const std::filesystem::path& programFolder);
-std::filesystem::path updaterPath(const std::filesystem::path& programFolder);
+std::filesystem::path updateJobPath(const std::filesystem::path& workspaceFolder);
+std::filesystem::path updaterPath(const std::filesystem::path& workspaceFolder);
 
 // Rebuilds `doc` as the job's document.
 void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc);
-// Compile_XML_Parameter_New_Boot: writes the job file into the program folder, replacing any earlier one.
-SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& programFolder);
+// Compile_XML_Parameter_New_Boot: writes the job file into the workspace, replacing any earlier one.
+SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& workspaceFolder);
 // What the user is told when the job file cannot be written: the file, then the system's reason.
-Message jobNotWritten(const std::filesystem::path& programFolder, const SaveResult& failure);
+Message jobNotWritten(const std::filesystem::path& workspaceFolder, const SaveResult& failure);
 
 } // namespace zz

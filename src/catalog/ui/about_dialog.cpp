@@ -20,6 +20,8 @@ constexpr int kHeight = 148;
 constexpr int kLogoSize = 81;
 // The texts sit at fixed pixel positions, so they get a pixel-sized font that fits on every desktop.
 constexpr int kFontPixels = 12;
+constexpr int kMargin = 8;
+const QString kWorkspacePrefix = QStringLiteral("Workspace : ");
 
 } // namespace
 
@@ -64,6 +66,9 @@ TFAbout::TFAbout(AppContext& ctx, QWidget* parent)
     Label4->adjustSize();
     connect(Label4, &ClickableLabel::clicked, this, &TFAbout::Label4Click);
 
+    // Where this run keeps its projects: beside the program, or in the user's data folder when installed.
+    L_Workspace = addLabel("L_Workspace", 128, 111, {});
+
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("LbButton1");
     ok->setGeometry(32, 115, kLogoSize, 22);
@@ -93,6 +98,12 @@ void TFAbout::FormShow() {
     setValue(Label9, kSoftwareCode);
     setValue(Label10, kProgramVersion);
     setValue(Label12, kManualCode);
+    // The whole path stays in the hint; the line shortens it in the middle to fit the dialog.
+    const QString workspace = QString::fromStdString(ctx_.state.workspaceFolder.string());
+    L_Workspace->setToolTip(workspace);
+    L_Workspace->setText(L_Workspace->fontMetrics().elidedText(kWorkspacePrefix + workspace, Qt::ElideMiddle,
+                                                               kWidth - L_Workspace->x() - kMargin));
+    L_Workspace->adjustSize();
     setFixedSize(kWidth, kHeight);
 
     // Scaled for the screen the dialog is on, so the logo stays sharp at any display scale.

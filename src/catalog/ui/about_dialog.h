@@ -1,6 +1,6 @@
 #pragma once
 // The about dialog: fixed English texts naming this software, its converter, code, version and manual,
-// with the maker's logo and web address, both of which open the maker's home page.
+// with the maker's logo and web address, both of which open the maker's home page, and the workspace.
 #include "common/ui/app_context.h"
 
 #include <QDialog>
@@ -32,6 +32,7 @@ private:
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label12 = nullptr;
+    QLabel* L_Workspace = nullptr;
 };
 
 } // namespace zz

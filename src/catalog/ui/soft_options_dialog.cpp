@@ -40,11 +40,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry) {
     return label;
 }
 
-// The flag of a language: its own picture, else the default flag; a null picture when neither loads.
-QPixmap flagOf(const std::filesystem::path& languageFolder, const std::string& language) {
+// The flag of a language: its own picture, else the default flag, each from the first LANGUAGE folder
+// that holds it; a null picture when neither loads.
+QPixmap flagOf(const std::vector<std::filesystem::path>& languageFolders, const std::string& language) {
     QPixmap flag;
-    if (flag.load(QString::fromStdString((languageFolder / (language + ".bmp")).string()))) return flag;
-    if (flag.load(QString::fromStdString((languageFolder / kDefaultFlag).string()))) return flag;
+    for (const std::string& name : {language + ".bmp", std::string(kDefaultFlag)}) {
+        const auto file = findLanguageFile(languageFolders, name);
+        if (!file.empty() && flag.load(QString::fromStdString(file.string()))) return flag;
+    }
     return {};
 }
 
@@ -166,7 +169,7 @@ void TFSoftOptions::showPageNumber() {
 }
 
 void TFSoftOptions::Create_Lang_List() {
-    SL_Languages = languageFileNames(ctx_.state.languageFolder);
+    SL_Languages = languageFileNames(ctx_.state.languageFolders());
     Update_Lang_Page(1);
 }
 
@@ -187,7 +190,7 @@ void TFSoftOptions::Update_Lang_Page(int page) {
         if (!used) continue;
         const std::string language = languageOfFile(SL_Languages[index]);
         L_L[k]->setText(qs(language));
-        const QPixmap flag = flagOf(ctx_.state.languageFolder, language);
+        const QPixmap flag = flagOf(ctx_.state.languageFolders(), language);
         I_L[k]->setPixmap(flag);
         I_L[k]->setVisible(!flag.isNull());
     }
@@ -210,7 +213,7 @@ void TFSoftOptions::LangClick(int slot) {
     // The stored language changes only on OK; until then the chosen one is only shown.
     const std::string stored = ctx_.state.language;
     ctx_.state.language = chosen;
-    loadCatalog(ctx_.catalog, ctx_.state.language, ctx_.state.languageFolder);
+    loadCatalog(ctx_.catalog, ctx_.state.language, ctx_.state.languageFolders());
     Language_In_Use = ctx_.state.language; // "English" when the file went away since the list was made
     ctx_.state.language = stored;
     if (onLanguageChanged)

@@ -80,7 +80,7 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx, const std::filesys
       ctx_(ctx) {
     setObjectName("TFZadezorereeFirmWare");
     placeControls();
-    startUp(ctx_.state, ctx_.catalog, programFolder);
+    const std::optional<Message> workspaceNotCreated = startUp(ctx_.state, ctx_.catalog, programFolder);
     applyTimerRule();
     setWindowTitle(qs(kMakerName) + qs(kCaptionSuffix));
     L_SW_Code->setText(qs(kSoftwareCode));
@@ -90,6 +90,8 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx, const std::filesys
     Set_Lang();
     ctx_.clipboard = {};
     buildDialogs();
+    // Said once, in the language just loaded, before anything is tried in a workspace that is not there.
+    if (workspaceNotCreated) ctx_.prompter.error(ctx_.compose(*workspaceNotCreated));
 }
 
 QPushButton* TFZadezorereeFirmWare::addButton(const char* name, int left, int top, int width, int height) {

@@ -175,8 +175,8 @@ bool TFBoot::Compile_XML_Parameter_New_Boot() {
     const AppState& s = ctx_.state;
     const UpdateJob job{joinOctets(typedOctets()), updateOptionAt(CB_Update_Options->currentIndex()),
                         CB_Update_Option_Read_Back->isChecked(), s.masterFolder, s.activeProjectFolder};
-    const SaveResult saved = writeUpdateJob(job, s.programFolder);
-    if (!saved.ok) ctx_.prompter.error(ctx_.compose(jobNotWritten(s.programFolder, saved)));
+    const SaveResult saved = writeUpdateJob(job, s.workspaceFolder);
+    if (!saved.ok) ctx_.prompter.error(ctx_.compose(jobNotWritten(s.workspaceFolder, saved)));
     return saved.ok;
 }
 
@@ -211,7 +211,7 @@ void TFBoot::runUpdater() {
         progress.setElapsed(steadyMilliseconds() - start);
         pauseProcessingEvents(ms);
     };
-    const ProgramRun run = Start_Program(updaterPath(ctx_.state.programFolder), {}, wait);
+    const ProgramRun run = Start_Program(updaterPath(ctx_.state.workspaceFolder), {}, wait);
     progress.hide();
     if (run.outcome == ProgramRun::Outcome::NotStarted)
         ctx_.prompter.error(ctx_.tr(kUpdaterNotStartedEntry) + qs(run.error));
