@@ -1,6 +1,7 @@
 #include "editing/ui/rule_table_view.h"
 
 #include "common/ui/qt_text.h"
+#include "editing/ui/cell_delegate.h"
 #include "shell/app_state.h"
 
 #include <QHeaderView>
@@ -17,6 +18,7 @@ RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableVie
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CellDelegate(this));
     horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
         if (state_.Double_Click_Auto_Size) fitColumnToWidestText(column);
