@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace zz;
 
 namespace {
@@ -41,6 +43,13 @@ struct Editor {
     }
     void click(const char* button) const { QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton); }
     void at(int row, int column) const { view()->setCurrentCell({row, column}); }
+    // Presses a standard shortcut in the window, with the focus in the table as a user's would be.
+    void press(QKeySequence::StandardKey key) const {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        view()->setFocus();
+        QTest::keySequence(view(), key);
+    }
     // Types a text into a cell through its editor and ends it with `end` (Tab, Enter), as a user does.
     void typeInto(int row, int column, const QString& text, Qt::Key end = Qt::Key_Tab) const {
         at(row, column);
@@ -101,8 +110,8 @@ private slots:
         e.at(2, 2);
         e.click("Btn_PasteRow");
         e.click("Btn_InsRow");
-        QTest::keySequence(&tx, QKeySequence::Undo);
-        QTest::keySequence(&tx, QKeySequence::Redo);
+        e.press(QKeySequence::Undo);
+        e.press(QKeySequence::Redo);
         ws.prompter.confirmAnswers = {true};
         e.click("Btn_DelRow");
         e.click("Btn_OK");
@@ -113,6 +122,126 @@ private slots:
         QCOMPARE(e.cell(1, kByte1 + 1), QString("None"));
         QCOMPARE(e.cell(2, kMnemonic), QString("speed"));
         QVERIFY(!tx.isVisible());
+    }
+
+    void okOnAListCutByAnInsertedRowAsksAndKeepsTheFileOnNo() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        const std::string before = "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/><row COBID=\"17\" Dim=\"1\"/>"
+                                   "<row COBID=\"18\" Dim=\"1\"/></Transmit_Frames>";
+        writeText(ws.state.paths.canSend(), before);
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        tx.show();
+        const Editor e{tx};
+        e.at(2, kMnemonic);
+        e.click("Btn_InsRow");
+        ws.prompter.confirmAnswers = {false};
+        e.click("Btn_OK");
+        QCOMPARE(ws.prompter.lastKind(), QString("confirm"));
+        QCOMPARE(ws.prompter.lastText(), QString("Row 2 is empty and ends the list. Used rows below it, which will "
+                                                 "not be saved: 2. Save anyway?"));
+        QVERIFY(tx.isVisible());
+        QCOMPARE(readText(ws.state.paths.canSend()), before);
+        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{2, kCobId})); // the empty row, at its key
+
+        // Yes saves as the list rule reads the table: the rows below the cut are left out.
+        ws.prompter.confirmAnswers = {true};
+        e.click("Btn_OK");
+        QVERIFY(!tx.isVisible());
+        const std::string saved = readText(ws.state.paths.canSend());
+        QVERIFY(saved.find("\"16\"") != std::string::npos);
+        QVERIFY(saved.find("\"17\"") == std::string::npos);
+
+        // A list that simply ends asks nothing.
+        tx.show();
+        ws.prompter.shown.clear();
+        e.click("Btn_OK");
+        QVERIFY(ws.prompter.shown.empty());
+        QVERIFY(!tx.isVisible());
+    }
+
+    void cancelAsksOnlyAfterAChange() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.canSend(), "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/></Transmit_Frames>");
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        const Editor e{tx};
+        struct Way {
+            const char* name;
+            std::function<void()> close;
+        };
+        const Way ways[] = {
+            {"Cancel", [&] { e.click("Btn_Cancel"); }},
+            {"Escape", [&] { QTest::keyClick(&tx, Qt::Key_Escape); }},
+            {"close box", [&] { tx.close(); }},
+        };
+        for (const Way& way : ways) {
+            tx.show();
+            ws.prompter.shown.clear();
+            way.close();
+            QVERIFY2(ws.prompter.shown.empty(), way.name);
+            QVERIFY2(!tx.isVisible(), way.name);
+
+            tx.show();
+            e.typeInto(1, kMnemonic, "changed");
+            ws.prompter.confirmAnswers = {false};
+            way.close();
+            QCOMPARE(ws.prompter.lastText(), QString("Discard the changes made in this window?"));
+            QVERIFY2(tx.isVisible(), way.name);
+            ws.prompter.confirmAnswers = {true};
+            way.close();
+            QVERIFY2(!tx.isVisible(), way.name);
+        }
+        // An edit undone back to what was shown is no change.
+        tx.show();
+        e.set(1, kMnemonic, "changed");
+        e.press(QKeySequence::Undo);
+        ws.prompter.shown.clear();
+        e.click("Btn_Cancel");
+        QVERIFY(ws.prompter.shown.empty());
+        QVERIFY(!tx.isVisible());
+    }
+
+    void undoAndRedoFollowEveryRowOperationAndOnlyThisShowing() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.canSend(), "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/><row COBID=\"17\" "
+                                            "Dim=\"1\"/></Transmit_Frames>");
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        const Editor e{tx};
+        tx.show();
+        const auto cobIds = [&] { return e.cell(1, kCobId) + "," + e.cell(2, kCobId) + "," + e.cell(3, kCobId); };
+        e.set(1, kCobId, "20");
+        QCOMPARE(cobIds(), QString("20,17,"));
+        e.at(2, kCobId);
+        e.click("Btn_CopyRow");
+        e.at(3, kCobId);
+        e.click("Btn_PasteRow");
+        QCOMPARE(cobIds(), QString("20,17,17"));
+        e.at(1, kCobId);
+        e.click("Btn_InsRow");
+        QCOMPARE(cobIds(), QString(",20,17"));
+        e.click("Btn_DelRow");
+        QCOMPARE(cobIds(), QString("20,17,17"));
+        const QStringList back = {"20,17,17", ",20,17", "20,17,17", "20,17,", "16,17,"};
+        for (const QString& expected : back) {
+            QCOMPARE(cobIds(), expected);
+            e.press(QKeySequence::Undo);
+        }
+        QCOMPARE(cobIds(), QString("16,17,")); // nothing left to undo
+        for (auto it = back.rbegin() + 1; it != back.rend(); ++it) {
+            e.press(QKeySequence::Redo);
+            QCOMPARE(cobIds(), *it);
+        }
+        // Copy changes no cell: its undo step does not exist, and the copied row stays copied.
+        e.press(QKeySequence::Undo);
+        QVERIFY(e.model()->table().copied());
+
+        ws.prompter.confirmAnswers = {true};
+        tx.reject();
+        tx.show();
+        e.press(QKeySequence::Undo);
+        QCOMPARE(cobIds(), QString("16,17,")); // a new showing starts a new history
     }
 };
 
