@@ -72,8 +72,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : EditorDialo
     PC_Slave = new QTabWidget(this);
     PC_Slave->setObjectName("PC_Slave");
     layout->addWidget(PC_Slave);
-    typeChoices_ = new ChoiceDelegate(typeNames(), this);
-    auto* enableBoxes = new CentredCheckDelegate(this);
+    const QStringList types = typeNames();
     constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
     for (const Direction d : kDirections) {
         const std::size_t i = directionIndex(d);
@@ -86,8 +85,10 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : EditorDialo
         grid->setObjectName(gridNames[i]);
         grid->setRuleModel(models_[i]);
         grid->setSelectRowsFromNumberColumn(true);
-        grid->setItemDelegateForColumn(variableColumns(d).type, typeChoices_);
-        grid->setItemDelegateForColumn(variableColumns(d).enable, enableBoxes);
+        // A delegate per grid: a delegate tells every view it serves about each editor it ends, and a
+        // view told about another view's editor complains.
+        grid->setItemDelegateForColumn(variableColumns(d).type, new ChoiceDelegate(types, grid));
+        grid->setItemDelegateForColumn(variableColumns(d).enable, new CentredCheckDelegate(grid));
         for (int c = 0; c < variableColumns(d).count; ++c)
             grid->setDesignWidth(c, c < static_cast<int>(kColumnWidths.size()) ? kColumnWidths[c]
                                                                                : kOtherColumnWidth);

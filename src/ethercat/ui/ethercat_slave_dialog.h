@@ -16,7 +16,6 @@ class QTabWidget;
 
 namespace zz {
 
-class ChoiceDelegate;
 class EditorTables;
 class RuleTableView;
 class TitleArea;
@@ -56,7 +55,6 @@ class TFEtherCATSlave : public EditorDialog {
     QTabWidget* PC_Slave;
     std::array<RuleTableView*, 2> grids_{};
     std::array<VariableGridModel*, 2> models_{};
-    ChoiceDelegate* typeChoices_;
     GroupArrays groups_;
     EditorTables* tables_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;

@@ -3,6 +3,7 @@
 #include "can/ui/transmit_can_dialog.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
+#include "support/qt_warnings.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 using namespace zz;
 
@@ -25,13 +27,6 @@ using zz::test::writeText;
 
 // Send columns.
 constexpr int kCobId = 2, kType = 3, kDim = 4, kByte1 = 9, kMnemonic = 17;
-
-QStringList warnings;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    // The offscreen platform's notices of what it cannot do are no fault of the editors.
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support")) warnings << text;
-}
 
 struct Editor {
     TFTransmitCAN& dialog;
@@ -91,8 +86,7 @@ private slots:
         tx.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tx));
         const Editor e{tx};
-        warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+        std::optional<test::QtWarnings> warnings(std::in_place);
         for (const bool jump : {true, false}) {
             ws.state.enable_jump_field_tables = jump;
             e.typeInto(1, kCobId, "300", Qt::Key_Return);
@@ -115,8 +109,9 @@ private slots:
         ws.prompter.confirmAnswers = {true};
         e.click("Btn_DelRow");
         e.click("Btn_OK");
-        qInstallMessageHandler(previous);
-        QCOMPARE(warnings, QStringList());
+        const QStringList seen = warnings->all();
+        warnings.reset();
+        QCOMPARE(seen, QStringList());
         QCOMPARE(e.cell(1, kType), QString("2.0B (29 bits)"));
         QCOMPARE(e.cell(1, kByte1), QString("7"));
         QCOMPARE(e.cell(1, kByte1 + 1), QString("None"));

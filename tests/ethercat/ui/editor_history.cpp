@@ -3,10 +3,12 @@
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
+#include "support/qt_warnings.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -191,6 +193,40 @@ private slots:
         auto* groupTabs = g.dialog.findChild<QTabWidget*>();
         QCOMPARE(groupTabs->currentIndex(), 1);
         QCOMPARE(g.model(1)->cellOf(g.grid(1)->currentIndex()), (CellPos{2, 2}));
+    }
+
+    void choosingTypesOnBothTabsLeavesNoWarning() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.etherCATSlave(), variables(row("Int8", "1", "a"), row("Int8", "1", "x")));
+        Editor<TFEtherCATSlave> e(ws);
+        e.dialog.show();
+        e.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.dialog));
+        auto* tabs = e.dialog.findChild<QTabWidget*>();
+        QStringList seen;
+        {
+            const test::QtWarnings warnings;
+            for (const bool jump : {true, false}) {
+                ws.state.enable_jump_field_tables = jump;
+                for (const int tab : {0, 1}) {
+                    tabs->setCurrentIndex(tab);
+                    RuleTableView* grid = e.grid(tab);
+                    grid->setCurrentCell({1, kType});
+                    grid->setFocus();
+                    QTest::keyClick(grid, Qt::Key_F2);
+                    auto* box = qobject_cast<QComboBox*>(grid->indexWidget(grid->currentIndex()));
+                    QVERIFY(box);
+                    QTest::keyClick(box, Qt::Key_Down); // the next type, chosen in the closed drop-down
+                    QTest::keyClick(box, Qt::Key_Return);
+                    QTest::qWait(1);
+                }
+            }
+            seen = warnings.all();
+        }
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(e.model(0)->table().text(1, kType), std::string("Int32"));
+        QCOMPARE(e.model(1)->table().text(1, kType), std::string("Int32"));
     }
 
     void groupEditorCancelAsksAfterAnEditOnly() {
