@@ -1,9 +1,10 @@
 // The undo history of the table editors keeps the whole tables after each edit. These measure what one
 // edit costs on the largest table, a full 512-row CAN send table: recording the state after a cell edit
 // (a copy and a comparison), undoing it into the shown table, and telling Cancel whether anything changed.
+#include "editing/table_history.h"
+
 #include "can/can_rule_table.h"
 #include "can/can_rules.h"
-#include "editing/table_history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,8 @@ void ChangedSinceShown(benchmark::State& state) {
     const zz::TableHistory::Tables tables{fullSendTable()};
     zz::TableHistory history;
     history.reset(tables);
-    for (auto _ : state) benchmark::DoNotOptimize(history.changedSinceShown(tables));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.changedSinceShown(tables));
 }
 BENCHMARK(ChangedSinceShown)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,8 @@ namespace zz {
 
 bool TableHistory::same(const Tables& a, const Tables& b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const RuleTable& x, const RuleTable& y) { return x.sameData(y); });
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const RuleTable& x, const RuleTable& y) { return x.sameData(y); });
 }
 
 void TableHistory::reset(const Tables& shown) {
@@ -17,9 +18,11 @@ void TableHistory::reset(const Tables& shown) {
 
 bool TableHistory::record(const Tables& now) {
     if (!states_.empty() && same(now, states_[current_])) return false;
-    if (!states_.empty()) states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, states_.end());
+    if (!states_.empty())
+        states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, states_.end());
     states_.push_back(now);
-    while (states_.size() > limit_ + 1) states_.pop_front();
+    while (states_.size() > limit_ + 1)
+        states_.pop_front();
     current_ = states_.size() - 1;
     return true;
 }

@@ -13,7 +13,7 @@
 namespace zz {
 
 class TableHistory {
-public:
+  public:
     using Tables = std::vector<RuleTable>;
 
     // How many edits can be undone at most.
@@ -35,7 +35,7 @@ public:
 
     static bool same(const Tables& a, const Tables& b);
 
-private:
+  private:
     std::deque<Tables> states_;
     std::size_t current_ = 0;
     Tables shown_;

@@ -12,8 +12,10 @@ RuleTable keyedTable(std::string_view keys) {
     RuleTable t(RuleTableKind::Column, static_cast<int>(keys.size()) + 1, 3);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        if (keys[i] == '.') t.setText(r, 1, "  ");
-        else if (keys[i] != '_') t.setText(r, 1, std::string(1, keys[i]));
+        if (keys[i] == '.')
+            t.setText(r, 1, "  ");
+        else if (keys[i] != '_')
+            t.setText(r, 1, std::string(1, keys[i]));
         t.setText(r, 2, "note");
     }
     return t;
@@ -25,32 +27,37 @@ TEST(ListCut, NamesTheFirstBlankKeyAndCountsTheKeyedRowsBelowIt) {
         std::optional<ListCut> expected;
     };
     const Case cases[] = {
-        {"ABC__", std::nullopt},     // the list simply ends
-        {"_____", std::nullopt},     // no list at all
-        {"ABCDE", std::nullopt},     // full table: no blank row
-        {"AB_CD", ListCut{3, 2}},    // an inserted row cuts two rules off
-        {"_ABCD", ListCut{1, 4}},    // inserted at the top: everything is below the cut
-        {"A_B_C", ListCut{2, 2}},    // a second gap counts the rows after it too
-        {"A.B__", ListCut{2, 1}},    // blanks only are blank, as the file's list rule reads them
+        {"ABC__", std::nullopt},  // the list simply ends
+        {"_____", std::nullopt},  // no list at all
+        {"ABCDE", std::nullopt},  // full table: no blank row
+        {"AB_CD", ListCut{3, 2}}, // an inserted row cuts two rules off
+        {"_ABCD", ListCut{1, 4}}, // inserted at the top: everything is below the cut
+        {"A_B_C", ListCut{2, 2}}, // a second gap counts the rows after it too
+        {"A.B__", ListCut{2, 1}}, // blanks only are blank, as the file's list rule reads them
     };
-    for (const auto& c : cases) EXPECT_EQ(keyedTable(c.keys).listCut(1), c.expected) << c.keys;
+    for (const auto& c : cases)
+        EXPECT_EQ(keyedTable(c.keys).listCut(1), c.expected) << c.keys;
     EXPECT_EQ(keyedTable("AB_CD").listCut(2), std::nullopt) << "notes in every row: no cut";
     EXPECT_EQ(keyedTable("AB_CD").listCut(0), std::nullopt) << "the number column is never a key";
     EXPECT_EQ(keyedTable("AB_CD").listCut(3), std::nullopt) << "beyond the table";
 }
 
 TEST(ListCut, QuestionNamesTheRowThenTheCount) {
-    EXPECT_EQ(listCutQuestion({3, 2}),
-              Message::entry(kEntryCutRow).then("3").then(kEntryCutRowsBelow).then("2").then(kEntryCutSaveAnyway));
+    EXPECT_EQ(
+        listCutQuestion({3, 2}),
+        Message::entry(kEntryCutRow).then("3").then(kEntryCutRowsBelow).then("2").then(kEntryCutSaveAnyway));
 }
 
-TableHistory::Tables one(std::string_view keys) { return {keyedTable(keys)}; }
+TableHistory::Tables one(std::string_view keys) {
+    return {keyedTable(keys)};
+}
 
 std::string keysOf(const TableHistory::Tables* state) {
     if (!state) return "none";
     std::string s;
     const RuleTable& t = state->front();
-    for (int r = 1; r < t.rowCount(); ++r) s += t.text(r, 1).empty() ? "_" : t.text(r, 1);
+    for (int r = 1; r < t.rowCount(); ++r)
+        s += t.text(r, 1).empty() ? "_" : t.text(r, 1);
     return s;
 }
 
@@ -85,7 +92,8 @@ TEST(TableHistory, ChangedSinceShownComparesContentNotTheCopiedFlag) {
 TEST(TableHistory, KeepsTheLimitOfUndoesAndStillKnowsTheShownState) {
     TableHistory h(2);
     h.reset(one("___"));
-    for (const char* keys : {"A__", "AB_", "ABC"}) h.record(one(keys));
+    for (const char* keys : {"A__", "AB_", "ABC"})
+        h.record(one(keys));
     EXPECT_EQ(keysOf(h.undo()), "AB_");
     EXPECT_EQ(keysOf(h.undo()), "A__");
     EXPECT_EQ(keysOf(h.undo()), "none") << "the oldest state was dropped";

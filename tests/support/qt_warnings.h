@@ -9,7 +9,7 @@
 namespace zz::test {
 
 class QtWarnings {
-public:
+  public:
     QtWarnings() : previous_(qInstallMessageHandler(record)) { seen().clear(); }
     ~QtWarnings() { qInstallMessageHandler(previous_); }
     QtWarnings(const QtWarnings&) = delete;
@@ -17,7 +17,7 @@ public:
 
     QStringList all() const { return seen(); }
 
-private:
+  private:
     static QStringList& seen() {
         static QStringList warnings;
         return warnings;

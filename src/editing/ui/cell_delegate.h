@@ -9,10 +9,10 @@ namespace zz {
 
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 };
 

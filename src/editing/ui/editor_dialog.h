@@ -9,11 +9,11 @@ inline constexpr int kEntryDiscardChanges = 3103; // "Discard the changes made i
 
 class EditorDialog : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     using ProductDialog::ProductDialog;
     void reject() override;
 
-protected:
+  protected:
     // Whether what the dialog shows differs from what it showed when it was opened.
     virtual bool changedSinceShown() const = 0;
 };

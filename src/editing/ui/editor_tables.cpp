@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QTabWidget>
-
 #include <algorithm>
 
 namespace zz {
@@ -28,13 +27,18 @@ EditorTables::EditorTables(QWidget* dialog, std::vector<RuleTableView*> views, Q
 TableHistory::Tables EditorTables::tables() const {
     TableHistory::Tables t;
     t.reserve(views_.size());
-    for (const RuleTableView* view : views_) t.push_back(view->ruleModel()->table());
+    for (const RuleTableView* view : views_)
+        t.push_back(view->ruleModel()->table());
     return t;
 }
 
-void EditorTables::startShowing() { history_.reset(tables()); }
+void EditorTables::startShowing() {
+    history_.reset(tables());
+}
 
-void EditorTables::record() { history_.record(tables()); }
+void EditorTables::record() {
+    history_.record(tables());
+}
 
 void EditorTables::restore(const TableHistory::Tables* state) {
     if (!state) return;
@@ -44,16 +48,20 @@ void EditorTables::restore(const TableHistory::Tables* state) {
 
 void EditorTables::undo() {
     // A drop-down still open is an edit of its own: it is stored (and recorded) before it is undone.
-    for (RuleTableView* view : views_) view->finishEditing();
+    for (RuleTableView* view : views_)
+        view->finishEditing();
     restore(history_.undo());
 }
 
 void EditorTables::redo() {
-    for (RuleTableView* view : views_) view->finishEditing();
+    for (RuleTableView* view : views_)
+        view->finishEditing();
     restore(history_.redo());
 }
 
-bool EditorTables::changedSinceShown() const { return history_.changedSinceShown(tables()); }
+bool EditorTables::changedSinceShown() const {
+    return history_.changedSinceShown(tables());
+}
 
 bool EditorTables::confirmListCuts(AppContext& ctx, const std::vector<int>& keyColumns) {
     for (std::size_t i = 0; i < views_.size() && i < keyColumns.size(); ++i) {

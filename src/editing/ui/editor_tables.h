@@ -21,7 +21,7 @@ class RuleTableView;
 
 class EditorTables : public QObject {
     Q_OBJECT
-public:
+  public:
     // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The Undo and Redo
     // shortcuts act while the focus is anywhere in `dialog`.
     EditorTables(QWidget* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
@@ -41,7 +41,7 @@ public:
     void showFailure(AppContext& ctx, const CheckFailure& failure);
     void showCell(int table, CellPos p);
 
-private:
+  private:
     TableHistory::Tables tables() const;
     void restore(const TableHistory::Tables* state);
 

@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-
 #include <functional>
 #include <optional>
 
@@ -36,7 +35,9 @@ struct Editor {
     void set(int row, int column, const QString& text) const {
         QVERIFY(model()->setData(model()->indexOf({row, column}), text, Qt::EditRole));
     }
-    void click(const char* button) const { QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(const char* button) const {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
     void at(int row, int column) const { view()->setCurrentCell({row, column}); }
     // Presses a standard shortcut in the window, with the focus in the table as a user's would be.
     void press(QKeySequence::StandardKey key) const {
@@ -78,7 +79,7 @@ struct Editor {
 
 class CanEditorSession : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void scriptedEditingSessionLeavesNoWarning() {
         test::TestWorkspace ws;
         ws.openProject();
@@ -122,8 +123,9 @@ private slots:
     void okOnAListCutByAnInsertedRowAsksAndKeepsTheFileOnNo() {
         test::TestWorkspace ws;
         ws.openProject();
-        const std::string before = "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/><row COBID=\"17\" Dim=\"1\"/>"
-                                   "<row COBID=\"18\" Dim=\"1\"/></Transmit_Frames>";
+        const std::string before =
+            "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/><row COBID=\"17\" Dim=\"1\"/>"
+            "<row COBID=\"18\" Dim=\"1\"/></Transmit_Frames>";
         writeText(ws.state.paths.canSend(), before);
         TFTransmitCAN tx(ws.ctx, nullptr);
         tx.show();
@@ -133,11 +135,13 @@ private slots:
         ws.prompter.confirmAnswers = {false};
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString("confirm"));
-        QCOMPARE(ws.prompter.lastText(), QString("Row 2 is empty and ends the list. Used rows below it, which will "
-                                                 "not be saved: 2. Save anyway?"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Row 2 is empty and ends the list. Used rows below it, which will "
+                         "not be saved: 2. Save anyway?"));
         QVERIFY(tx.isVisible());
         QCOMPARE(readText(ws.state.paths.canSend()), before);
-        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{2, kCobId})); // the empty row, at its key
+        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()),
+                 (CellPos{2, kCobId})); // the empty row, at its key
 
         // Yes saves as the list rule reads the table: the rows below the cut are left out.
         ws.prompter.confirmAnswers = {true};
@@ -158,7 +162,8 @@ private slots:
     void cancelAsksOnlyAfterAChange() {
         test::TestWorkspace ws;
         ws.openProject();
-        writeText(ws.state.paths.canSend(), "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/></Transmit_Frames>");
+        writeText(ws.state.paths.canSend(),
+                  "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/></Transmit_Frames>");
         TFTransmitCAN tx(ws.ctx, nullptr);
         const Editor e{tx};
         struct Way {
@@ -205,7 +210,9 @@ private slots:
         TFTransmitCAN tx(ws.ctx, nullptr);
         const Editor e{tx};
         tx.show();
-        const auto cobIds = [&] { return e.cell(1, kCobId) + "," + e.cell(2, kCobId) + "," + e.cell(3, kCobId); };
+        const auto cobIds = [&] {
+            return e.cell(1, kCobId) + "," + e.cell(2, kCobId) + "," + e.cell(3, kCobId);
+        };
         e.set(1, kCobId, "20");
         QCOMPARE(cobIds(), QString("20,17,"));
         e.at(2, kCobId);

@@ -9,7 +9,6 @@
 
 #include <QHeaderView>
 #include <QTest>
-
 #include <filesystem>
 #include <memory>
 
@@ -17,7 +16,8 @@ using namespace zz;
 
 namespace {
 
-const std::filesystem::path kShippedFolder = std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "languages";
+const std::filesystem::path kShippedFolder =
+    std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "languages";
 
 std::vector<std::unique_ptr<ProductDialog>> editors(AppContext& ctx) {
     std::vector<std::unique_ptr<ProductDialog>> all;
@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<ProductDialog>> editors(AppContext& ctx) {
 
 class EditorHeaders : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titlesFitTheirColumnsInEveryShippedLanguage() {
         test::TestWorkspace ws;
         ws.openProject();
@@ -49,10 +49,11 @@ private slots:
                     QHeaderView* header = view->horizontalHeader();
                     for (int c = 0; c < view->model()->columnCount(); ++c) {
                         if (view->isColumnHidden(c)) continue;
-                        const QString what = QString("%1 %2 column %3 \"%4\"")
-                                                 .arg(language, view->objectName())
-                                                 .arg(c)
-                                                 .arg(view->model()->headerData(c, Qt::Horizontal).toString());
+                        const QString what =
+                            QString("%1 %2 column %3 \"%4\"")
+                                .arg(language, view->objectName())
+                                .arg(c)
+                                .arg(view->model()->headerData(c, Qt::Horizontal).toString());
                         QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(what));
                     }
                 }

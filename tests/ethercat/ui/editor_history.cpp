@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
 #include <functional>
 
 using namespace zz;
@@ -26,7 +25,8 @@ using zz::test::writeText;
 constexpr int kEnable = 1, kType = 2, kLength = 3, kName = 4, kPosition = 6, kGroup = 8;
 
 std::string row(const char* type, const char* length, const char* name) {
-    return std::string("<row Enable=\"Y\" Type=\"") + type + "\" Length=\"" + length + "\" Name=\"" + name + "\"/>";
+    return std::string("<row Enable=\"Y\" Type=\"") + type + "\" Length=\"" + length + "\" Name=\"" + name +
+           "\"/>";
 }
 
 std::string variables(const std::string& slaveToMaster, const std::string& masterToSlave = "") {
@@ -41,10 +41,14 @@ const char* const kGroups = R"(<R><Slave_to_Master><row Group_Name="A" Num_Varia
 
 template <class Dialog> struct Editor {
     explicit Editor(test::TestWorkspace& ws) : ws(ws), dialog(ws.ctx, nullptr) {}
-    RuleTableView* grid(int tab) { return static_cast<RuleTableView*>(dialog.template findChild<QTabWidget*>()->widget(tab)); }
+    RuleTableView* grid(int tab) {
+        return static_cast<RuleTableView*>(dialog.template findChild<QTabWidget*>()->widget(tab));
+    }
     RuleTableModel* model(int tab = 0) { return grid(tab)->ruleModel(); }
     std::vector<RuleTable> tables() { return {model(0)->table(), model(1)->table()}; }
-    void click(const char* button) { QTest::mouseClick(dialog.template findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(const char* button) {
+        QTest::mouseClick(dialog.template findChild<QPushButton*>(button), Qt::LeftButton);
+    }
     void at(int r, int c) { grid(0)->setCurrentCell({r, c}); }
     void set(int r, int c, const QVariant& value, int role = Qt::EditRole) {
         QVERIFY(model()->setData(model()->indexOf({r, c}), value, role));
@@ -67,42 +71,47 @@ bool same(const std::vector<RuleTable>& a, const std::vector<RuleTable>& b) {
 
 class EtherCATEditorHistory : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void undoAndRedoOfEachOperationRestoreCellsLocksPositionsAndGroups() {
         test::TestWorkspace ws;
         ws.openProject();
         writeText(ws.state.paths.etherCATGroup(), kGroups);
-        writeText(ws.state.paths.etherCATSlave(),
-                  variables(row("Bool", "1", "a") + row("Array", "4", "b") + row("Int16", "2", "c") + row("Int8", "1", "d")));
+        writeText(ws.state.paths.etherCATSlave(), variables(row("Bool", "1", "a") + row("Array", "4", "b") +
+                                                            row("Int16", "2", "c") + row("Int8", "1", "d")));
         using E = Editor<TFEtherCATSlave>;
         struct Operation {
             const char* name;
             std::function<void(E&)> run;
         };
         const Operation operations[] = {
-            {"type", [](E& e) { e.set(1, kType, "Int32"); }},       // locks Length, moves every later row
-            {"length", [](E& e) { e.set(2, kLength, "9"); }},       // an Array's own length
+            {"type", [](E& e) { e.set(1, kType, "Int32"); }}, // locks Length, moves every later row
+            {"length", [](E& e) { e.set(2, kLength, "9"); }}, // an Array's own length
             {"enable", [](E& e) { e.set(1, kEnable, Qt::Unchecked, Qt::CheckStateRole); }}, // regroups
-            {"delete", [](E& e) {
+            {"delete",
+             [](E& e) {
                  e.at(1, kName);
                  e.ws.prompter.confirmAnswers = {true};
                  e.click("Btn_DelRow");
              }},
-            {"insert", [](E& e) {
+            {"insert",
+             [](E& e) {
                  e.at(2, kName);
                  e.click("Btn_InsRow");
              }},
-            {"paste", [](E& e) {
+            {"paste",
+             [](E& e) {
                  e.at(2, kName);
                  e.click("Btn_CopyRow");
                  e.at(5, kName);
                  e.click("Btn_PasteRow");
              }},
-            {"move up", [](E& e) {
+            {"move up",
+             [](E& e) {
                  e.at(3, kName);
                  e.click("Btn_MoveUp");
              }},
-            {"move down", [](E& e) {
+            {"move down",
+             [](E& e) {
                  e.at(2, kName);
                  e.click("Btn_MoveDown");
              }},
@@ -128,7 +137,8 @@ private slots:
         test::TestWorkspace ws;
         ws.openProject();
         writeText(ws.state.paths.etherCATGroup(), kGroups);
-        writeText(ws.state.paths.etherCATSlave(), variables(row("Bool", "1", "a") + row("Array", "4", "b") + row("Int8", "1", "c")));
+        writeText(ws.state.paths.etherCATSlave(),
+                  variables(row("Bool", "1", "a") + row("Array", "4", "b") + row("Int8", "1", "c")));
         Editor<TFEtherCATSlave> e(ws);
         e.dialog.show();
         const auto text = [&](int r, int c) { return e.model()->table().text(r, c); };
@@ -146,7 +156,8 @@ private slots:
     void okOnACutListAsksShowsTheEmptyRowOnItsTabAndKeepsTheFile() {
         test::TestWorkspace ws;
         ws.openProject();
-        const std::string before = variables(row("Int8", "1", "a"), row("Int8", "1", "x") + row("Int8", "1", "y"));
+        const std::string before =
+            variables(row("Int8", "1", "a"), row("Int8", "1", "x") + row("Int8", "1", "y"));
         writeText(ws.state.paths.etherCATSlave(), before);
         Editor<TFEtherCATSlave> e(ws);
         e.dialog.show();
@@ -157,8 +168,9 @@ private slots:
         tabs->setCurrentIndex(0);
         ws.prompter.confirmAnswers = {false};
         e.click("Btn_OK");
-        QCOMPARE(ws.prompter.lastText(), QString("Row 1 is empty and ends the list. Used rows below it, which will "
-                                                 "not be saved: 2. Save anyway?"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Row 1 is empty and ends the list. Used rows below it, which will "
+                         "not be saved: 2. Save anyway?"));
         QVERIFY(e.dialog.isVisible());
         QCOMPARE(readText(ws.state.paths.etherCATSlave()), before);
         QCOMPARE(tabs->currentIndex(), 1);
@@ -184,7 +196,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), e.grid(1));
 
         // The group editor: a count out of range on Master To Slave.
-        writeText(ws.state.paths.etherCATGroup(), R"(<R><Slave_to_Master><row Group_Name="A" Num_Variables="1"/>
+        writeText(ws.state.paths.etherCATGroup(),
+                  R"(<R><Slave_to_Master><row Group_Name="A" Num_Variables="1"/>
 </Slave_to_Master><Master_to_Slave><row Group_Name="M" Num_Variables="1"/><row Group_Name="N" Num_Variables="300"/>
 </Master_to_Slave></R>)");
         Editor<TFEtherCATSlave_Group> g(ws);
