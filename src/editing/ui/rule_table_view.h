@@ -49,9 +49,6 @@ public:
     // The header double click on a column.
     void fitColumnToWidestText(int column);
 
-    // The next (or previous) cell the user may change after `from`, in reading order with wrapping.
-    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -59,6 +56,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // The next (or previous) cell the user may change after `from`, in reading order with wrapping.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
     void applyHiddenColumns();
     void fitTitles();
 
