@@ -3,13 +3,14 @@
 #include "editing/ui/rule_table_view.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QKeySequence>
 #include <QTabWidget>
 #include <algorithm>
 
 namespace zz {
 
-EditorTables::EditorTables(QWidget* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs)
+EditorTables::EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs)
     : QObject(dialog), views_(std::move(views)), tabs_(tabs) {
     for (RuleTableView* view : views_)
         connect(view->ruleModel(), &RuleTableModel::edited, this, &EditorTables::record);
@@ -22,6 +23,8 @@ EditorTables::EditorTables(QWidget* dialog, std::vector<RuleTableView*> views, Q
     };
     addShortcut(QKeySequence::Undo, &EditorTables::undo);
     addShortcut(QKeySequence::Redo, &EditorTables::redo);
+    // Up to a hundred copies of a 512-row table need not outlive the showing.
+    connect(dialog, &QDialog::finished, this, [this] { history_.reset({}); });
 }
 
 TableHistory::Tables EditorTables::tables() const {

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <vector>
 
+class QDialog;
 class QTabWidget;
 
 namespace zz {
@@ -23,8 +24,8 @@ class EditorTables : public QObject {
     Q_OBJECT
   public:
     // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The Undo and Redo
-    // shortcuts act while the focus is anywhere in `dialog`.
-    EditorTables(QWidget* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
+    // shortcuts act while the focus is anywhere in `dialog`; the history is let go when it closes.
+    EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
 
     // Starts the history of a new showing from the tables as they are now.
     void startShowing();
