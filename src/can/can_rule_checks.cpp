@@ -16,21 +16,28 @@ bool inRange(std::string_view text, std::int32_t low, std::int32_t high) {
 template <class Rule> std::optional<CheckFailure> checkRule(const Rule& rule, int rowNumber) {
     const auto& e = Rule::kEntries;
     const auto& t = rule.text;
-    const auto fail = [&](int entry) { return Message::row(e.errorRow, rowNumber, entry); };
+    // A failure at the rule's field, placed at its column of the editor's table (the field after the
+    // row number).
+    const auto fail = [&](int entry, int field) {
+        return CheckFailure(Message::row(e.errorRow, rowNumber, entry), FailurePlace{0, rowNumber, field + 1});
+    };
 
     const bool standard = trimView(t[Rule::Type]) == kCanTypeStandard;
     if (!inRange(t[Rule::CobId], 0, standard ? kCanMaxStandardId : kCanMaxExtendedId))
-        return fail(standard ? e.cobIdStandard : e.cobIdExtended);
+        return fail(standard ? e.cobIdStandard : e.cobIdExtended, Rule::CobId);
     const std::int32_t dim = toInt32(t[Rule::Dim], -1);
-    if (dim < 1 || dim > kCanFrameBytes) return fail(e.dimension);
+    if (dim < 1 || dim > kCanFrameBytes) return fail(e.dimension, Rule::Dim);
     const bool timeChecked = Rule::kTimeOnlyWithYes < 0 || canCellIsYes(t[Rule::kTimeOnlyWithYes]);
-    if (timeChecked && !inRange(t[Rule::kTimeField], 0, kCanMaxTimeMs)) return fail(e.time);
+    if (timeChecked && !inRange(t[Rule::kTimeField], 0, kCanMaxTimeMs)) return fail(e.time, Rule::kTimeField);
     for (int k = 0; k < dim; ++k) {
         const std::string& cell = t[static_cast<std::size_t>(Rule::Byte1 + k)];
         const std::string_view shown = trimView(cell);
         if (shown.empty() || shown == "None") continue;
-        if (!inRange(cell, 0, Rule::kPositionLimit - 1))
-            return fail(e.bytes[static_cast<std::size_t>(k)]).then(std::to_string(Rule::kPositionLimit - 1)).then(e.orNone);
+        if (!inRange(cell, 0, Rule::kPositionLimit - 1)) {
+            CheckFailure failure = fail(e.bytes[static_cast<std::size_t>(k)], Rule::Byte1 + k);
+            failure.then(std::to_string(Rule::kPositionLimit - 1)).then(e.orNone);
+            return failure;
+        }
     }
     return std::nullopt;
 }

@@ -381,6 +381,10 @@ const std::vector<EnglishEntry>& englishEntries() {
         {2561, "Are you sure to delete the Row number "},
         {2562, "OnCMD"},
         {2563, "Enable or Disable the possibility to send the CAN Frame by Command"},
+        {3100, "Row "},
+        {3101, " is empty and ends the list. Used rows below it, which will not be saved: "},
+        {3102, ". Save anyway?"},
+        {3103, "Discard the changes made in this window?"},
         // The standard buttons of every message box, and what the configurator tells about finished work.
         {3150, "Yes"},
         {3151, "No"},

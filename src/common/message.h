@@ -2,6 +2,7 @@
 // A user-visible message as data: catalog entries and literal texts joined with nothing between them,
 // for instance "Error row " + "3" + "!! Dimension must be between 1 and 8". Checks return one of these
 // for their first failure; the user interface composes the text through the catalog when it shows it.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,22 @@ private:
     std::vector<Part> parts_;
 };
 
-using CheckFailure = Message;
+// Where a check failed, so that an editor can show the place: which of its lists (its tab; 0 when it
+// has one), the row counted from 1 (0: the list as a whole) and the field (a table's column, or the
+// checked struct's own field number).
+struct FailurePlace {
+    int list = 0;
+    int row = 0;
+    int field = 0;
+    bool operator==(const FailurePlace&) const = default;
+};
+
+// The first failure of a check: its message, and where it is when the check knows.
+class CheckFailure : public Message {
+public:
+    CheckFailure(Message message, std::optional<FailurePlace> where = std::nullopt)
+        : Message(std::move(message)), place(where) {}
+    std::optional<FailurePlace> place;
+};
 
 } // namespace zz

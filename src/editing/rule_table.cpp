@@ -139,6 +139,44 @@ void RuleTable::pasteRow(int r, const RowClipboard& clipboard) {
     }
 }
 
+Message listCutQuestion(const ListCut& cut) {
+    return Message::entry(kEntryCutRow)
+        .then(std::to_string(cut.emptyRow))
+        .then(kEntryCutRowsBelow)
+        .then(std::to_string(cut.rowsBelow))
+        .then(kEntryCutSaveAnyway);
+}
+
+std::optional<ListCut> RuleTable::listCut(int keyColumn) const {
+    if (keyColumn < 1 || keyColumn >= columns_) return std::nullopt;
+    const auto blank = [&](int r) { return trimView(text(r, keyColumn)).empty(); };
+    int r = 1;
+    while (r < rows_ && !blank(r)) ++r;
+    ListCut cut{r, 0};
+    for (++r; r < rows_; ++r)
+        if (!blank(r)) ++cut.rowsBelow;
+    if (cut.rowsBelow == 0) return std::nullopt;
+    return cut;
+}
+
+namespace {
+
+auto dataBegin(const std::vector<RuleCell>& cells, int columns) {
+    return cells.begin() + columns;
+}
+
+} // namespace
+
+bool RuleTable::sameData(const RuleTable& other) const {
+    return rows_ == other.rows_ && columns_ == other.columns_ &&
+           std::equal(dataBegin(cells_, columns_), cells_.end(), dataBegin(other.cells_, columns_));
+}
+
+void RuleTable::takeData(const RuleTable& other) {
+    if (rows_ != other.rows_ || columns_ != other.columns_) return;
+    std::copy(dataBegin(other.cells_, columns_), other.cells_.end(), cells_.begin() + columns_);
+}
+
 std::optional<CellPos> RuleTable::enterJump(CellPos current) const {
     if (!isDataCell(current)) return std::nullopt;
     for (int c = current.column + 1; c < columns_; ++c)

@@ -45,6 +45,22 @@ inline constexpr int kEntryRowInUse = 1100;     // "Row Already used. Do you wan
 inline constexpr int kEntryBadCopy = 1101;      // "Error in the Copy values!!! Copy a valid row before Paste it"
 inline constexpr int kEntryNothingCopied = 1102; // "Error!!! Copy a valid row before Paste it"
 
+// Catalog entries of the question OK asks when the list is cut short (see ListCut).
+inline constexpr int kEntryCutRow = 3100;      // "Row "
+inline constexpr int kEntryCutRowsBelow = 3101; // " is empty and ends the list. Used rows below it, which will not be saved: "
+inline constexpr int kEntryCutSaveAnyway = 3102; // ". Save anyway?"
+
+// A list cut short: every editor's list ends at its first row whose key cell (CobID, Group Name, Type)
+// is blank, so used rows after that row are neither saved nor compiled.
+struct ListCut {
+    int emptyRow = 0;  // the first row with a blank key
+    int rowsBelow = 0; // the rows after it whose key is not blank
+    bool operator==(const ListCut&) const = default;
+};
+
+// The question OK asks before saving a cut list: the empty row and how many rows below it are lost.
+Message listCutQuestion(const ListCut& cut);
+
 // What Paste Row needs before it may write: an error to show (then nothing changes), or a Yes/No
 // question to ask first (write only on Yes). Neither: write at once.
 struct PastePlan {
@@ -101,6 +117,15 @@ public:
     // Row r holds a text outside the check boxes (check-box table: any non-empty text, blanks count;
     // column table: a text that is not blank, check-box columns left out).
     bool rowInUse(int r) const;
+
+    // Where the list of this table is cut: nullopt when no row with a key follows the first blank key.
+    std::optional<ListCut> listCut(int keyColumn) const;
+
+    // Whether the data cells (rows 1.., text, check box, tick and lock) equal those of `other`.
+    bool sameData(const RuleTable& other) const;
+    // Takes the data cells of `other`, a table of the same size (otherwise nothing changes); the header
+    // row, the column flags and the copied flag stay.
+    void takeData(const RuleTable& other);
 
     // The copied flag: set by copyRow; the editor clears it each time it is shown, and an editor with two
     // tables clears the other table's flag when one copies.

@@ -1,6 +1,7 @@
 #include "ethercat/groups.h"
 
 #include "common/int_text.h"
+#include "ethercat/group_grid.h"
 #include "common/text.h"
 
 namespace zz {
@@ -30,14 +31,19 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
     for (const Direction d : kDirections) {
         const GroupTable& table = groups.table(d);
         const DirectionEntries entries = entriesOf(d);
+        const int list = static_cast<int>(directionIndex(d));
         // 16 rows of at most 256 each cannot overflow.
         int sum = 0;
         for (int i = 0, listed = groupListLength(table); i < listed; ++i) {
             const std::int32_t n = toInt32(table[i].numVariables, -1);
-            if (n < 1 || n > kMaxGroupVariables) return Message::row(kErrorRow, i + 1, entries.rowOutOfRange);
+            if (n < 1 || n > kMaxGroupVariables)
+                return CheckFailure(Message::row(kErrorRow, i + 1, entries.rowOutOfRange),
+                                    FailurePlace{list, i + 1, GroupColumns::numVariables});
             sum += n;
         }
-        if (sum > kMaxGroupVariables) return Message::entry(entries.totalTooLarge);
+        // The total is the whole list's: its place is the first row's count.
+        if (sum > kMaxGroupVariables)
+            return CheckFailure(Message::entry(entries.totalTooLarge), FailurePlace{list, 1, GroupColumns::numVariables});
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "ethercat/variable_checks.h"
 
 #include "common/int_text.h"
+#include "ethercat/variable_grid.h"
 #include "common/text.h"
 
 namespace zz {
@@ -33,28 +34,35 @@ std::size_t deviceCharacters(std::string_view text) {
     return units;
 }
 
-// The first failure of one enabled Slave to Master row, as its entry; 0 when the row passes.
-int slaveToMasterFailure(const VariableRow& row) {
+// The first failure of one enabled row: its entry (0 when the row passes) and the failing column.
+struct RowFailure {
+    int entry = 0;
+    int column = 0;
+};
+
+RowFailure slaveToMasterFailure(const VariableRow& row) {
+    const VariableColumns c = variableColumns(Direction::SlaveToMaster);
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
     if (row.type == "Array") {
-        if (!lengthInRange) return 1052;
+        if (!lengthInRange) return {1052, c.length};
         const std::size_t characters = deviceCharacters(row.initValue);
-        if (characters == 0) return 0;
-        if (characters % 2 != 0) return 1053;
-        if (characters / 2 > static_cast<std::size_t>(length)) return 1054;
-        if (!CheckArraySting(row.initValue)) return 1055;
+        if (characters == 0) return {};
+        if (characters % 2 != 0) return {1053, c.initValue};
+        if (characters / 2 > static_cast<std::size_t>(length)) return {1054, c.initValue};
+        if (!CheckArraySting(row.initValue)) return {1055, c.initValue};
     } else if (row.type == "String") {
-        if (!lengthInRange) return 1056;
-        if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length)) return 1057;
+        if (!lengthInRange) return {1056, c.length};
+        if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length)) return {1057, c.initValue};
     }
-    return 0;
+    return {};
 }
 
-int masterToSlaveFailure(const VariableRow& row) {
+RowFailure masterToSlaveFailure(const VariableRow& row) {
     const std::int32_t length = toInt32(row.length, -1);
-    if ((row.type == "Array" || row.type == "String") && (length < 1 || length > kMaxLength)) return 1058;
-    return 0;
+    if ((row.type == "Array" || row.type == "String") && (length < 1 || length > kMaxLength))
+        return {1058, variableColumns(Direction::MasterToSlave).length};
+    return {};
 }
 
 } // namespace
@@ -70,9 +78,11 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables) {
         const VariableTable& table = variables.table(d);
         for (int i = 0, n = variableListLength(table); i < n; ++i) {
             if (!table[i].enabled) continue;
-            const int failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
-                                                              : masterToSlaveFailure(table[i]);
-            if (failure != 0) return Message::row(kErrorRow, i + 1, failure);
+            const RowFailure failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
+                                                                     : masterToSlaveFailure(table[i]);
+            if (failure.entry != 0)
+                return CheckFailure(Message::row(kErrorRow, i + 1, failure.entry),
+                                    FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure.column});
         }
     }
     return std::nullopt;

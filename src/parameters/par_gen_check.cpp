@@ -16,9 +16,15 @@ bool octetValid(const std::string& text) {
 }
 
 // The four octets of an address, each with its own entry: firstEntry for octet 1, then one up per octet.
-std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry) {
-    for (std::size_t i = 0; i < octets.size(); ++i)
-        if (!octetValid(octets[i])) return Message::entry(firstEntry + static_cast<int>(i));
+CheckFailure failureAt(int entry, ParGenField field, int octet = 0) {
+    return CheckFailure(Message::entry(entry), FailurePlace{0, octet, static_cast<int>(field)});
+}
+
+std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry, ParGenField field) {
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        const int octet = static_cast<int>(i);
+        if (!octetValid(octets[i])) return failureAt(firstEntry + octet, field, octet + 1);
+    }
     return std::nullopt;
 }
 
@@ -26,20 +32,20 @@ std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry
 
 std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
     if (v.Eth_Conn_Enable_DNS) {
-        if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, 1563)) return f;
-        if (auto f = checkOctets(v.Eth_Conn_Secondary_DNS, 1567)) return f;
+        if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, 1563, ParGenField::PrimaryDns)) return f;
+        if (auto f = checkOctets(v.Eth_Conn_Secondary_DNS, 1567, ParGenField::SecondaryDns)) return f;
     }
     // The revision number is a full unsigned 32-bit value, so it is read in 64 bits.
     const std::int64_t revision = toInt64(v.EtherCAT_Slave_Revision_Number, kNotANumber);
-    if (revision < 0 || revision > 0xFFFFFFFFLL) return Message::entry(412);
-    if (trimView(v.EtherCAT_Slave_Name).empty()) return Message::entry(411);
+    if (revision < 0 || revision > 0xFFFFFFFFLL) return failureAt(412, ParGenField::RevisionNumber);
+    if (trimView(v.EtherCAT_Slave_Name).empty()) return failureAt(411, ParGenField::SlaveName);
     const std::int32_t node = toInt32(v.EtherCAT_Slave_Node_Address, kNotANumber);
-    if (node < 1 || node > 192) return Message::entry(989);
+    if (node < 1 || node > 192) return failureAt(989, ParGenField::NodeAddress);
     // Address and mask are checked whatever DHCP says: their disabled fields are saved all the same.
-    if (auto f = checkOctets(v.Ethernet_IP, 720)) return f;
-    if (auto f = checkOctets(v.Ethernet_SM, 724)) return f;
+    if (auto f = checkOctets(v.Ethernet_IP, 720, ParGenField::IpAddress)) return f;
+    if (auto f = checkOctets(v.Ethernet_SM, 724, ParGenField::SubnetMask)) return f;
     if (v.Ethernet_EN_GAT) {
-        if (auto f = checkOctets(v.Ethernet_GAT, 728)) return f;
+        if (auto f = checkOctets(v.Ethernet_GAT, 728, ParGenField::Gateway)) return f;
     }
     return std::nullopt;
 }

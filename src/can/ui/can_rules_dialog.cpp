@@ -6,6 +6,7 @@
 #include "common/file_messages.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
+#include "editing/ui/editor_tables.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_model.h"
@@ -20,6 +21,7 @@ namespace zz {
 template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec) {
     spec.attributes.assign(Rule::kAttributes.begin(), Rule::kAttributes.end());
     spec.positionLimit = Rule::kPositionLimit;
+    spec.keyColumn = Rule::CobId + 1;
     spec.newTable = newCanRuleTable<Rule>;
     spec.load = [](const std::filesystem::path& path) {
         const auto list = loadCanRules<Rule>(path);
@@ -48,7 +50,7 @@ QStringList positionChoices(int limit) {
 } // namespace
 
 CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec)
-    : ProductDialog(ctx, parent), spec_(std::move(spec)), MAX_Byte(spec_.positionLimit) {
+    : EditorDialog(ctx, parent), spec_(std::move(spec)), MAX_Byte(spec_.positionLimit) {
     setObjectName(spec_.objectName);
     setModal(true);
     resize(spec_.clientWidth, spec_.clientHeight);
@@ -60,6 +62,7 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec s
     layout->addWidget(title_);
     buildTable();
     layout->addWidget(table_, 1);
+    tables_ = new EditorTables(this, {table_}, nullptr);
 
     auto* panel = new QWidget(this);
     panel->setObjectName("P_Button");
@@ -86,7 +89,7 @@ void CanRulesDialog::buildTable() {
         if (spec_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
         if (spec_.attributes[f].cell == CanCell::BytePosition) table_->setItemDelegateForColumn(column, positions);
     }
-    for (std::size_t c = 0; c < spec_.columns.size(); ++c) table_->setColumnWidth(static_cast<int>(c), spec_.columns[c].width);
+    for (std::size_t c = 0; c < spec_.columns.size(); ++c) table_->setDesignWidth(static_cast<int>(c), spec_.columns[c].width);
 }
 
 void CanRulesDialog::Set_Lang() {
@@ -110,22 +113,27 @@ void CanRulesDialog::FormShow() {
     model_->setHeaderTitles(headerTitles_);    // a new, empty header row; the model keeps the hints
     table_->setCurrentCell({1, 1});
     table_->setFocus();
+    tables_->startShowing();
     if (loaded.status == LoadStatus::Damaged)
         ctx_.prompter.warning(ctx_.compose(damagedFileMessage(path)));
     else if (loaded.rowsBeyondTable)
         ctx_.prompter.warning(ctx_.compose(rowsBeyondTableMessage(path)));
 }
 
+bool CanRulesDialog::changedSinceShown() const { return tables_->changedSinceShown(); }
+
 bool CanRulesDialog::Controllo_dati() {
     table_->finishEditing();
     if (const auto failure = spec_.check(model_->table())) {
-        ctx_.prompter.error(ctx_.compose(*failure));
+        tables_->showFailure(ctx_, *failure);
         return false;
     }
     return true;
 }
 
 void CanRulesDialog::Btn_OKClick() {
+    table_->finishEditing();
+    if (!tables_->confirmListCuts(ctx_, {spec_.keyColumn})) return;
     if (!Controllo_dati()) return;
     const std::filesystem::path path = file();
     const SaveResult saved = spec_.save(model_->table(), path);
@@ -136,9 +144,19 @@ void CanRulesDialog::Btn_OKClick() {
     accept();
 }
 
-void CanRulesDialog::Btn_DelRowClick() { deleteRowAsking(ctx_, *table_, spec_.deleteQuestionEntry, false); }
-void CanRulesDialog::Btn_InsRowClick() { insertRowAt(*table_, true); }
+void CanRulesDialog::Btn_DelRowClick() {
+    if (deleteRowAsking(ctx_, *table_, spec_.deleteQuestionEntry, false)) tables_->record();
+}
+
+void CanRulesDialog::Btn_InsRowClick() {
+    insertRowAt(*table_, true);
+    tables_->record();
+}
+
 void CanRulesDialog::Btn_CopyRowClick() { copyRowOf(ctx_, *table_); }
-void CanRulesDialog::Btn_PasteRowClick() { pasteRowAsking(ctx_, *table_); }
+
+void CanRulesDialog::Btn_PasteRowClick() {
+    if (pasteRowAsking(ctx_, *table_)) tables_->record();
+}
 
 } // namespace zz

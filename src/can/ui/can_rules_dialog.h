@@ -3,14 +3,14 @@
 // and the buttons OK, Cancel, Delete Row, Insert Row, Copy Row and Paste Row. Everything that differs
 // between the two is in their CanEditorSpec: texts, columns and the rules' own file and check functions.
 //
-// Each showing refills the table from the project file (so a cancelled edit never survives); OK checks
-// the rules in use, shows the first failure and stays open, and only when all pass replaces the file and
-// closes. A damaged file or one holding more rows than the table is warned about on opening; nothing is
+// Each showing refills the table from the project file (so a cancelled edit never survives); OK asks
+// before saving a list cut short by an empty row, checks the rules in use, shows the first failure at its
+// cell and stays open, and only when all pass replaces the file and closes. Every edit can be undone. A damaged file or one holding more rows than the table is warned about on opening; nothing is
 // written before OK, and a failed save keeps the dialog open with the old file in place.
 #include "can/can_rules.h"
 #include "common/load_status.h"
 #include "common/message.h"
-#include "common/ui/product_dialog.h"
+#include "editing/ui/editor_dialog.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "editing/rule_table.h"
 
@@ -23,6 +23,7 @@
 
 namespace zz {
 
+class EditorTables;
 class RuleTableModel;
 class RuleTableView;
 class TitleArea;
@@ -54,6 +55,7 @@ struct CanEditorSpec {
     std::vector<CanEditorColumn> columns;
     std::vector<CanAttribute> attributes; // columns 1..: the rule's fields
     int positionLimit;
+    int keyColumn; // the CobID column: the first blank one ends the list
     const std::filesystem::path& (ProjectPaths::*file)() const;
     RuleTable (*newTable)();
     CanTableFile (*load)(const std::filesystem::path&);
@@ -64,7 +66,7 @@ struct CanEditorSpec {
 // The core functions of one direction's rules, as the editor needs them.
 template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec);
 
-class CanRulesDialog : public ProductDialog {
+class CanRulesDialog : public EditorDialog {
     Q_OBJECT
 public:
     CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec);
@@ -74,6 +76,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool changedSinceShown() const override;
 
 private:
     void Btn_OKClick();
@@ -90,6 +93,7 @@ private:
     TitleArea* title_ = nullptr;
     RuleTableModel* model_ = nullptr;
     RuleTableView* table_ = nullptr;
+    EditorTables* tables_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;
 };
 

@@ -6,7 +6,7 @@
 namespace zz {
 
 ChoiceDelegate::ChoiceDelegate(const QStringList& choices, QObject* parent)
-    : QStyledItemDelegate(parent), choices_(new QStringListModel(choices, this)) {}
+    : CellDelegate(parent), choices_(new QStringListModel(choices, this)) {}
 
 void ChoiceDelegate::setChoices(const QStringList& choices) { choices_->setStringList(choices); }
 

@@ -4,13 +4,13 @@
 // of choices (no copy per cell or per editing), so a 512-row table with 2000 choices per cell costs one
 // list. A cell whose text is not among the choices keeps it until the user picks another.
 #include <QStringList>
-#include <QStyledItemDelegate>
+#include "editing/ui/cell_delegate.h"
 
 class QStringListModel;
 
 namespace zz {
 
-class ChoiceDelegate : public QStyledItemDelegate {
+class ChoiceDelegate : public CellDelegate {
     Q_OBJECT
 public:
     ChoiceDelegate(const QStringList& choices, QObject* parent);

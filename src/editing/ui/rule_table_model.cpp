@@ -2,6 +2,9 @@
 
 #include "common/ui/qt_text.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <algorithm>
 
 namespace zz {
@@ -68,6 +71,8 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
         return box ? QVariant() : QVariant(qs(table_.text(p.row, p.column)));
     case Qt::CheckStateRole:
         return box ? QVariant(table_.isTicked(p.row, p.column) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::BackgroundRole:
+        return isEditable(index) ? QVariant() : QVariant(QBrush(QColor(0xE8, 0xE8, 0xE8)));
     default:
         return {};
     }
@@ -75,9 +80,10 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
 
 bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!isCell(index)) return false;
-    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    if (!isEditable(index)) return false;
     const CellPos p = cellOf(index);
     const bool box = table_.showsCheckBox(p.row, p.column);
+    const QString previous = qs(table_.text(p.row, p.column));
     if (role == Qt::CheckStateRole && box)
         table_.setTicked(p.row, p.column, value.toInt() == Qt::Checked);
     else if (role == Qt::EditRole && !box)
@@ -85,7 +91,15 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
     else
         return false;
     emit dataChanged(index, index);
+    cellStored(p, previous);
+    emit edited();
     return true;
+}
+
+void RuleTableModel::cellStored(CellPos, const QString&) {}
+
+bool RuleTableModel::isEditable(const QModelIndex& index) const {
+    return (flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) != Qt::NoItemFlags;
 }
 
 Qt::ItemFlags RuleTableModel::flags(const QModelIndex& index) const {

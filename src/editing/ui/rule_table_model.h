@@ -4,7 +4,8 @@
 // Model rows are the table's data rows (model row m = table row m + 1); the table's header row becomes
 // the horizontal header, with the column hints as its tool tips (so a hint shows only over a header
 // cell). Model column c is table column c; column 0 shows the row number and is never editable. Cells
-// that show a check box answer Qt::CheckStateRole and show no text; read-only cells are not editable.
+// that show a check box answer Qt::CheckStateRole and show no text; read-only cells are not editable
+// and are shaded, so a locked cell does not look like one to type in.
 //
 // The row operations go through this model so the views repaint; the model owns its table.
 #include "editing/rule_table.h"
@@ -47,6 +48,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Whether the user may change the cell (type into it or toggle its check box).
+    bool isEditable(const QModelIndex& index) const;
+
+signals:
+    // A user edit of one cell was stored and its follow-up (cellStored) has run.
+    void edited();
+
+protected:
+    // Runs after a user edit of table cell `p` is stored; `previous` is the cell's text before it.
+    virtual void cellStored(CellPos p, const QString& previous);
 
 private:
     bool isCell(const QModelIndex& index) const;

@@ -1,6 +1,7 @@
 #include "editing/ui/rule_table_view.h"
 
 #include "common/ui/qt_text.h"
+#include "editing/ui/cell_delegate.h"
 #include "shell/app_state.h"
 
 #include <QHeaderView>
@@ -17,6 +18,8 @@ RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableVie
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CellDelegate(this));
+    horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
         if (state_.Double_Click_Auto_Size) fitColumnToWidestText(column);
     });
@@ -31,7 +34,24 @@ void RuleTableView::setRuleModel(RuleTableModel* model) {
     model_ = model;
     setModel(model);
     connect(model_, &QAbstractItemModel::modelReset, this, &RuleTableView::applyHiddenColumns);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RuleTableView::fitTitles);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &RuleTableView::fitTitles);
     applyHiddenColumns();
+}
+
+void RuleTableView::setDesignWidth(int column, int width) {
+    if (column < 0) return;
+    if (designWidths_.size() <= static_cast<std::size_t>(column)) designWidths_.resize(static_cast<std::size_t>(column) + 1);
+    designWidths_[static_cast<std::size_t>(column)] = width;
+    fitTitles();
+}
+
+// A translated title can be longer than the English one the widths were chosen for.
+void RuleTableView::fitTitles() {
+    for (std::size_t c = 0; c < designWidths_.size(); ++c) {
+        const int column = static_cast<int>(c);
+        if (designWidths_[c] > 0) setColumnWidth(column, std::max(designWidths_[c], horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void RuleTableView::applyHiddenColumns() {
@@ -73,6 +93,28 @@ void RuleTableView::keyPressEvent(QKeyEvent* event) {
     // The view ignores an Enter it does not use; passed on, it would press the dialog's default button
     // and confirm the whole editor.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+}
+
+QModelIndex RuleTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (model_ && (action == MoveNext || action == MovePrevious)) {
+        const QModelIndex next = nextEditableCell(currentIndex(), action == MoveNext);
+        return next.isValid() ? next : currentIndex();
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+QModelIndex RuleTableView::nextEditableCell(const QModelIndex& from, bool forward) const {
+    const int rows = model_->rowCount();
+    const int columns = model_->columnCount();
+    if (rows == 0 || columns == 0) return {};
+    const int cells = rows * columns;
+    const int start = from.isValid() ? from.row() * columns + from.column() : (forward ? -1 : cells);
+    for (int step = 1; step <= cells; ++step) {
+        const int at = ((forward ? start + step : start - step) % cells + cells) % cells;
+        const QModelIndex i = model_->index(at / columns, at % columns);
+        if (!isColumnHidden(i.column()) && model_->isEditable(i)) return i;
+    }
+    return {};
 }
 
 bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -6,13 +6,17 @@
 //    but never passes it on to the dialog (where it would press the default button and confirm);
 //  - the header double click, while `Double_Click_Auto_Size` is on: the column takes the width of its
 //    widest text (header included), with no extra margin;
-//  - optionally, a click on the row-number column selects the whole row.
+//  - optionally, a click on the row-number column selects the whole row;
+//  - every column is at least as wide as its title (in whatever language), the last one stretches;
+//  - Tab and Shift+Tab move between the cells the user may change only (never the row number, a hidden
+//    column or a locked cell), wrapping to the next or previous row.
 // Both options are read at the moment of the key press or click, so a change in the options applies at
 // once. Hidden columns follow the table's flags each time the model is reset.
 #include "editing/ui/rule_table_model.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>
+#include <vector>
 
 namespace zz {
 
@@ -27,6 +31,8 @@ public:
     void setRuleModel(RuleTableModel* model);
     RuleTableModel* ruleModel() const { return model_; }
     void setSelectRowsFromNumberColumn(bool on) { selectRowsFromNumberColumn_ = on; }
+    // The column's width as the editor lays it out; widened when its title needs more.
+    void setDesignWidth(int column, int width);
 
     // The table row of the current cell (1 when there is none yet), the row every row button acts on.
     int currentTableRow() const;
@@ -45,16 +51,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // The next (or previous) cell the user may change after `from`, in reading order with wrapping.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
     void applyHiddenColumns();
+    void fitTitles();
 
     const AppState& state_;
     RuleTableModel* model_ = nullptr;
     bool selectRowsFromNumberColumn_ = false;
     QPersistentModelIndex editedCell_;
+    std::vector<int> designWidths_; // by column; 0: none set
 };
 
 } // namespace zz

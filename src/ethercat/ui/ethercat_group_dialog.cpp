@@ -3,6 +3,7 @@
 #include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
+#include "editing/ui/editor_tables.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_view.h"
@@ -28,7 +29,7 @@ constexpr std::array<std::array<int, GroupColumns::count>, 2> kHeaderEntries = {
 
 } // namespace
 
-TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
+TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) : EditorDialog(ctx, parent) {
     setObjectName("TFEtherCATSlave_Group");
     resize(kClientWidth, kClientHeight);
     auto* layout = new QVBoxLayout(this);
@@ -47,14 +48,14 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) :
         grid->setObjectName(gridNames[i]);
         grid->setRuleModel(models_[i]);
         grid->setSelectRowsFromNumberColumn(true);
-        grid->setColumnWidth(0, 40);
-        grid->setColumnWidth(GroupColumns::name, 280);
-        grid->setColumnWidth(GroupColumns::numVariables, 110);
-        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setDesignWidth(0, 40);
+        grid->setDesignWidth(GroupColumns::name, 280);
+        grid->setDesignWidth(GroupColumns::numVariables, 110);
         PC_Group->addTab(grid, QString());
         grids_[i] = grid;
     }
     PC_Group->setCurrentIndex(0);
+    tables_ = new EditorTables(this, {grids_[0], grids_[1]}, PC_Group);
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
@@ -91,9 +92,12 @@ void TFEtherCATSlave_Group::FormShow() {
         grid.setCopied(false);
         model(d).setTable(std::move(grid));
     }
+    tables_->startShowing();
     if (const auto warning = readingWarning(loaded.reading, file))
         ctx_.prompter.warning(ctx_.compose(*warning));
 }
+
+bool TFEtherCATSlave_Group::changedSinceShown() const { return tables_->changedSinceShown(); }
 
 Direction TFEtherCATSlave_Group::activeDirection() const {
     return PC_Group->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
@@ -110,11 +114,14 @@ RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const {
 void TFEtherCATSlave_Group::Btn_DelRowClick() {
     RuleTableView& grid = activeGrid();
     const int row = grid.currentTableRow();
-    if (ctx_.prompter.confirm(deleteRowQuestion(ctx_, 5322, row))) grid.ruleModel()->deleteRow(row, false);
+    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, 5322, row))) return;
+    grid.ruleModel()->deleteRow(row, false);
+    tables_->record();
 }
 
 void TFEtherCATSlave_Group::Btn_InsRowClick() {
     insertRowAt(activeGrid(), false);
+    tables_->record();
 }
 
 void TFEtherCATSlave_Group::Btn_CopyRowClick() {
@@ -123,7 +130,7 @@ void TFEtherCATSlave_Group::Btn_CopyRowClick() {
 }
 
 void TFEtherCATSlave_Group::Btn_PasteRowClick() {
-    pasteRowAsking(ctx_, activeGrid());
+    if (pasteRowAsking(ctx_, activeGrid())) tables_->record();
 }
 
 EtherCATGroups TFEtherCATSlave_Group::groupsShown() const {
@@ -135,13 +142,15 @@ EtherCATGroups TFEtherCATSlave_Group::groupsShown() const {
 
 bool TFEtherCATSlave_Group::Controllo_dati() {
     if (const auto failure = zz::Controllo_dati(groupsShown())) {
-        ctx_.prompter.error(ctx_.compose(*failure));
+        tables_->showFailure(ctx_, *failure);
         return false;
     }
     return true;
 }
 
 void TFEtherCATSlave_Group::Btn_OKClick() {
+    for (RuleTableView* grid : grids_) grid->finishEditing();
+    if (!tables_->confirmListCuts(ctx_, {GroupColumns::name, GroupColumns::name})) return;
     if (!Controllo_dati()) return;
     const auto& file = ctx_.state.paths.etherCATGroup();
     const SaveResult saved = saveGroups(groupsShown(), file);

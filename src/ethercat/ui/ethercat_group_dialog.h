@@ -1,8 +1,8 @@
 #pragma once
 // The EtherCAT groups editor: a 16-row group table per direction on two tabs, saved to
 // EtherCAT_Slave_Group.xml on OK when every group claims 1 to 256 variables and no direction more than
-// 256 in all.
-#include "common/ui/product_dialog.h"
+// 256 in all. OK asks before saving a list cut short by an empty row; every edit can be undone.
+#include "editing/ui/editor_dialog.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "ethercat/groups.h"
 
@@ -13,11 +13,12 @@ class QTabWidget;
 
 namespace zz {
 
+class EditorTables;
 class RuleTableModel;
 class RuleTableView;
 class TitleArea;
 
-class TFEtherCATSlave_Group : public ProductDialog {
+class TFEtherCATSlave_Group : public EditorDialog {
     Q_OBJECT
   public:
     TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent);
@@ -25,6 +26,7 @@ class TFEtherCATSlave_Group : public ProductDialog {
 
   protected:
     void FormShow() override;
+    bool changedSinceShown() const override;
 
   private:
     void Btn_OKClick();
@@ -44,6 +46,7 @@ class TFEtherCATSlave_Group : public ProductDialog {
     QTabWidget* PC_Group;
     std::array<RuleTableView*, 2> grids_{};
     std::array<RuleTableModel*, 2> models_{};
+    EditorTables* tables_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;
 };
 

@@ -4,6 +4,7 @@
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
+#include "editing/ui/editor_tables.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_view.h"
@@ -60,7 +61,7 @@ QStringList typeNames() {
 
 } // namespace
 
-TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
+TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : EditorDialog(ctx, parent) {
     setObjectName("TFEtherCATSlave");
     resize(kClientWidth, kClientHeight);
     auto* layout = new QVBoxLayout(this);
@@ -71,8 +72,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
     PC_Slave = new QTabWidget(this);
     PC_Slave->setObjectName("PC_Slave");
     layout->addWidget(PC_Slave);
-    typeChoices_ = new ChoiceDelegate(typeNames(), this);
-    auto* enableBoxes = new CentredCheckDelegate(this);
+    const QStringList types = typeNames();
     constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
     for (const Direction d : kDirections) {
         const std::size_t i = directionIndex(d);
@@ -85,15 +85,18 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : ProductDial
         grid->setObjectName(gridNames[i]);
         grid->setRuleModel(models_[i]);
         grid->setSelectRowsFromNumberColumn(true);
-        grid->setItemDelegateForColumn(variableColumns(d).type, typeChoices_);
-        grid->setItemDelegateForColumn(variableColumns(d).enable, enableBoxes);
+        // A delegate per grid: a delegate tells every view it serves about each editor it ends, and a
+        // view told about another view's editor complains.
+        grid->setItemDelegateForColumn(variableColumns(d).type, new ChoiceDelegate(types, grid));
+        grid->setItemDelegateForColumn(variableColumns(d).enable, new CentredCheckDelegate(grid));
         for (int c = 0; c < variableColumns(d).count; ++c)
-            grid->setColumnWidth(c, c < static_cast<int>(kColumnWidths.size()) ? kColumnWidths[c]
+            grid->setDesignWidth(c, c < static_cast<int>(kColumnWidths.size()) ? kColumnWidths[c]
                                                                                : kOtherColumnWidth);
         PC_Slave->addTab(grid, QString());
         grids_[i] = grid;
     }
     PC_Slave->setCurrentIndex(0);
+    tables_ = new EditorTables(this, {grids_[0], grids_[1]}, PC_Slave);
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
@@ -145,9 +148,12 @@ void TFEtherCATSlave::FormShow() {
         writeVariableRows(grid, d, content.variables.table(d));
         model(d).setTable(std::move(grid));
     }
+    tables_->startShowing();
     if (const auto warning = readingWarning(content.reading, file))
         ctx_.prompter.warning(ctx_.compose(*warning));
 }
+
+bool TFEtherCATSlave::changedSinceShown() const { return tables_->changedSinceShown(); }
 
 Direction TFEtherCATSlave::activeDirection() const {
     return PC_Slave->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
@@ -178,6 +184,7 @@ void TFEtherCATSlave::Btn_DelRowClick() {
     if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, kDeleteQuestion, row))) return;
     grid.ruleModel()->deleteRow(row, true);
     relabelAndLayout(activeDirection());
+    tables_->record();
 }
 
 void TFEtherCATSlave::Btn_InsRowClick() {
@@ -185,6 +192,7 @@ void TFEtherCATSlave::Btn_InsRowClick() {
     // The new row has no Type and ends the list, so laying out changes nothing above it; it also locks
     // the new row's Position, Start Bit and Group again.
     relabelAndLayout(activeDirection());
+    tables_->record();
 }
 
 void TFEtherCATSlave::Btn_CopyRowClick() {
@@ -199,6 +207,7 @@ void TFEtherCATSlave::Btn_PasteRowClick() {
     const int row = grid.currentTableRow();
     model(d).editTable([&](RuleTable& t) { lockLengthForType(t, d, row); });
     relabelAndLayout(d);
+    tables_->record();
 }
 
 void TFEtherCATSlave::Btn_MoveClick(bool MoveRowUp) {
@@ -210,6 +219,7 @@ void TFEtherCATSlave::Btn_MoveClick(bool MoveRowUp) {
         [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), MoveRowUp, groups_.of(d)); });
     if (target)
         grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
+    tables_->record();
 }
 
 EtherCATVariables TFEtherCATSlave::variablesShown() const {
@@ -221,13 +231,16 @@ EtherCATVariables TFEtherCATSlave::variablesShown() const {
 
 bool TFEtherCATSlave::Controllo_dati() {
     if (const auto failure = zz::Controllo_dati(variablesShown())) {
-        ctx_.prompter.error(ctx_.compose(*failure));
+        tables_->showFailure(ctx_, *failure);
         return false;
     }
     return true;
 }
 
 void TFEtherCATSlave::Btn_OKClick() {
+    for (RuleTableView* grid : grids_) grid->finishEditing();
+    const auto key = [](Direction d) { return variableColumns(d).type; };
+    if (!tables_->confirmListCuts(ctx_, {key(Direction::SlaveToMaster), key(Direction::MasterToSlave)})) return;
     if (!Controllo_dati()) return;
     const auto& file = ctx_.state.paths.etherCATSlave();
     const SaveResult saved = saveVariables(variablesShown(), file);

@@ -1,9 +1,10 @@
 #pragma once
 // The EtherCAT variables editor: a 256-row variable table per direction on two tabs. Every change that
 // can shift a variable (Enable, Type, Length, row operations, moves) relabels the groups and lays the
-// list out again, so the Position, Start Bit and Group shown and saved are always current. OK checks
-// both lists and saves EtherCAT_Slave.xml.
-#include "common/ui/product_dialog.h"
+// list out again, so the Position, Start Bit and Group shown and saved are always current; an undo
+// brings them back with the cells. OK asks before saving a list cut short by an empty row, checks both
+// lists and saves EtherCAT_Slave.xml.
+#include "editing/ui/editor_dialog.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "ethercat/groups.h"
 #include "ethercat/variables.h"
@@ -15,12 +16,12 @@ class QTabWidget;
 
 namespace zz {
 
-class ChoiceDelegate;
+class EditorTables;
 class RuleTableView;
 class TitleArea;
 class VariableGridModel;
 
-class TFEtherCATSlave : public ProductDialog {
+class TFEtherCATSlave : public EditorDialog {
     Q_OBJECT
   public:
     TFEtherCATSlave(AppContext& ctx, QWidget* parent);
@@ -28,6 +29,7 @@ class TFEtherCATSlave : public ProductDialog {
 
   protected:
     void FormShow() override;
+    bool changedSinceShown() const override;
 
   private:
     void Btn_OKClick();
@@ -53,8 +55,8 @@ class TFEtherCATSlave : public ProductDialog {
     QTabWidget* PC_Slave;
     std::array<RuleTableView*, 2> grids_{};
     std::array<VariableGridModel*, 2> models_{};
-    ChoiceDelegate* typeChoices_;
     GroupArrays groups_;
+    EditorTables* tables_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;
 };
 

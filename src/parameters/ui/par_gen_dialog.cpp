@@ -7,6 +7,7 @@
 #include "parameters/par_gen_check.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -39,7 +40,7 @@ template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 } // namespace
 
-TFParGen::TFParGen(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
+TFParGen::TFParGen(AppContext& ctx, QWidget* parent) : EditorDialog(ctx, parent) {
     setObjectName("TFParGen");
     FormCreate();
 }
@@ -312,14 +313,42 @@ void TFParGen::FormShow() {
     const std::filesystem::path& path = ctx_.state.paths.parGen();
     const LoadedParGen loaded = loadParGen(path);
     showValues(loaded.values);
+    valuesAtShowing_ = shownValues();
     Move_GroupBoxs();
     if (loaded.status == LoadStatus::Damaged) ctx_.prompter.warning(ctx_.compose(damagedFileMessage(path)));
 }
 
+bool TFParGen::changedSinceShown() const { return shownValues() != valuesAtShowing_; }
+
 bool TFParGen::Controllo_Dati() {
     const auto failure = zz::Controllo_Dati(shownValues());
-    if (failure) ctx_.prompter.error(ctx_.compose(*failure));
-    return !failure;
+    if (!failure) return true;
+    ctx_.prompter.error(ctx_.compose(*failure));
+    if (failure->place) showFailedField(*failure->place);
+    return false;
+}
+
+void TFParGen::showFailedField(const FailurePlace& place) {
+    const auto octet = [&](const OctetRow& row) -> QWidget* {
+        return row[static_cast<std::size_t>(std::clamp(place.row, 1, 4) - 1)];
+    };
+    QWidget* field = nullptr;
+    switch (static_cast<ParGenField>(place.field)) {
+    case ParGenField::PrimaryDns: field = octet(E_EthConn_Pri_DNS); break;
+    case ParGenField::SecondaryDns: field = octet(E_EthConn_Sec_DNS); break;
+    case ParGenField::RevisionNumber: field = E_EtherCAT_Slave_Revision_Number; break;
+    case ParGenField::SlaveName: field = E_EtherCAT_Slave_Name; break;
+    case ParGenField::NodeAddress: field = E_EtherCAT_Slave_Node_Address; break;
+    case ParGenField::IpAddress: field = octet(E_Ethernet_IP); break;
+    case ParGenField::SubnetMask: field = octet(E_Ethernet_SM); break;
+    case ParGenField::Gateway: field = octet(E_Ethernet_GAT); break;
+    }
+    if (!field) return;
+    for (CategoryPanel* panel : {CP_Ethernet_Connection, CP_EtherCAT_Slave, CP_CAN, CP_Ethernet})
+        if (panel->isAncestorOf(field) && panel->isCollapsed()) panel->setCollapsed(false);
+    CPG->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* text = qobject_cast<QLineEdit*>(field)) text->selectAll();
 }
 
 void TFParGen::Btn_OKClick() {

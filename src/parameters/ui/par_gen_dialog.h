@@ -1,8 +1,10 @@
 #pragma once
 // The communication parameters editor (step "Set Communication"): four collapsible panels over
-// ParGen.xml. Each showing starts from the file; OK checks, saves and closes; Cancel discards.
+// ParGen.xml. Each showing starts from the file; OK checks (a failure shows its field), saves and
+// closes; Cancel asks before it discards a change.
 #include "common/ui/entry_limits.h"
-#include "common/ui/product_dialog.h"
+#include "editing/ui/editor_dialog.h"
+#include "common/message.h"
 #include "parameters/par_gen.h"
 
 #include <QCheckBox>
@@ -22,7 +24,7 @@ class TitleArea;
 
 using OctetRow = std::array<OctetField*, 4>;
 
-class TFParGen : public ProductDialog {
+class TFParGen : public EditorDialog {
     Q_OBJECT
   public:
     TFParGen(AppContext& ctx, QWidget* parent);
@@ -34,6 +36,7 @@ class TFParGen : public ProductDialog {
 
   protected:
     void FormShow() override;
+    bool changedSinceShown() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -57,6 +60,8 @@ class TFParGen : public ProductDialog {
     // Calls visit(control, value) for every control and its value of the set, in file order.
     template <class Set, class Visit> void forEachControl(Set& values, Visit&& visit) const;
     ParGen shownValues() const;
+    // Opens the panel of the failing field, scrolls to it, focuses and selects it.
+    void showFailedField(const FailurePlace& place);
     void showValues(const ParGen& values);
     // The thirteen controls of the fixed address, disabled while the address comes from DHCP.
     std::vector<QWidget*> fixedAddressControls() const;
@@ -86,6 +91,8 @@ class TFParGen : public ProductDialog {
     OctetRow E_Ethernet_GAT{};
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
+
+    ParGen valuesAtShowing_;
 
     // Catalog texts re-applied by Set_Lang.
     struct CaptionText {

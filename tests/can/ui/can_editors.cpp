@@ -89,7 +89,9 @@ private slots:
                 auto* view = c.dialog->findChild<RuleTableView*>();
                 auto* model = view->model();
                 QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString(c.header));
-                QCOMPARE(view->columnWidth(c.column), c.width);
+                // The laid-out width, or wider where the title needs it in the test's font.
+                QVERIFY(view->columnWidth(c.column) >= c.width);
+                QVERIFY(view->columnWidth(c.column) >= view->horizontalHeader()->sectionSizeHint(c.column));
                 QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::ToolTipRole).toString(),
                          c.hint ? QString(c.hint) : QString());
             }

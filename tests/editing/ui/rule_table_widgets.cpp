@@ -110,6 +110,46 @@ private slots:
         QCOMPARE(model.table().text(2, 4), std::string("5000"));
     }
 
+    void tabVisitsOnlyCellsTheUserMayChangeAndLockedCellsAreShaded() {
+        test::TestWorkspace ws;
+        // Three data rows: 1 check box, 2 locked in row 1 only, 3 hidden, 4 free text.
+        RuleTable t(RuleTableKind::CheckBox, 4, 5);
+        for (int r = 1; r < 4; ++r) t.cell(r, 1).checkBox = true;
+        t.cell(1, 2).readOnly = true;
+        t.setColumnHidden(3, true);
+        RuleTableModel model(t, nullptr);
+        RuleTableView view(ws.state, nullptr);
+        view.setRuleModel(&model);
+        view.show();
+        view.setCurrentCell({1, 1});
+        const std::vector<CellPos> forward = {{1, 4}, {2, 1}, {2, 2}, {2, 4}, {3, 1}, {3, 2}, {3, 4}, {1, 1}};
+        for (const CellPos& expected : forward) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            QCOMPARE(model.cellOf(view.currentIndex()), expected);
+        }
+        QTest::keyClick(&view, Qt::Key_Backtab);
+        QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{3, 4})); // back past the first cell wraps
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{1, 4})); // past the lock and the hidden column
+
+        // Tab that ends a cell's editing opens the next cell the user may change, never the number.
+        view.setCurrentCell({1, 4});
+        view.edit(view.currentIndex());
+        auto* line = qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()));
+        QVERIFY(line);
+        QTest::keyClicks(line, "x");
+        QTest::keyClick(line, Qt::Key_Tab);
+        QCOMPARE(model.table().text(1, 4), std::string("x"));
+        QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{2, 1}));
+
+        // Locked cells and the row numbers are shaded; cells the user may change are not.
+        QVERIFY(model.data(model.indexOf({1, 2}), Qt::BackgroundRole).isValid());
+        QVERIFY(model.data(model.indexOf({2, 0}), Qt::BackgroundRole).isValid());
+        QVERIFY(!model.data(model.indexOf({2, 2}), Qt::BackgroundRole).isValid());
+        QVERIFY(!model.data(model.indexOf({2, 1}), Qt::BackgroundRole).isValid());
+    }
+
     void enterJumpWrapsOnlyWithTheOptionOn() {
         test::TestWorkspace ws;
         RuleTableModel model(columnTable(), nullptr);

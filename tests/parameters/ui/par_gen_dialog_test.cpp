@@ -362,6 +362,61 @@ class ParGenDialogTest : public QObject {
         QCOMPARE(e.dialog->width(), 460);
         QCOMPARE(e.dialog->height(), 820);
     }
+
+    void cancelEscapeAndTheCloseBoxAskOnlyAfterAChange() {
+        Editor e;
+        for (const char* way : {"cancel", "escape", "close"}) {
+            const auto close = [&] {
+                if (std::string(way) == "cancel") QTest::mouseClick(e.find<QPushButton>("Btn_Cancel"), Qt::LeftButton);
+                else if (std::string(way) == "escape") QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
+                else e.dialog->close();
+            };
+            QVERIFY(e.open());
+            e.ws.prompter.shown.clear();
+            close();
+            QVERIFY2(e.ws.prompter.shown.empty(), way);
+            QVERIFY2(!e.dialog->isVisible(), way);
+
+            QVERIFY(e.open());
+            e.find<QCheckBox>("CB_CAN_ReturnInitVal")->toggle();
+            e.ws.prompter.confirmAnswers = {false};
+            close();
+            QCOMPARE(e.ws.prompter.lastText(), QString("Discard the changes made in this window?"));
+            QVERIFY2(e.dialog->isVisible(), way);
+            e.find<QCheckBox>("CB_CAN_ReturnInitVal")->toggle(); // back as shown: nothing to lose
+            e.ws.prompter.shown.clear();
+            close();
+            QVERIFY2(e.ws.prompter.shown.empty(), way);
+            QVERIFY2(!e.dialog->isVisible(), way);
+        }
+    }
+
+    void aFailedCheckFocusesItsFieldInAClosedPanel() {
+        struct Case {
+            const char* field;
+            const char* value;
+            const char* panel;
+        };
+        const Case cases[] = {
+            {"E_EthConn_Pri_DNS_IP3", "300", "CP_Ethernet_Connection"},
+            {"E_EtherCAT_Slave_Node_Address", "0", "CP_EtherCAT_Slave"},
+            {"E_Ethernet_SM2", "256", "CP_Ethernet"},
+        };
+        for (const Case& c : cases) {
+            Editor e;
+            QVERIFY(e.open());
+            e.find<QCheckBox>("CB_EthConn_Enable_DNS")->setChecked(true);
+            e.field(c.field)->setText(c.value);
+            auto* panel = e.find<CategoryPanel>(c.panel);
+            panel->setCollapsed(true);
+            e.field("E_EthConn_Device_Name")->setFocus();
+            e.clickOk();
+            QCOMPARE(e.ws.prompter.lastKind(), QString("error"));
+            QVERIFY2(!panel->isCollapsed(), c.field);
+            QCOMPARE(QApplication::focusWidget(), e.field(c.field));
+            QCOMPARE(e.field(c.field)->selectedText(), QString(c.value));
+        }
+    }
 };
 
 QTEST_MAIN(ParGenDialogTest)

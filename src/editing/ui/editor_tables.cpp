@@ -1,0 +1,93 @@
+#include "editing/ui/editor_tables.h"
+
+#include "editing/ui/rule_table_view.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QKeySequence>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace zz {
+
+EditorTables::EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs)
+    : QObject(dialog), views_(std::move(views)), tabs_(tabs) {
+    for (RuleTableView* view : views_)
+        connect(view->ruleModel(), &RuleTableModel::edited, this, &EditorTables::record);
+    const auto addShortcut = [&](QKeySequence::StandardKey key, void (EditorTables::*run)()) {
+        auto* action = new QAction(dialog);
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, run);
+        dialog->addAction(action);
+    };
+    addShortcut(QKeySequence::Undo, &EditorTables::undo);
+    addShortcut(QKeySequence::Redo, &EditorTables::redo);
+    // Up to a hundred copies of a 512-row table need not outlive the showing.
+    connect(dialog, &QDialog::finished, this, [this] { history_.reset({}); });
+}
+
+TableHistory::Tables EditorTables::tables() const {
+    TableHistory::Tables t;
+    t.reserve(views_.size());
+    for (const RuleTableView* view : views_)
+        t.push_back(view->ruleModel()->table());
+    return t;
+}
+
+void EditorTables::startShowing() {
+    history_.reset(tables());
+}
+
+void EditorTables::record() {
+    history_.record(tables());
+}
+
+void EditorTables::restore(const TableHistory::Tables* state) {
+    if (!state) return;
+    for (std::size_t i = 0; i < views_.size() && i < state->size(); ++i)
+        views_[i]->ruleModel()->editTable([&](RuleTable& t) { t.takeData((*state)[i]); });
+}
+
+void EditorTables::undo() {
+    // A drop-down still open is an edit of its own: it is stored (and recorded) before it is undone.
+    for (RuleTableView* view : views_)
+        view->finishEditing();
+    restore(history_.undo());
+}
+
+void EditorTables::redo() {
+    for (RuleTableView* view : views_)
+        view->finishEditing();
+    restore(history_.redo());
+}
+
+bool EditorTables::changedSinceShown() const {
+    return history_.changedSinceShown(tables());
+}
+
+bool EditorTables::confirmListCuts(AppContext& ctx, const std::vector<int>& keyColumns) {
+    for (std::size_t i = 0; i < views_.size() && i < keyColumns.size(); ++i) {
+        const auto cut = views_[i]->ruleModel()->table().listCut(keyColumns[i]);
+        if (!cut || ctx.prompter.confirm(ctx.compose(listCutQuestion(*cut)))) continue;
+        showCell(static_cast<int>(i), {cut->emptyRow, keyColumns[i]});
+        return false;
+    }
+    return true;
+}
+
+void EditorTables::showFailure(AppContext& ctx, const CheckFailure& failure) {
+    ctx.prompter.error(ctx.compose(failure));
+    if (failure.place) showCell(failure.place->list, {std::max(failure.place->row, 1), failure.place->field});
+}
+
+void EditorTables::showCell(int table, CellPos p) {
+    if (table < 0 || table >= static_cast<int>(views_.size())) return;
+    RuleTableView* view = views_[static_cast<std::size_t>(table)];
+    if (tabs_) tabs_->setCurrentWidget(view);
+    view->setCurrentCell(p);
+    view->scrollTo(view->currentIndex());
+    view->setFocus();
+}
+
+} // namespace zz

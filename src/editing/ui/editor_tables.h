@@ -1,0 +1,54 @@
+#pragma once
+// What the four table editors share around their tables: the undo history of one showing (Undo and Redo
+// on the platform's shortcuts), whether anything changed since the showing, the question OK asks before
+// saving a list cut short by an empty row, and showing the place where OK's check failed.
+//
+// The history records the tables after every user edit of a cell (once the editor's own follow-up has
+// run) and after every row operation (the editor calls record()), so an undo restores cells, locks and
+// whatever the editor computed, as they were.
+#include "common/message.h"
+#include "common/ui/app_context.h"
+#include "editing/table_history.h"
+
+#include <QObject>
+#include <vector>
+
+class QDialog;
+class QTabWidget;
+
+namespace zz {
+
+class RuleTableView;
+
+class EditorTables : public QObject {
+    Q_OBJECT
+  public:
+    // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The Undo and Redo
+    // shortcuts act while the focus is anywhere in `dialog`; the history is let go when it closes.
+    EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
+
+    // Starts the history of a new showing from the tables as they are now.
+    void startShowing();
+    // Records the tables after an edit (nothing when they did not change).
+    void record();
+    void undo();
+    void redo();
+    bool changedSinceShown() const;
+
+    // For each table in turn whose list is cut by an empty row with used rows below it (key column per
+    // table), asks whether to save anyway; on No shows that empty row and returns false.
+    bool confirmListCuts(AppContext& ctx, const std::vector<int>& keyColumns);
+    // Shows the failure's message and then its place: its tab, its cell selected and focused.
+    void showFailure(AppContext& ctx, const CheckFailure& failure);
+    void showCell(int table, CellPos p);
+
+  private:
+    TableHistory::Tables tables() const;
+    void restore(const TableHistory::Tables* state);
+
+    std::vector<RuleTableView*> views_;
+    QTabWidget* tabs_;
+    TableHistory history_;
+};
+
+} // namespace zz
