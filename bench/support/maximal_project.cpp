@@ -2,6 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
+#include "ethercat/layout.h"
 #include "shell/project_paths.h"
 #include "tests/support/temp_folder.h"
 
@@ -56,13 +57,21 @@ void writeVariables(const std::filesystem::path& file) {
     for (const char* section : {"EtherCAT_Slave_To_Master", "EtherCAT_Master_To_Slave"}) {
         const bool slaveToMaster = std::string(section) == "EtherCAT_Slave_To_Master";
         pugi::xml_node s = lists.append_child(section);
+        // Positions as the variable editor lays them out, as in every file it saves.
+        zz::VariableTable laid(zz::kVariableSlots);
+        for (int j = 0; j < 256; ++j) {
+            laid[static_cast<std::size_t>(j)].type = types[j % 10];
+            laid[static_cast<std::size_t>(j)].length = j % 10 >= 8 ? "10" : "4";
+        }
+        zz::Calc_Position_Bit(laid);
         for (int j = 0; j < 256; ++j) {
             pugi::xml_node row = s.append_child("row");
             const int t = j % 10;
+            const zz::VariableRow& at = laid[static_cast<std::size_t>(j)];
             setAttributes(row, {{"Enable", "Y"}, {"Type", types[t]}, {"Length", t >= 8 ? "10" : "4"},
                                 {"Name", std::string("Process variable ") + std::to_string(j)}});
             if (slaveToMaster) setAttributes(row, {{"InitValue", values[t]}});
-            setAttributes(row, {{"Position", std::to_string(j * 4)}, {"BitStart", "0"}, {"Group", "Group"}, {"Mnemonic", "m"}});
+            setAttributes(row, {{"Position", at.position}, {"BitStart", at.startBit}, {"Group", "Group"}, {"Mnemonic", "m"}});
         }
     }
     save(doc, file);

@@ -3,6 +3,7 @@
 #include "datamap/datamap_messages.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zz {
 namespace {
@@ -46,6 +47,9 @@ void layBytes(DirectionMap& d) {
     std::stable_sort(far.begin(), far.end(), [](const FarUse& a, const FarUse& b) { return a.position < b.position; });
 
     d.bytes.clear();
+    std::size_t used = far.size();
+    for (std::size_t p = 0; p < dense; ++p) used += frameUses[p] != 0 || variableUses[p] != 0;
+    d.bytes.reserve(used);
     std::vector<std::int32_t> slot(dense, -1);
     for (std::size_t p = 0; p < dense; ++p) {
         if (frameUses[p] == 0 && variableUses[p] == 0) continue;
@@ -105,11 +109,21 @@ template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit vi
     }
 }
 
+// Whether two bytes are written by the same frames, without building either list.
 bool sameFrames(const std::vector<ByteUse>& a, const std::vector<ByteUse>& b) {
-    std::vector<int> fa, fb;
-    eachFrame(a, [&](int f) { fa.push_back(f); });
-    eachFrame(b, [&](int f) { fb.push_back(f); });
-    return fa == fb;
+    const auto next = [](const std::vector<ByteUse>& uses, std::size_t& i, int last) {
+        while (i < uses.size() && (uses[i].kind != ByteUse::Kind::Frame || uses[i].index == last)) ++i;
+        return i < uses.size() ? uses[i].index : -1;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (int last = -1;;) {
+        const int fa = next(a, i, last);
+        const int fb = next(b, j, last);
+        if (fa != fb) return false;
+        if (fa < 0) return true;
+        last = fa;
+    }
 }
 
 // Finds the used byte of each position of a direction quickly.
@@ -203,27 +217,44 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
 }
 
 // Positions written by more than one frame, one finding per set of frames writing together, in the
-// order of their frames' rows.
+// order of their frames' rows. The sets lie one after another in one list.
 void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     struct Overlap {
-        std::vector<int> frames;
+        std::size_t first; // in `sets`
+        std::size_t count;
         std::int64_t position;
     };
+    std::vector<int> sets;
     std::vector<Overlap> overlaps;
-    std::vector<int> frames;
     for (const ArrayByte& b : d.bytes) {
-        frames.clear();
-        eachFrame(b.writers, [&](int f) { frames.push_back(f); });
-        if (frames.size() > 1) overlaps.push_back({frames, b.position});
+        const std::size_t first = sets.size();
+        eachFrame(b.writers, [&](int f) { sets.push_back(f); });
+        if (sets.size() - first > 1)
+            overlaps.push_back({first, sets.size() - first, b.position});
+        else
+            sets.resize(first);
     }
-    std::stable_sort(overlaps.begin(), overlaps.end(),
-                     [](const Overlap& a, const Overlap& b) { return a.frames < b.frames; });
+    const auto frames = [&](const Overlap& o) {
+        return std::span<const int>(sets.data() + o.first, o.count);
+    };
+    const auto before = [&](const Overlap& a, const Overlap& b) {
+        const auto fa = frames(a);
+        const auto fb = frames(b);
+        return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end());
+    };
+    const auto same = [&](const Overlap& a, const Overlap& b) {
+        const auto fa = frames(a);
+        const auto fb = frames(b);
+        return std::equal(fa.begin(), fa.end(), fb.begin(), fb.end());
+    };
+    std::stable_sort(overlaps.begin(), overlaps.end(), before);
     for (std::size_t i = 0; i < overlaps.size();) {
         std::vector<std::int64_t> positions;
         std::size_t j = i;
-        for (; j < overlaps.size() && overlaps[j].frames == overlaps[i].frames; ++j)
-            positions.push_back(overlaps[j].position);
-        out.addWithPositions(FindingCode::OverlappingWrites, d, overlaps[i].frames, {}, std::move(positions));
+        for (; j < overlaps.size() && same(overlaps[j], overlaps[i]); ++j) positions.push_back(overlaps[j].position);
+        const auto f = frames(overlaps[i]);
+        out.addWithPositions(FindingCode::OverlappingWrites, d, std::vector<int>(f.begin(), f.end()), {},
+                             std::move(positions));
         i = j;
     }
 }
