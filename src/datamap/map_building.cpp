@@ -164,8 +164,10 @@ public:
         f.direction = direction;
         f.positions = std::move(positions);
         f.rows.reserve(frames.size() + variables.size());
-        // The title, each row's label and separator, and the positions or the layout after them.
-        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + 10).then(findingEntry(code)).then(": ");
+        // The title and its colon, each row's separator, entry and label, and the three parts of the
+        // positions or the ten of a layout after them.
+        const std::size_t tail = code == FindingCode::StaleLayout ? 10 : f.positions.empty() ? 0 : 3;
+        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + tail).then(findingEntry(code)).then(": ");
         bool first = true;
         for (const int i : frames) {
             if (!first) f.message.then(", ");
@@ -240,6 +242,7 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     const auto before = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
         const auto fb = frames(b);
+        if (std::equal(fa.begin(), fa.end(), fb.begin(), fb.end())) return a.position < b.position;
         return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end());
     };
     const auto same = [&](const Overlap& a, const Overlap& b) {
@@ -247,7 +250,7 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
         const auto fb = frames(b);
         return std::equal(fa.begin(), fa.end(), fb.begin(), fb.end());
     };
-    std::stable_sort(overlaps.begin(), overlaps.end(), before);
+    std::sort(overlaps.begin(), overlaps.end(), before);
     for (std::size_t i = 0; i < overlaps.size();) {
         std::vector<std::int64_t> positions;
         std::size_t j = i;
@@ -340,7 +343,11 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
 template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key key) {
     std::vector<int> order(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        return ka < kb || (ka == kb && a < b);
+    });
     std::vector<std::vector<int>> groups;
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i + 1;
