@@ -9,28 +9,35 @@
 
 namespace zz::test {
 
-inline std::string receiveRow(const std::string& enable, const std::string& cobId, const std::string& dim,
-                              const std::vector<std::string>& bytes, const std::string& type = "2.0A (11 bits)") {
-    std::string row = "<row Enable=\"" + enable + "\" COBID=\"" + cobId + "\" CAN_Type=\"" + type + "\" Dim=\"" + dim +
-                      "\" TimeOut=\"0\"";
+// A rule row: the fields of its kind between the frame's and its bytes.
+inline std::string ruleRow(const std::string& enable, const std::string& cobId, const std::string& type,
+                           const std::string& dim, const std::string& fields,
+                           const std::vector<std::string>& bytes) {
+    std::string row = "<row Enable=\"" + enable + "\" COBID=\"" + cobId + "\" CAN_Type=\"" + type +
+                      "\" Dim=\"" + dim + "\" " + fields;
     for (std::size_t k = 0; k < 8; ++k)
         row += " Byte" + std::to_string(k + 1) + "=\"" + (k < bytes.size() ? bytes[k] : "") + "\"";
     return row + " Mnemonic=\"\"/>";
+}
+
+inline std::string receiveRow(const std::string& enable, const std::string& cobId, const std::string& dim,
+                              const std::vector<std::string>& bytes,
+                              const std::string& type = "2.0A (11 bits)") {
+    return ruleRow(enable, cobId, type, dim, "TimeOut=\"0\"", bytes);
 }
 
 inline std::string sendRow(const std::string& enable, const std::string& cobId, const std::string& dim,
-                           const std::vector<std::string>& bytes, const std::string& type = "2.0A (11 bits)") {
-    std::string row = "<row Enable=\"" + enable + "\" COBID=\"" + cobId + "\" CAN_Type=\"" + type + "\" Dim=\"" + dim +
-                      "\" OnChange=\"Y\" OnCMD=\"N\" OnTimer=\"N\" Time=\"\"";
-    for (std::size_t k = 0; k < 8; ++k)
-        row += " Byte" + std::to_string(k + 1) + "=\"" + (k < bytes.size() ? bytes[k] : "") + "\"";
-    return row + " Mnemonic=\"\"/>";
+                           const std::vector<std::string>& bytes,
+                           const std::string& type = "2.0A (11 bits)") {
+    return ruleRow(enable, cobId, type, dim, "OnChange=\"Y\" OnCMD=\"N\" OnTimer=\"N\" Time=\"\"", bytes);
 }
 
 inline std::string variableRow(const std::string& enable, const std::string& type, const std::string& length,
-                               const std::string& name, const std::string& position, const std::string& bit = "0") {
+                               const std::string& name, const std::string& position,
+                               const std::string& bit = "0") {
     return "<row Enable=\"" + enable + "\" Type=\"" + type + "\" Length=\"" + length + "\" Name=\"" + name +
-           "\" InitValue=\"\" Position=\"" + position + "\" BitStart=\"" + bit + "\" Group=\"\" Mnemonic=\"\"/>";
+           "\" InitValue=\"\" Position=\"" + position + "\" BitStart=\"" + bit +
+           "\" Group=\"\" Mnemonic=\"\"/>";
 }
 
 struct MapProject {
@@ -44,7 +51,8 @@ struct MapProject {
     void writeTo(const TempProject& p) const {
         const auto join = [](const std::vector<std::string>& rows) {
             std::string all;
-            for (const auto& r : rows) all += r;
+            for (const auto& r : rows)
+                all += r;
             return all;
         };
         p.receive(join(receive));

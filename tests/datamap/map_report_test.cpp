@@ -18,14 +18,16 @@ TEST(MapCommand, PrintsEveryUsedByteAndTheFindings) {
     project.writeTo(p);
     const CliRun run = runCli("map " + shellQuoted(p.folder()));
     EXPECT_EQ(run.status, 0) << run.output; // warnings only
-    EXPECT_NE(run.output.find("S2M 2: written by receive rule row 1 (0x100) frame byte 3; read by Slave to Master "
-                              "variable row 2 (Pump) bit 0, Slave to Master variable row 3 (Alarm) bit 1\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("S2M 2: written by receive rule row 1 (0x100) frame byte 3; read by Slave to Master "
+                        "variable row 2 (Pump) bit 0, Slave to Master variable row 3 (Alarm) bit 1\n"),
+        std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("M2S 9: read by send rule row 2 (0x201) frame byte 1\n"), std::string::npos);
-    EXPECT_NE(run.output.find("warning send-reads-nothing M2S: Send reads nothing: a send byte is read where no "
-                              "variable is written: send rule row 2 (0x201); position 9\n"),
-              std::string::npos);
+    EXPECT_NE(
+        run.output.find("warning send-reads-nothing M2S: Send reads nothing: a send byte is read where no "
+                        "variable is written: send rule row 2 (0x201); position 9\n"),
+        std::string::npos);
 }
 
 TEST(MapCommand, JsonCarriesEachFindingsCodeSeverityDirectionPositionsAndRows) {
@@ -38,8 +40,9 @@ TEST(MapCommand, JsonCarriesEachFindingsCodeSeverityDirectionPositionsAndRows) {
     EXPECT_EQ(run.status, 1) << run.output; // an error finding
     EXPECT_EQ(run.output.front(), '{');
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one JSON object on one line";
-    EXPECT_NE(run.output.find(R"({"code":"double-mapped-byte","severity":"error","direction":"S2M",)"
-                              R"("positions":[1],"rows":[{"table":"receive","row":1}],"message":"Double-mapped byte: )"),
+    EXPECT_NE(run.output.find(
+                  R"({"code":"double-mapped-byte","severity":"error","direction":"S2M",)"
+                  R"("positions":[1],"rows":[{"table":"receive","row":1}],"message":"Double-mapped byte: )"),
               std::string::npos)
         << run.output;
     // Identifiers belong to the bus, not to a direction.
@@ -47,9 +50,11 @@ TEST(MapCommand, JsonCarriesEachFindingsCodeSeverityDirectionPositionsAndRows) {
                               R"("rows":[{"table":"send","row":1},{"table":"send","row":2}],)"),
               std::string::npos);
     EXPECT_NE(run.output.find(R"("file_problems":[])"), std::string::npos);
-    EXPECT_NE(run.output.find(R"({"position":1,"writers":[{"table":"receive","row":1,"frame_byte":2},)"
-                              R"({"table":"receive","row":1,"frame_byte":3}],"readers":[{"table":"S2M","row":1,"offset":1}]})"),
-              std::string::npos);
+    EXPECT_NE(
+        run.output.find(
+            R"({"position":1,"writers":[{"table":"receive","row":1,"frame_byte":2},)"
+            R"({"table":"receive","row":1,"frame_byte":3}],"readers":[{"table":"S2M","row":1,"offset":1}]})"),
+        std::string::npos);
 }
 
 TEST(MapCommand, ADamagedFileIsReportedAsTheCheckReportsIt) {
@@ -64,7 +69,8 @@ TEST(MapCommand, ADamagedFileIsReportedAsTheCheckReportsIt) {
     EXPECT_NE(map.output.find(line), std::string::npos) << map.output;
     EXPECT_EQ(map.status, 1);
     // What could be read is still mapped: the rules and the bytes they use.
-    EXPECT_NE(map.output.find("S2M 0: written by receive rule row 1 (0x100) frame byte 1\n"), std::string::npos);
+    EXPECT_NE(map.output.find("S2M 0: written by receive rule row 1 (0x100) frame byte 1\n"),
+              std::string::npos);
 }
 
 TEST(MapCommand, UsageErrorsAndMissingFoldersExitWithTwo) {
@@ -76,8 +82,12 @@ TEST(MapCommand, UsageErrorsAndMissingFoldersExitWithTwo) {
     EXPECT_EQ(runCli("map " + shellQuoted(p.folder() / "missing")).status, 2);
     const CliRun help = runCli("map --help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("usage: zadezorere-cli map PROJECT_DIR [--json] [--html FILE]"), std::string::npos);
-    EXPECT_EQ(runCli("map " + shellQuoted(p.folder()) + " --html " + shellQuoted(p.folder() / "no" / "r.html")).status, 1);
+    EXPECT_NE(help.output.find("usage: zadezorere-cli map PROJECT_DIR [--json] [--html FILE]"),
+              std::string::npos);
+    EXPECT_EQ(
+        runCli("map " + shellQuoted(p.folder()) + " --html " + shellQuoted(p.folder() / "no" / "r.html"))
+            .status,
+        1);
 }
 
 // The report is XHTML: it parses as XML, and carries one picture per direction, the findings and the tables.
@@ -97,9 +107,11 @@ TEST(MapReport, IsWellFormedAndDrawsEachDirection) {
     const pugi::xml_node body = doc.child("html").child("body");
     ASSERT_TRUE(body);
     EXPECT_EQ(body.select_nodes("svg").size(), 2u);
-    EXPECT_NE(std::string(doc.child("html").child("head").child_value("style")).find("@page{size:A4"), std::string::npos);
+    EXPECT_NE(std::string(doc.child("html").child("head").child_value("style")).find("@page{size:A4"),
+              std::string::npos);
     std::string text;
-    for (const auto& n : body.select_nodes("descendant::text()")) text += n.node().value();
+    for (const auto& n : body.select_nodes("descendant::text()"))
+        text += n.node().value();
     EXPECT_NE(text.find("Level <&> \"tank\""), std::string::npos) << "names are escaped, not lost";
     EXPECT_NE(text.find("Send reads nothing"), std::string::npos);
     // The byte the send rule reads from nothing is outlined as a warning.
