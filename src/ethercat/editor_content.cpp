@@ -8,11 +8,14 @@ namespace zz {
 
 VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
                                                 const std::filesystem::path& groupsFile) {
+    return variableEditorContent(loadVariables(variablesFile), loadGroupArrays(groupsFile));
+}
+
+VariableEditorContent variableEditorContent(VariablesLoad variables, GroupArrays groups) {
     VariableEditorContent out;
-    out.groups = loadGroupArrays(groupsFile);
-    VariablesLoad loaded = loadVariables(variablesFile);
-    out.variables = std::move(loaded.variables);
-    out.reading = loaded.reading;
+    out.groups = std::move(groups);
+    out.variables = std::move(variables.variables);
+    out.reading = variables.reading;
     for (const Direction d : kDirections)
         relabelAndLayout(out.variables.table(d), out.groups.of(d));
     return out;

@@ -4,6 +4,7 @@
 // out. The command-line tool prints the same.
 #include "ethercat/file_reading.h"
 #include "ethercat/groups.h"
+#include "ethercat/variable_file.h"
 #include "ethercat/variables.h"
 
 #include <filesystem>
@@ -18,5 +19,7 @@ struct VariableEditorContent {
 
 VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
                                                 const std::filesystem::path& groupsFile);
+// The same over files already read (from memory when fuzzing).
+VariableEditorContent variableEditorContent(VariablesLoad variables, GroupArrays groups);
 
 } // namespace zz

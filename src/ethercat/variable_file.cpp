@@ -1,5 +1,6 @@
 #include "ethercat/variable_file.h"
 
+#include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_types.h"
 
@@ -41,12 +42,8 @@ void writeRow(pugi::xml_node section, const VariableRow& row, Direction d) {
     put("Mnemonic", row.mnemonic);
 }
 
-} // namespace
-
-VariablesLoad loadVariables(const std::filesystem::path& path) {
+VariablesLoad variablesOf(const XmlFile& file) {
     VariablesLoad out;
-    XmlFile file;
-    loadXml(path, file);
     out.reading.status = file.status;
     const pugi::xml_node variables = file.root().child(kVariablesName);
     for (const Direction d : kDirections) {
@@ -59,7 +56,21 @@ VariablesLoad loadVariables(const std::filesystem::path& path) {
     return out;
 }
 
-SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path) {
+} // namespace
+
+VariablesLoad loadVariables(const std::filesystem::path& path) {
+    XmlFile file;
+    loadXml(path, file);
+    return variablesOf(file);
+}
+
+VariablesLoad parseVariables(std::string_view bytes) {
+    XmlFile file;
+    loadXmlBuffer(bytes, file);
+    return variablesOf(file);
+}
+
+std::string variablesText(const EtherCATVariables& variables) {
     pugi::xml_document doc;
     pugi::xml_node lists = doc.append_child(kRootName).append_child(kVariablesName);
     for (const Direction d : kDirections) {
@@ -68,7 +79,11 @@ SaveResult saveVariables(const EtherCATVariables& variables, const std::filesyst
         for (int i = 0, n = variableListLength(table); i < n; ++i)
             writeRow(section, table[i], d);
     }
-    return saveProjectXml(doc, path);
+    return projectXmlText(doc);
+}
+
+SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path) {
+    return writeFileAtomically(path, variablesText(variables));
 }
 
 } // namespace zz

@@ -6,6 +6,8 @@
 #include "ethercat/variables.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace zz {
 
@@ -19,8 +21,12 @@ struct VariablesLoad {
 // the file's Length is set, so the file's Length wins and the lock follows the type. Position, Start
 // Bit and Group are not read: the editor recomputes them.
 VariablesLoad loadVariables(const std::filesystem::path& path);
+// The same from bytes in memory (fuzzing).
+VariablesLoad parseVariables(std::string_view bytes);
 
 // One row per row of each list, disabled rows included, values as the table holds them.
 SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path);
+// The bytes saveVariables writes.
+std::string variablesText(const EtherCATVariables& variables);
 
 } // namespace zz
