@@ -1,5 +1,6 @@
 #include "can/can_rule_file.h"
 
+#include "common/atomic_file.h"
 #include "common/xml_access.h"
 
 namespace zz {
@@ -51,10 +52,14 @@ template <class Rule> CanRuleList<Rule> parseCanRules(std::string_view bytes) {
     return rulesOf<Rule>(file);
 }
 
-template <class Rule> SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path) {
+template <class Rule> std::string canRulesText(const std::vector<Rule>& rules) {
     pugi::xml_document doc;
     buildDocument(rules, doc);
-    return saveProjectXml(doc, path);
+    return projectXmlText(doc);
+}
+
+template <class Rule> SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path) {
+    return writeFileAtomically(path, canRulesText(rules));
 }
 
 template CanRuleList<CanReceiveRule> loadCanRules(const std::filesystem::path&);
@@ -62,6 +67,8 @@ template CanRuleList<CanSendRule> loadCanRules(const std::filesystem::path&);
 template CanRuleList<CanReceiveRule> parseCanRules(std::string_view);
 template CanRuleList<CanSendRule> parseCanRules(std::string_view);
 template SaveResult saveCanRules(const std::vector<CanReceiveRule>&, const std::filesystem::path&);
+template std::string canRulesText(const std::vector<CanReceiveRule>&);
+template std::string canRulesText(const std::vector<CanSendRule>&);
 template SaveResult saveCanRules(const std::vector<CanSendRule>&, const std::filesystem::path&);
 
 } // namespace zz

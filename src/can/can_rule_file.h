@@ -32,5 +32,7 @@ template <class Rule> CanRuleList<Rule> loadCanRules(const std::filesystem::path
 template <class Rule> CanRuleList<Rule> parseCanRules(std::string_view bytes);
 
 template <class Rule> SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path);
+// The bytes saveCanRules writes.
+template <class Rule> std::string canRulesText(const std::vector<Rule>& rules);
 
 } // namespace zz

@@ -80,9 +80,13 @@ SaveResult saveXml(const pugi::xml_document& doc, const std::filesystem::path& p
     return writeFileAtomically(path, xmlToString(doc));
 }
 
-SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path) {
+std::string projectXmlText(pugi::xml_document& doc) {
     doc.append_child(pugi::node_comment).set_value(kProjectFileComment);
-    return saveXml(doc, path);
+    return xmlToString(doc);
+}
+
+SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path) {
+    return writeFileAtomically(path, projectXmlText(doc));
 }
 
 } // namespace zz

@@ -6,6 +6,7 @@
 #include "common/load_status.h"
 
 #include <filesystem>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct XmlFile {
 void loadXml(const std::filesystem::path& path, XmlFile& out);
 // The same for bytes already in memory (fuzzing, tests).
 void loadXmlBuffer(std::string_view bytes, XmlFile& out);
+// How a reader of several project files gets each one parsed: `loadXml` from the disk, or a caller's
+// own reading of bytes it holds in memory (fuzzing), so that the same reading code serves both.
+using XmlLoader = std::function<void(const std::filesystem::path&, XmlFile&)>;
 
 // Text of the child element `name` of `parent`, or `fallback` when there is no such element.
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
@@ -81,8 +85,9 @@ void addTextElement(pugi::xml_node parent, const char* name, std::string_view te
 // The comment that follows the root element of every project file.
 inline constexpr const char* kProjectFileComment = "SW_VERSION = 1.003";
 
-// Saves a project file: the document's root, then the trailing version comment, replacing the file
-// atomically.
+// The bytes of a project file: the document's root, then the trailing version comment.
+std::string projectXmlText(pugi::xml_document& doc);
+// Saves a project file (projectXmlText), replacing the file atomically.
 SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path);
 // Saves a document as it is (the settings file and the update job carry no comment).
 SaveResult saveXml(const pugi::xml_document& doc, const std::filesystem::path& path);

@@ -47,8 +47,8 @@ const CodeInfo& info(FindingCode code) {
 constexpr std::int64_t kLongestVariable = 256;
 
 // Reads one project file; a damaged one is told as the check command tells it and reads as empty.
-void readFile(const std::filesystem::path& path, XmlFile& file, DataMap& map) {
-    loadXml(path, file);
+void readFile(const XmlLoader& load, const std::filesystem::path& path, XmlFile& file, DataMap& map) {
+    load(path, file);
     if (file.status == LoadStatus::Damaged)
         map.fileProblems.push_back({path.filename().string(), damagedFileMessage(path)});
 }
@@ -172,7 +172,7 @@ const Finding* DataMap::firstError() const {
     return nullptr;
 }
 
-DataMap analyseProject(const std::filesystem::path& projectDir) {
+DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader& load) {
     const ProjectPaths paths = projectPaths(projectDir);
     DataMap map;
     map.directions[directionIndex(Direction::MasterToSlave)].direction = Direction::MasterToSlave;
@@ -181,16 +181,16 @@ DataMap analyseProject(const std::filesystem::path& projectDir) {
     VariableEditorContent editor;
     {
         XmlFile groups;
-        readFile(paths.etherCATGroup(), groups, map);
+        readFile(load, paths.etherCATGroup(), groups, map);
         XmlFile variables;
-        readFile(paths.etherCATSlave(), variables, map);
+        readFile(load, paths.etherCATSlave(), variables, map);
         editor = variableEditorContent(variables, groupArraysOf(groups));
         for (DirectionMap& d : map.directions)
             readVariables(variables, editor.variables.table(d.direction), d);
     }
     for (DirectionMap& d : map.directions) {
         XmlFile rules;
-        readFile(d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules, map);
+        readFile(load, d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules, map);
         readFrames(rules, d);
         layBytes(d);
     }

@@ -7,6 +7,7 @@
 // enabled send rules read their frame bytes from it. The map reads the project files the way the
 // compile does, so it shows what the device will do, and reports what looks wrong as findings.
 #include "common/message.h"
+#include "common/xml_access.h"
 #include "ethercat/direction.h"
 
 #include <array>
@@ -158,7 +159,8 @@ struct DataMap {
 };
 
 // Reads the project folder's files and builds the map. Never throws on file content.
-DataMap analyseProject(const std::filesystem::path& projectDir);
+// `load` reads each file (from the disk unless the caller holds the bytes).
+DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader& load = loadXml);
 
 // "receive rule row 3 (0x181)" / "Slave to Master variable row 2 (Speed)": an item of a direction's
 // lists (by index) in the user's language.

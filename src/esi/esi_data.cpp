@@ -81,12 +81,12 @@ EsiType ESI_Data_Type(std::string_view type, std::int32_t length) {
     return {std::string(kEsiBitType), 1};
 }
 
-EsiData Read_ESI_Data(const std::filesystem::path& projectFolder) {
+EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoader& load) {
     const ProjectPaths paths = projectPaths(projectFolder);
     EsiData data;
 
     XmlFile parGen;
-    loadXml(paths.parGen(), parGen);
+    load(paths.parGen(), parGen);
     data.parGenStatus = parGen.status;
     const pugi::xml_node par = parGen.root();
     // The revision number is a 32-bit field read from a 64-bit text: its low bits are kept.
@@ -97,7 +97,7 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder) {
         static_cast<std::uint16_t>(toInt32(childText(par, "EtherCAT_Slave_Node_Address", "1"), 1));
 
     XmlFile slave;
-    loadXml(paths.etherCATSlave(), slave);
+    load(paths.etherCATSlave(), slave);
     data.variablesStatus = slave.status;
     const pugi::xml_node variables = slave.root().child("EtherCAT_Slave_Variables");
     data.inputByteCount = readDirection(variables.child("EtherCAT_Slave_To_Master"), data.inputs);

@@ -2,6 +2,7 @@
 // What the slave description is made of, read afresh from the project for every file: the slave's
 // identity from ParGen.xml and one process-data entry per enabled variable of EtherCAT_Slave.xml.
 #include "common/load_status.h"
+#include "common/xml_access.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,7 @@ EsiType ESI_Data_Type(std::string_view type, std::int32_t length);
 
 // Reads ParGen.xml and EtherCAT_Slave.xml of the project folder; missing files or values take the
 // defaults above, and only rows whose Enable is exactly "Y" become entries.
-EsiData Read_ESI_Data(const std::filesystem::path& projectFolder);
+// `load` reads each file (from the disk unless the caller holds the bytes).
+EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoader& load = loadXml);
 
 } // namespace zz

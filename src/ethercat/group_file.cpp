@@ -1,5 +1,6 @@
 #include "ethercat/group_file.h"
 
+#include "common/atomic_file.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
 
@@ -12,12 +13,8 @@ constexpr const char* sectionName(Direction d) {
     return d == Direction::SlaveToMaster ? "Slave_to_Master" : "Master_to_Slave";
 }
 
-} // namespace
-
-GroupsLoad loadGroups(const std::filesystem::path& path) {
+GroupsLoad groupsOf(const XmlFile& file) {
     GroupsLoad out;
-    XmlFile file;
-    loadXml(path, file);
     out.reading.status = file.status;
     for (const Direction d : kDirections) {
         const auto rows = rowsOf(file.root().child(sectionName(d)));
@@ -32,7 +29,21 @@ GroupsLoad loadGroups(const std::filesystem::path& path) {
     return out;
 }
 
-SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path& path) {
+} // namespace
+
+GroupsLoad loadGroups(const std::filesystem::path& path) {
+    XmlFile file;
+    loadXml(path, file);
+    return groupsOf(file);
+}
+
+GroupsLoad parseGroups(std::string_view bytes) {
+    XmlFile file;
+    loadXmlBuffer(bytes, file);
+    return groupsOf(file);
+}
+
+std::string groupsText(const EtherCATGroups& groups) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child(kRootName);
     for (const Direction d : kDirections) {
@@ -45,7 +56,11 @@ SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path&
             row.append_attribute("Mnemonic").set_value(table[i].mnemonic.c_str());
         }
     }
-    return saveProjectXml(doc, path);
+    return projectXmlText(doc);
+}
+
+SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path& path) {
+    return writeFileAtomically(path, groupsText(groups));
 }
 
 GroupArrays loadGroupArrays(const std::filesystem::path& path) {

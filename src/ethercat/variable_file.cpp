@@ -1,5 +1,6 @@
 #include "ethercat/variable_file.h"
 
+#include "common/atomic_file.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_types.h"
@@ -84,7 +85,7 @@ VariablesLoad variablesOf(const XmlFile& file) {
     return out;
 }
 
-SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path) {
+std::string variablesText(const EtherCATVariables& variables) {
     pugi::xml_document doc;
     pugi::xml_node lists = doc.append_child(kRootName).append_child(kVariablesName);
     for (const Direction d : kDirections) {
@@ -93,7 +94,11 @@ SaveResult saveVariables(const EtherCATVariables& variables, const std::filesyst
         for (int i = 0, n = variableListLength(table); i < n; ++i)
             writeRow(section, table[i], d);
     }
-    return saveProjectXml(doc, path);
+    return projectXmlText(doc);
+}
+
+SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path) {
+    return writeFileAtomically(path, variablesText(variables));
 }
 
 } // namespace zz

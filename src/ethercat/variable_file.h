@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,5 +49,7 @@ VariableDeviceRow variableDeviceRow(pugi::xml_node row, Direction d);
 
 // One row per row of each list, disabled rows included, values as the table holds them.
 SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path);
+// The bytes saveVariables writes.
+std::string variablesText(const EtherCATVariables& variables);
 
 } // namespace zz

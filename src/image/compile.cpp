@@ -16,9 +16,9 @@ namespace {
 // the compile never holds more than one parsed file. A file that is not well-formed stops the compile
 // before anything is built; files are read in a fixed order, so the first damaged one is named.
 template <class Read>
-std::optional<Message> readSource(const std::filesystem::path& path, Read read) {
+std::optional<Message> readSource(const XmlLoader& load, const std::filesystem::path& path, Read read) {
     XmlFile xml;
-    loadXml(path, xml);
+    load(path, xml);
     if (xml.status == LoadStatus::Damaged) return damagedProjectFile(path);
     read(SourceFile{path, xml.root()});
     return std::nullopt;
@@ -30,7 +30,8 @@ CompileResult compileProject(const std::filesystem::path& projectFolder) {
     return compileProject(projectFolder, userDecimalSeparator());
 }
 
-CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator) {
+CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator,
+                             const XmlLoader& load) {
     const ProjectPaths paths = projectPaths(projectFolder);
     CompileResult result;
 
@@ -42,18 +43,18 @@ CompileResult compileProject(const std::filesystem::path& projectFolder, char de
     GroupLists groups;
     EtherCatArea area;
     // The restore-on-timeout flag of ParGen.xml marks the receive rules, so ParGen.xml is read first.
-    if ((result.failure = readSource(paths.parGen(), [&](const SourceFile& f) {
+    if ((result.failure = readSource(load, paths.parGen(), [&](const SourceFile& f) {
              parGen = block.readGeneralParameters(f.root);
          })) ||
-        (result.failure = readSource(paths.canReceive(), [&](const SourceFile& f) {
+        (result.failure = readSource(load, paths.canReceive(), [&](const SourceFile& f) {
              received = receiveEntries(f.root, parGen.restoreOnTimeout);
          })) ||
-        (result.failure = readSource(paths.canSend(), [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
-        (result.failure = readSource(paths.etherCATGroup(), [&](const SourceFile& f) { groups = groupLists(f); })))
+        (result.failure = readSource(load, paths.canSend(), [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
+        (result.failure = readSource(load, paths.etherCATGroup(), [&](const SourceFile& f) { groups = groupLists(f); })))
         return result;
 
     std::optional<Message> areaFailure;
-    if ((result.failure = readSource(paths.etherCATSlave(), [&](const SourceFile& f) {
+    if ((result.failure = readSource(load, paths.etherCATSlave(), [&](const SourceFile& f) {
              areaFailure = buildEtherCatArea(groups, f, parGen, kEtherCatAreaDeviceAddress, decimalSeparator, area);
          })))
         return result;

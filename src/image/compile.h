@@ -2,6 +2,7 @@
 // The compile: the project's five files become bank 1 (the general-parameter block) and bank 2 (the
 // CAN table and the EtherCAT area). It depends only on the files present at that moment.
 #include "common/message.h"
+#include "common/xml_access.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,9 @@ struct CompileResult {
 };
 
 // `decimalSeparator` reads Float32 initial values; the user's own by default.
-CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator);
+// `load` reads each project file (from the disk unless the caller holds the bytes).
+CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator,
+                             const XmlLoader& load = loadXml);
 CompileResult compileProject(const std::filesystem::path& projectFolder);
 
 } // namespace zz

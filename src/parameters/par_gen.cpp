@@ -1,6 +1,7 @@
 #include "parameters/par_gen.h"
 
 #include "common/int_text.h"
+#include "common/atomic_file.h"
 #include "common/xml_access.h"
 
 #include <type_traits>
@@ -61,7 +62,7 @@ LoadedParGen loadParGenBuffer(std::string_view bytes) {
     return fromFile(file);
 }
 
-SaveResult saveParGen(const ParGen& values, const std::filesystem::path& path) {
+std::string parGenText(const ParGen& values) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Par_Gen");
     forEachParGenValue(values, [&root](const char* name, const auto& value) {
@@ -73,7 +74,11 @@ SaveResult saveParGen(const ParGen& values, const std::filesystem::path& path) {
         else
             addTextElement(root, name, value);
     });
-    return saveProjectXml(doc, path);
+    return projectXmlText(doc);
+}
+
+SaveResult saveParGen(const ParGen& values, const std::filesystem::path& path) {
+    return writeFileAtomically(path, parGenText(values));
 }
 
 } // namespace zz

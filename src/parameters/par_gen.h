@@ -93,5 +93,7 @@ LoadedParGen loadParGenBuffer(std::string_view bytes);
 
 // Replaces ParGen.xml with the 31 values in file order; an element the editor does not know is dropped.
 SaveResult saveParGen(const ParGen& values, const std::filesystem::path& path);
+// The bytes saveParGen writes.
+std::string parGenText(const ParGen& values);
 
 } // namespace zz

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "common/atomic_file.h"
 #include "common/xml_access.h"
 
 namespace zz {
@@ -12,11 +13,7 @@ bool flag(pugi::xml_node root, const char* name) {
     return childText(root.child("lastinternet"), name, "0") == "1";
 }
 
-} // namespace
-
-LoadStatus readSettings(AppState& state, const std::filesystem::path& file) {
-    XmlFile xml;
-    loadXml(file, xml);
+LoadStatus readFrom(AppState& state, const XmlFile& xml) {
     const pugi::xml_node root = xml.root();
     state.activeProjectName = childText(root.child("lastproj"), "projectname", "");
     state.lastIpAddress = childText(root.child("lastipadd"), "ipaddress", kDefaultIpAddress);
@@ -28,7 +25,21 @@ LoadStatus readSettings(AppState& state, const std::filesystem::path& file) {
     return xml.status;
 }
 
-SaveResult writeSettings(const AppState& state, const std::filesystem::path& file) {
+} // namespace
+
+LoadStatus readSettings(AppState& state, const std::filesystem::path& file) {
+    XmlFile xml;
+    loadXml(file, xml);
+    return readFrom(state, xml);
+}
+
+LoadStatus readSettingsText(AppState& state, std::string_view bytes) {
+    XmlFile xml;
+    loadXmlBuffer(bytes, xml);
+    return readFrom(state, xml);
+}
+
+std::string settingsText(const AppState& state) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child(kRoot);
     addTextElement(root.append_child("lastproj"), "projectname", state.activeProjectName);
@@ -40,7 +51,11 @@ SaveResult writeSettings(const AppState& state, const std::filesystem::path& fil
     addTextElement(flags, "enable_update", bit(state.enable_update));
     addTextElement(flags, "enable_jump_field_tables", bit(state.enable_jump_field_tables));
     addTextElement(flags, "Double_Click_Auto_Size", bit(state.Double_Click_Auto_Size));
-    return saveXml(doc, file);
+    return xmlToString(doc);
+}
+
+SaveResult writeSettings(const AppState& state, const std::filesystem::path& file) {
+    return writeFileAtomically(file, settingsText(state));
 }
 
 SaveResult Save_Setting(const AppState& state) { return writeSettings(state, state.settingsFile()); }

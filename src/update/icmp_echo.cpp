@@ -1,12 +1,13 @@
 #include "update/icmp_echo.h"
 
+#include "update/echo_reply.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <netinet/in.h>
-#include <netinet/ip.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,10 +15,6 @@
 
 namespace zz {
 namespace {
-
-constexpr std::size_t kIcmpHeaderSize = 8;
-constexpr std::uint8_t kEchoRequest = 8;
-constexpr std::uint8_t kEchoReply = 0;
 
 // Closes the socket whatever way the echo ends.
 struct Socket {
@@ -52,8 +49,6 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value
     bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
-
 std::vector<std::uint8_t> echoRequest(std::uint16_t identifier, std::uint16_t sequence, std::string_view payload) {
     std::vector<std::uint8_t> packet(kIcmpHeaderSize + payload.size(), 0);
     packet[0] = kEchoRequest;
@@ -62,26 +57,6 @@ std::vector<std::uint8_t> echoRequest(std::uint16_t identifier, std::uint16_t se
     std::memcpy(packet.data() + kIcmpHeaderSize, payload.data(), payload.size());
     put16(packet, 2, internetChecksum(packet));
     return packet;
-}
-
-// The echoed data bytes when `bytes` is the reply to our request, or -1 for anything else that arrives
-// on the socket (other hosts' traffic on a raw socket, our own request on the loopback, stale replies).
-// A datagram socket delivers the bare ICMP message and matches the identifier itself; a raw socket
-// delivers the IP header first.
-int echoedBytes(const std::uint8_t* bytes, std::size_t size, bool raw, std::uint16_t identifier,
-                std::uint16_t sequence) {
-    if (raw) {
-        if (size < sizeof(ip)) return -1;
-        ip header;
-        std::memcpy(&header, bytes, sizeof header);
-        const std::size_t headerSize = static_cast<std::size_t>(header.ip_hl) * 4;
-        if (headerSize < sizeof(ip) || size < headerSize) return -1;
-        bytes += headerSize;
-        size -= headerSize;
-    }
-    if (size < kIcmpHeaderSize || bytes[0] != kEchoReply || get16(bytes + 6) != sequence) return -1;
-    if (raw && get16(bytes + 4) != identifier) return -1;
-    return static_cast<int>(size - kIcmpHeaderSize);
 }
 
 } // namespace

@@ -1,19 +1,18 @@
 // EtherCAT_Slave_Group.xml: read as the group editor and as the variable editor do, checked as the
-// editor does on OK, saved, and read again to the same listed groups.
+// editor does on OK, written with the save's own writer, and read again to the same listed groups.
 #include "ethercat/group_file.h"
-#include "fuzz_folder.h"
+#include "fuzz_input.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto input = zz::fuzz::fuzzFolder() / "input_group.xml";
-    zz::fuzz::writeBytes(input, zz::fuzz::asText(data, size));
-    const zz::GroupsLoad loaded = zz::loadGroups(input);
-    (void)zz::loadGroupArrays(input);
+    const std::string_view input = zz::fuzz::asText(data, size);
+    const zz::GroupsLoad loaded = zz::parseGroups(input);
+    zz::XmlFile parsed;
+    zz::loadXmlBuffer(input, parsed);
+    (void)zz::groupArraysOf(parsed);
     (void)zz::Controllo_dati(loaded.groups);
-    const auto file = zz::fuzz::fuzzFolder() / "EtherCAT_Slave_Group.xml";
-    if (!zz::saveGroups(loaded.groups, file).ok) std::abort();
-    const zz::GroupsLoad again = zz::loadGroups(file);
+    const zz::GroupsLoad again = zz::parseGroups(zz::groupsText(loaded.groups));
     if (again.reading.status != zz::LoadStatus::Loaded || again.reading.rowsBeyondTable) std::abort();
     for (const zz::Direction d : zz::kDirections) {
         const zz::GroupTable& before = loaded.groups.table(d);

@@ -1,8 +1,9 @@
-// The settings file: read, written back, and read again to the same values.
+// The settings file: read, written with the save's own writer, and read again to the same values.
 #include "shell/settings.h"
-#include "fuzz_folder.h"
+#include "fuzz_input.h"
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 auto values(const zz::AppState& s) {
@@ -12,12 +13,10 @@ auto values(const zz::AppState& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto file = zz::fuzz::fuzzFolder() / "Zadezorere.xml";
-    zz::fuzz::writeBytes(file, zz::fuzz::asText(data, size));
     zz::AppState first;
-    zz::readSettings(first, file);
-    if (!zz::writeSettings(first, file).ok) std::abort();
+    zz::readSettingsText(first, zz::fuzz::asText(data, size));
     zz::AppState second;
-    if (zz::readSettings(second, file) != zz::LoadStatus::Loaded || values(second) != values(first)) std::abort();
+    if (zz::readSettingsText(second, zz::settingsText(first)) != zz::LoadStatus::Loaded || values(second) != values(first))
+        std::abort();
     return 0;
 }

@@ -1,6 +1,6 @@
 // The version service's reply: read as a version and compared with this configurator's.
 #include "catalog/version.h"
-#include "fuzz_folder.h"
+#include "fuzz_input.h"
 
 #include <cstdlib>
 

@@ -3,6 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace zz {
 namespace {
 
@@ -26,14 +37,44 @@ TEST(IcmpEcho, LoopbackPassesTheReachabilityTest) {
     EXPECT_EQ(test.ping_res(), kPingData);
 }
 
+// Runs `body` in a child process with a network of its own whose loopback is up but ignores echo
+// requests: a silent host whose traffic never leaves this machine. The child's exit status is the
+// result; kNoSilentHost when this system does not let the test make such a network.
+constexpr int kNoSilentHost = 77;
+int withSilentLoopback(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return kNoSilentHost;
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNET) != 0) ::_exit(kNoSilentHost);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq lo{};
+        std::strncpy(lo.ifr_name, "lo", IFNAMSIZ - 1);
+        if (fd < 0 || ::ioctl(fd, SIOCGIFFLAGS, &lo) != 0) ::_exit(kNoSilentHost);
+        lo.ifr_flags = static_cast<short>(lo.ifr_flags | IFF_UP);
+        if (::ioctl(fd, SIOCSIFFLAGS, &lo) != 0) ::_exit(kNoSilentHost);
+        ::close(fd);
+        std::ofstream ignore("/proc/sys/net/ipv4/icmp_echo_ignore_all");
+        if (!(ignore << "1" << std::flush)) ::_exit(kNoSilentHost);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST(IcmpEcho, WaitingForASilentHostLetsTheCallerWorkMeanwhile) {
-    int calls = 0;
-    IcmpEcho echo([&] { ++calls; });
-    // An address of the documentation range: nothing should answer it.
-    const EchoResult r = echo.echo("198.51.100.1", kEchoPayload, 100);
-    if (r.failed()) GTEST_SKIP() << "no echo request can be sent here: " << r.detail;
-    if (r.bytes > 0) GTEST_SKIP() << "something answers for 198.51.100.1 here";
-    EXPECT_GT(calls, 1);
+    // Exit status 0: the wait ended without a reply and the caller worked meanwhile; 76 when no echo
+    // request could be sent at all.
+    const int outcome = withSilentLoopback([] {
+        int calls = 0;
+        IcmpEcho echo([&] { ++calls; });
+        const EchoResult r = echo.echo("127.0.0.1", kEchoPayload, 100);
+        if (r.failed()) return 76;
+        return r.bytes == 0 && calls > 1 ? 0 : 1;
+    });
+    if (outcome == kNoSilentHost) GTEST_SKIP() << "this system does not let the test make a network of its own";
+    if (outcome == 76) GTEST_SKIP() << "no echo request can be sent here";
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST(IcmpEcho, OnlyDottedIPv4AddressesAreAccepted) {

@@ -1,0 +1,39 @@
+#pragma once
+// What every target shares: the fuzzed bytes as text, and the sample project held in memory, so that
+// no input costs a file system call.
+#include "common/atomic_file.h"
+#include "common/xml_access.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zz::fuzz {
+
+inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// A project file of the Plant1 sample, read once.
+inline const std::string& sampleFile(const std::string& name) {
+    static std::map<std::string, std::string> files;
+    auto [at, added] = files.try_emplace(name);
+    if (added && !readWholeFile(std::filesystem::path(ZZ_EXAMPLES_DIR) / "Plant1" / name, at->second)) std::abort();
+    return at->second;
+}
+
+// The folder the in-memory project pretends to be; nothing is ever read from it.
+inline const std::filesystem::path kProjectFolder = "Plant1";
+
+// Reads a project's files as the sample's, except the one named `replaced`, which holds `bytes`.
+inline XmlLoader sampleWith(std::string_view replaced, std::string_view bytes) {
+    return [replaced, bytes](const std::filesystem::path& path, XmlFile& out) {
+        const std::string name = path.filename().string();
+        loadXmlBuffer(name == replaced ? bytes : std::string_view(sampleFile(name)), out);
+    };
+}
+
+} // namespace zz::fuzz
