@@ -4,6 +4,7 @@
 #include "ethercat/editor_content.h"
 #include "ethercat/group_file.h"
 #include "ethercat/variable_checks.h"
+#include "ethercat/variable_file.h"
 #include "fuzz_input.h"
 
 #include <cstdlib>
