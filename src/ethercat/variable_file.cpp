@@ -1,5 +1,6 @@
 #include "ethercat/variable_file.h"
 
+#include "common/int_text.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_types.h"
 
@@ -44,13 +45,35 @@ void writeRow(pugi::xml_node section, const VariableRow& row, Direction d) {
 } // namespace
 
 VariablesLoad loadVariables(const std::filesystem::path& path) {
-    VariablesLoad out;
     XmlFile file;
     loadXml(path, file);
+    return variablesOf(file);
+}
+
+std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {
+    return rowsOf(root.child(kVariablesName).child(sectionName(d)));
+}
+
+VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {
+    // One pass over the row, in the order the editor writes the attributes.
+    RowAttributes row(node);
+    VariableDeviceRow r;
+    r.taken = sameText(row.find("Enable"), "Y");
+    if (!r.taken) return r;
+    r.type = row.find("Type");
+    r.length = row.find("Length");
+    r.name = row.text("Name", "");
+    if (d == Direction::SlaveToMaster) r.initValue = row.text("InitValue", "");
+    r.position = toInt32(row.find("Position"), 0);
+    r.startBit = static_cast<std::uint8_t>(toInt32(row.find("BitStart"), 0));
+    return r;
+}
+
+VariablesLoad variablesOf(const XmlFile& file) {
+    VariablesLoad out;
     out.reading.status = file.status;
-    const pugi::xml_node variables = file.root().child(kVariablesName);
     for (const Direction d : kDirections) {
-        const auto rows = rowsOf(variables.child(sectionName(d)));
+        const auto rows = variableRows(file.root(), d);
         VariableTable& table = out.variables.table(d);
         if (rows.size() > table.size()) out.reading.rowsBeyondTable = true;
         for (std::size_t i = 0; i < rows.size() && i < table.size(); ++i)

@@ -1,7 +1,6 @@
 #include "image/can_table.h"
 
-#include "common/int_text.h"
-#include "common/text.h"
+#include "can/can_device_rule.h"
 #include "common/xml_access.h"
 #include "image/byte_order.h"
 
@@ -10,44 +9,21 @@ namespace {
 
 using namespace bank2;
 
-constexpr char kByteNames[kCanDataBytes][6] = {"Byte1", "Byte2", "Byte3", "Byte4",
-                                               "Byte5", "Byte6", "Byte7", "Byte8"};
+static_assert(kCanUnusedPosition == kUnusedPosition);
 
-// A missing attribute reads as the fallback, like any text that is not a number.
-std::uint32_t low32(const char* text, std::int32_t fallback) {
-    return static_cast<std::uint32_t>(toInt32(text, fallback));
-}
-
-// Attributes are read in the order the editors write them, which makes each lookup cheap.
-// A row counts unless its Enable attribute says otherwise.
-bool taken(RowAttributes& row) {
-    const char* enable = row.find("Enable");
-    return !enable || sameText(enable, "Y");
-}
-
-void identifierAndLength(RowAttributes& row, CanEntry& e) {
-    e.identifier = low32(row.find("COBID"), 0);
-    if (trimView(row.text("CAN_Type", "")) == "2.0B (29 bits)") e.identifier |= kExtendedIdentifierBit;
-    e.dataLength = static_cast<std::uint8_t>(low32(row.find("Dim"), 8));
-}
-
-void positions(RowAttributes& row, CanEntry& e) {
-    // Bytes beyond the data length stay unused whatever the file holds for them.
-    for (std::size_t k = 0; k < kCanDataBytes && k < e.dataLength; ++k)
-        e.positions[k] = static_cast<std::uint16_t>(low32(row.find(kByteNames[k]), kUnusedPosition));
-}
-
-// The enabled rows of a rule file in file order; `fill` reads what only its kind of rule has.
-template <class Fill> std::vector<CanEntry> entriesOf(pugi::xml_node root, Fill fill) {
+// The taken rows of a rule file in file order; `read` is the device's reading of one row of its kind.
+template <class Read, class Flags> std::vector<CanEntry> entriesOf(pugi::xml_node root, Read read, Flags flags) {
     std::vector<CanEntry> entries;
     for (pugi::xml_node node : rowsOf(root)) {
-        RowAttributes row(node);
-        if (!taken(row)) continue;
-        CanEntry e;
-        identifierAndLength(row, e);
-        fill(row, e);
-        positions(row, e);
-        entries.push_back(e);
+        const CanDeviceRule r = read(node);
+        if (!r.taken) continue;
+        CanEntry& e = entries.emplace_back();
+        e.identifier = r.identifier | (r.extended ? kExtendedIdentifierBit : 0u);
+        e.dataLength = r.dataLength;
+        e.timeout = r.timeout;
+        e.sendPeriod = r.sendPeriod;
+        e.flags = flags(r);
+        e.positions = r.positions;
     }
     return entries;
 }
@@ -55,19 +31,18 @@ template <class Fill> std::vector<CanEntry> entriesOf(pugi::xml_node root, Fill 
 } // namespace
 
 std::vector<CanEntry> receiveEntries(pugi::xml_node root, bool restoreOnTimeout) {
-    return entriesOf(root, [restoreOnTimeout](RowAttributes& row, CanEntry& e) {
-        e.timeout = low32(row.find("TimeOut"), 0);
-        if (restoreOnTimeout) e.flags |= kFlagRestoreOnTimeout;
+    return entriesOf(root, receiveDeviceRule, [restoreOnTimeout](const CanDeviceRule&) {
+        return restoreOnTimeout ? kFlagRestoreOnTimeout : std::uint8_t{0};
     });
 }
 
 std::vector<CanEntry> sendEntries(pugi::xml_node root) {
-    return entriesOf(root, [](RowAttributes& row, CanEntry& e) {
-        e.flags = kFlagSendRule;
-        if (sameText(row.find("OnChange"), "Y")) e.flags |= kFlagOnChange;
-        if (sameText(row.find("OnCMD"), "Y")) e.flags |= kFlagOnCommand;
-        if (sameText(row.find("OnTimer"), "Y")) e.flags |= kFlagOnTimer;
-        e.sendPeriod = low32(row.find("Time"), 0);
+    return entriesOf(root, sendDeviceRule, [](const CanDeviceRule& r) {
+        std::uint8_t flags = kFlagSendRule;
+        if (r.onChange) flags |= kFlagOnChange;
+        if (r.onCommand) flags |= kFlagOnCommand;
+        if (r.onTimer) flags |= kFlagOnTimer;
+        return flags;
     });
 }
 

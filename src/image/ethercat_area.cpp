@@ -2,6 +2,7 @@
 
 #include "common/int_text.h"
 #include "common/xml_access.h"
+#include "ethercat/variable_file.h"
 #include "image/byte_order.h"
 #include "image/compile_messages.h"
 #include "image/initial_value.h"
@@ -77,45 +78,42 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
                                          char decimalSeparator, EtherCatArea& area) {
     area = EtherCatArea{};
     area.parGen = parGen;
-    const pugi::xml_node lists = variables.root.child("EtherCAT_Slave_Variables");
-    struct Direction {
-        const char* section;
+    struct Side {
+        Direction direction;
         const std::vector<NamedGroup>& groups;
         std::vector<VariableRecord>& records;
         bool slaveToMaster;
     };
-    const Direction directions[2] = {
-        {"EtherCAT_Slave_To_Master", groups.slaveToMaster, area.in, true},
-        {"EtherCAT_Master_To_Slave", groups.masterToSlave, area.out, false},
+    const Side directions[2] = {
+        {Direction::SlaveToMaster, groups.slaveToMaster, area.in, true},
+        {Direction::MasterToSlave, groups.masterToSlave, area.out, false},
     };
     HeapWriter heap(areaAddress + static_cast<std::uint32_t>(kHeap), area);
     std::vector<std::pair<VariableType, std::string_view>> initialTexts; // slave to master, by record
-    for (const Direction& dir : directions) {
+    for (const Side& dir : directions) {
         GroupOfVariable groupOf(dir.groups);
-        for (pugi::xml_node node : rowsOf(lists.child(dir.section))) {
-            // One pass over each row, in the order the editor writes the attributes.
-            RowAttributes row(node);
-            if (!sameText(row.find("Enable"), "Y")) continue;
+        for (pugi::xml_node node : variableRows(variables.root, dir.direction)) {
+            const VariableDeviceRow row = variableDeviceRow(node, dir.direction);
+            if (!row.taken) continue;
             if (dir.records.size() == kVariables)
                 return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
             const std::size_t j = dir.records.size();
             VariableRecord& r = dir.records.emplace_back();
-            const VariableType type = variableType(row.find("Type"));
+            const VariableType type = variableType(row.type);
             r.dataType = static_cast<std::uint8_t>(type);
-            r.length = variableSize(type, row.find("Length"));
-            const std::string_view name = row.text("Name", "");
-            r.nameLength = static_cast<std::uint32_t>(name.size());
-            r.nameAddress = heap.addName(name);
-            if (dir.slaveToMaster) initialTexts.emplace_back(type, row.text("InitValue", ""));
-            r.position = static_cast<std::uint32_t>(toInt32(row.find("Position"), 0));
-            r.bitAddress = static_cast<std::uint8_t>(toInt32(row.find("BitStart"), 0));
+            r.length = variableSize(type, row.length);
+            r.nameLength = static_cast<std::uint32_t>(row.name.size());
+            r.nameAddress = heap.addName(row.name);
+            if (dir.slaveToMaster) initialTexts.emplace_back(type, row.initValue);
+            r.position = static_cast<std::uint32_t>(row.position);
+            r.bitAddress = row.startBit;
             r.access = dir.slaveToMaster ? 1 : 0;
             r.subindex = static_cast<std::uint32_t>(j);
             r.groupIndex = groupOf.of(j);
         }
         if (dir.groups.size() > kGroups) return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
     }
-    for (const Direction& dir : directions) {
+    for (const Side& dir : directions) {
         auto& addresses = dir.slaveToMaster ? area.groupInAddresses : area.groupOutAddresses;
         for (const NamedGroup& g : dir.groups) addresses.push_back(heap.addName(g.name));
     }

@@ -1,0 +1,173 @@
+#pragma once
+// The data map: where every byte of the converter's two data blocks comes from and where it goes.
+//
+// Each direction has its own data block, counted from 0. Slave to Master (2000 bytes): enabled receive
+// rules write frame bytes into it, enabled Slave-to-Master variables are read from it at their Position.
+// Master to Slave (2500 bytes): enabled Master-to-Slave variables are written into it at their Position,
+// enabled send rules read their frame bytes from it. The map reads the project files the way the
+// compile does, so it shows what the device will do, and reports what looks wrong as findings.
+#include "common/message.h"
+#include "ethercat/direction.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zz {
+
+class Catalog;
+
+inline constexpr int kSlaveToMasterBlockSize = 2000;
+inline constexpr int kMasterToSlaveBlockSize = 2500;
+
+constexpr int blockSize(Direction d) {
+    return d == Direction::SlaveToMaster ? kSlaveToMasterBlockSize : kMasterToSlaveBlockSize;
+}
+
+// The four tables whose rows take part in the map.
+enum class MapTable { ReceiveRules, SendRules, SlaveToMasterVariables, MasterToSlaveVariables };
+
+// A row of one of the tables, numbered from 1 as the editors number them (the row's place in its file).
+struct TableRow {
+    MapTable table = MapTable::ReceiveRules;
+    int row = 0;
+    bool operator==(const TableRow&) const = default;
+};
+
+// An enabled CAN rule as the device takes it: receive rules belong to Slave to Master, send rules to
+// Master to Slave.
+struct MapFrame {
+    int row = 0;             // 1-based row of its rule table
+    std::string identifier;  // COBID as typed
+    std::uint32_t identifierValue = 0;
+    bool extended = false;   // 29-bit frame format
+    int dataLength = 0;      // Dim as the device takes it (bytes beyond 8 are never mapped)
+    // Block position of frame byte k (Byte1 is k = 0), or -1 when the byte is not mapped ("None",
+    // empty, or beyond the data length).
+    std::array<int, 8> positions{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::string mnemonic;
+};
+
+// An enabled EtherCAT variable, placed where the file's Position and Start Bit put it.
+struct MapVariable {
+    int row = 0; // 1-based row of its direction's list
+    std::string name;
+    std::string type;
+    std::string length;   // as typed
+    std::string initValue; // Slave to Master only
+    std::string group;
+    std::int64_t position = 0; // the file's Position, as the device takes it
+    int startBit = 0;          // the file's Start Bit (Bools)
+    std::int64_t size = 0;     // bytes it occupies from position; a Bool occupies one bit of one byte
+    bool isBool = false;
+    // The layout the variable editor computes; differs from position/startBit when the file is stale.
+    std::int64_t layoutPosition = 0;
+    int layoutStartBit = 0;
+};
+
+// One writer or reader of an array byte.
+struct ByteUse {
+    enum class Kind { Frame, Variable };
+    Kind kind = Kind::Frame;
+    int index = 0;  // into DirectionMap::frames or DirectionMap::variables
+    int offset = 0; // frame byte k (0-based) of a frame; byte offset within a variable
+    int bit = -1;   // the bit of a Bool, -1 for the whole byte
+    bool operator==(const ByteUse&) const = default;
+};
+
+// A block position that some frame or variable uses.
+struct ArrayByte {
+    std::int64_t position = 0;
+    std::vector<ByteUse> writers;
+    std::vector<ByteUse> readers;
+};
+
+struct DirectionMap {
+    Direction direction = Direction::SlaveToMaster;
+    int blockSize = kSlaveToMasterBlockSize;
+    std::vector<MapFrame> frames;       // receive rules (S2M) or send rules (M2S), in row order
+    std::vector<MapVariable> variables; // enabled variables of the direction, in row order
+    // The positions used by anyone, ascending; positions at or past blockSize appear too.
+    std::vector<ArrayByte> bytes;
+
+    // The used byte at `position`, or null.
+    const ArrayByte* at(std::int64_t position) const;
+    MapTable frameTable() const {
+        return direction == Direction::SlaveToMaster ? MapTable::ReceiveRules : MapTable::SendRules;
+    }
+    MapTable variableTable() const {
+        return direction == Direction::SlaveToMaster ? MapTable::SlaveToMasterVariables
+                                                     : MapTable::MasterToSlaveVariables;
+    }
+};
+
+enum class FindingCode {
+    DoubleMappedByte,
+    OverlappingWrites,
+    TornVariable,
+    UnfedVariable,
+    ReceivedNowhere,
+    SendReadsNothing,
+    UnsentVariable,
+    DuplicateIdentifier,
+    DuplicateName,
+    StaleLayout,
+    BeyondBlock,
+};
+inline constexpr int kFindingCodeCount = 11;
+
+enum class Severity { Error, Warning };
+
+// The fixed code scripts see, for instance "double-mapped-byte".
+std::string_view findingCodeText(FindingCode code);
+Severity findingSeverity(FindingCode code);
+// "error" or "warning".
+std::string_view severityText(Severity severity);
+// The catalog entry that names a code (its title in the findings list).
+int findingEntry(FindingCode code);
+
+struct Finding {
+    FindingCode code = FindingCode::DoubleMappedByte;
+    Severity severity = Severity::Warning;
+    std::optional<Direction> direction; // none for identifiers (a CAN bus matter)
+    std::vector<std::int64_t> positions; // block positions concerned, ascending, possibly empty
+    std::vector<TableRow> rows;          // rows involved
+    Message message;                     // the finding in the user's language
+};
+
+// A project file that could not be read (told as the check command tells it); the map is drawn from
+// what could be read.
+struct FileProblem {
+    std::string fileName;
+    Message message;
+};
+
+struct DataMap {
+    std::array<DirectionMap, 2> directions; // by directionIndex
+    std::vector<Finding> findings;          // errors first, then warnings, each in a stable order
+    std::vector<FileProblem> fileProblems;
+
+    const DirectionMap& of(Direction d) const { return directions[directionIndex(d)]; }
+    bool hasError() const;
+    // The first error finding, or null.
+    const Finding* firstError() const;
+};
+
+// Reads the project folder's files and builds the map. Never throws on file content.
+DataMap analyseProject(const std::filesystem::path& projectDir);
+
+// The one sentence that says what the map assumes, for the dialog and the report.
+Message dataMapAssumption();
+
+// A distinct colour (0xRRGGBB) for the n-th frame or variable of a drawing.
+std::uint32_t mapColour(int n);
+
+// The self-contained HTML report (inline SVG per direction, the findings, the project's tables, printable
+// on A4), in the catalog's language. `projectName` is the title.
+std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_view projectName);
+
+} // namespace zz
