@@ -139,8 +139,10 @@ void TFDataMap::Set_Lang() {
     fillFindings();
 }
 
-void TFDataMap::FormShow() {
-    map_ = analyseProject(ctx_.state.activeProjectFolder);
+void TFDataMap::FormShow() { showMap(analyseProject(ctx_.state.activeProjectFolder)); }
+
+void TFDataMap::showMap(DataMap map) {
+    map_ = std::move(map);
     setWindowTitle(ctx_.tr(kEntryDataMapTitle) + qs(ctx_.state.activeProjectName));
     for (const Direction d : kDirections) {
         views_[directionIndex(d)]->setPicture(layOutPicture(map_, d));

@@ -23,6 +23,8 @@ class TFDataMap : public ProductDialog {
     void Set_Lang() override;
 
     const DataMap& dataMap() const { return map_; }
+    // Draws `map` and lists its findings (showing the dialog does this with the active project's map).
+    void showMap(DataMap map);
     MapView* view(Direction d) const { return views_[directionIndex(d)]; }
     // Asks for a file and writes the HTML report of the map shown.
     void Btn_Save_ReportClick();

@@ -130,12 +130,20 @@ class Sweep {
                 placeFrame(f, std::max(frameCursor_, y - kRow));
             for (const int v : variablesAt[b])
                 placeVariable(v, std::max(variableCursor_, y));
+            // A variable reaches down to its last byte, so the next one starts below that.
+            if (static_cast<int>(b) <= spanEnd_)
+                variableCursor_ = std::max(variableCursor_, y + kRow + kBoxSpacing);
             y += kRow;
         }
         for (const int f : unplacedFrames)
             placeFrame(f, frameCursor_);
         for (const int v : unplacedVariables)
             placeVariable(v, variableCursor_);
+        for (std::size_t i = 0; i < p_.variables.size(); ++i)
+            if (const int last = lastBytes_[i]; last >= 0) {
+                QRectF& r = p_.variables[i].rect;
+                r.setBottom(std::max(r.top() + kRow, p_.bytes[static_cast<std::size_t>(last)].rect.bottom()));
+            }
         // Bands need every byte row, so they follow the sweep.
         for (const PictureBox& f : p_.frames)
             addFrameBands(f);
@@ -192,15 +200,12 @@ class Sweep {
         box.title = qs(v.name);
         box.detail = variableDetail(v);
         box.mark = marks_.variables[static_cast<std::size_t>(i)];
-        double height = kRow;
-        if (!v.isBool && v.size > 1) {
-            const int first = byteIndex(v.position), last = byteIndex(v.position + v.size - 1);
-            if (first >= 0 && last >= first)
-                height = std::max(kRow, p_.bytes[static_cast<std::size_t>(last)].rect.bottom() -
-                                            p_.bytes[static_cast<std::size_t>(first)].rect.top());
-        }
-        box.rect = QRectF(p_.variableColumnX, top, kVariableWidth, height);
-        variableCursor_ = top + height + kBoxSpacing;
+        // Its height reaches its last byte's row once every row is placed.
+        box.rect = QRectF(p_.variableColumnX, top, kVariableWidth, kRow);
+        const int last = v.isBool || v.size <= 1 ? -1 : byteIndex(v.position + v.size - 1);
+        lastBytes_.push_back(last);
+        spanEnd_ = std::max(spanEnd_, last);
+        variableCursor_ = top + kRow + kBoxSpacing;
         p_.variables.push_back(std::move(box));
     }
 
@@ -236,6 +241,8 @@ class Sweep {
     const DirectionMap& d_;
     const Marks& marks_;
     MapPicture& p_;
+    std::vector<int> lastBytes_; // per placed variable: the index of its last byte, -1 for one byte
+    int spanEnd_ = -1;           // the last byte any placed variable reaches
     double frameCursor_ = kTitleHeight + kMargin;
     double variableCursor_ = kTitleHeight + kMargin;
 };
