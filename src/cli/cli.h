@@ -52,6 +52,7 @@ int runLayout(const Args& args, const Env& env);
 int runCompile(const Args& args, const Env& env);
 int runInspect(const Args& args, const Env& env);
 int runEsi(const Args& args, const Env& env);
+int runMap(const Args& args, const Env& env);
 int runUpdate(const Args& args, const Env& env);
 
 } // namespace zz::cli

@@ -16,6 +16,10 @@ constexpr std::array kCommands = {
     Command{"layout", "PROJECT_DIR", "print the EtherCAT variable layout and groups", runLayout},
     Command{"compile", "PROJECT_DIR", "compile the project into bin/bank1.bin and bin/bank2.bin", runCompile},
     Command{"inspect", "FILE [--json]", "decode a bank file into readable text", runInspect},
+    Command{"map", "PROJECT_DIR [--json] [--html FILE]",
+            "show where every byte of the data blocks comes from and goes to, and what looks wrong (exit status 1: "
+            "an error finding or an unreadable file)",
+            runMap},
     Command{"esi", "PROJECT_DIR OUT_FILE [--force]", "write the EtherCAT slave description file", runEsi},
     Command{"update",
             "PROJECT_DIR --ip A.B.C.D [--option firmware+configuration|firmware|configuration] [--no-read-back] "

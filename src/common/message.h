@@ -32,6 +32,12 @@ public:
         return *this;
     }
 
+    // Appends every part of another message, so that messages compose from smaller ones.
+    Message& then(const Message& other) {
+        parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+        return *this;
+    }
+
     const std::vector<Part>& parts() const { return parts_; }
     bool operator==(const Message&) const = default;
 

@@ -1,8 +1,19 @@
 #include "datamap/data_map.h"
 
+#include "can/can_device_rule.h"
+#include "common/file_messages.h"
+#include "common/int_text.h"
+#include "common/xml_access.h"
 #include "datamap/datamap_messages.h"
+#include "datamap/map_building.h"
+#include "ethercat/editor_content.h"
+#include "ethercat/group_file.h"
+#include "ethercat/layout.h"
+#include "ethercat/variable_file.h"
+#include "shell/project_paths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zz {
 namespace {
@@ -32,6 +43,74 @@ const CodeInfo& info(FindingCode code) {
     return kCodes[static_cast<int>(code)];
 }
 
+// The device keeps a variable's length in 8 bits, so no variable reaches further than this.
+constexpr std::int64_t kLongestVariable = 256;
+
+// Reads one project file; a damaged one is told as the check command tells it and reads as empty.
+void readFile(const std::filesystem::path& path, XmlFile& file, DataMap& map) {
+    loadXml(path, file);
+    if (file.status == LoadStatus::Damaged)
+        map.fileProblems.push_back({path.filename().string(), damagedFileMessage(path)});
+}
+
+void readFrames(const XmlFile& file, DirectionMap& direction) {
+    const bool receive = direction.direction == Direction::SlaveToMaster;
+    int row = 0;
+    for (pugi::xml_node node : rowsOf(file.root())) {
+        ++row;
+        const CanDeviceRule r = receive ? receiveDeviceRule(node) : sendDeviceRule(node);
+        if (!r.taken) continue;
+        MapFrame& f = direction.frames.emplace_back();
+        f.row = row;
+        f.identifier = std::string(r.cobId);
+        f.identifierValue = r.identifier;
+        f.extended = r.extended;
+        f.dataLength = r.dataLength;
+        for (std::size_t k = 0; k < r.positions.size(); ++k)
+            f.positions[k] = r.positions[k] == kCanUnusedPosition ? -1 : r.positions[k];
+    }
+}
+
+std::int64_t layoutNumber(const std::string& text) {
+    return toInt64(text, 0);
+}
+
+// The variables the device takes, where the file puts them, beside the layout the editor computes
+// for the same rows (`editor`: the editor's table of the direction).
+void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMap& direction) {
+    const Direction d = direction.direction;
+    const int listed = variableListLength(editor);
+    int row = 0;
+    for (pugi::xml_node node : variableRows(file.root(), d)) {
+        ++row;
+        const VariableDeviceRow r = variableDeviceRow(node, d);
+        if (!r.taken) continue;
+        MapVariable& v = direction.variables.emplace_back();
+        v.row = row;
+        v.name = std::string(r.name);
+        v.type = r.type ? r.type : "";
+        v.length = r.length ? r.length : "";
+        v.initValue = std::string(r.initValue);
+        // The device takes Position as an unsigned 32-bit number.
+        v.position = static_cast<std::uint32_t>(r.position);
+        v.startBit = r.startBit;
+        v.isBool = v.type == "Bool";
+        VariableRow sized;
+        sized.type = v.type;
+        sized.length = v.length;
+        v.size = v.isBool ? 1 : std::min(variableByteSize(sized), kLongestVariable);
+        v.layoutPosition = v.position;
+        v.layoutStartBit = v.startBit;
+        // Rows the editor does not lay out (beyond its list, or disabled there) keep their own place.
+        if (row <= listed && editor[static_cast<std::size_t>(row - 1)].enabled) {
+            const VariableRow& laid = editor[static_cast<std::size_t>(row - 1)];
+            v.group = laid.group;
+            v.layoutPosition = layoutNumber(laid.position);
+            v.layoutStartBit = static_cast<int>(layoutNumber(laid.startBit));
+        }
+    }
+}
+
 } // namespace
 
 std::string_view findingCodeText(FindingCode code) {
@@ -55,14 +134,27 @@ Message dataMapAssumption() {
 }
 
 std::uint32_t mapColour(int n) {
-    // Hues a golden angle apart stay distinct for neighbours however many items a project has.
-    return 0x4080C0u + static_cast<std::uint32_t>(n);
+    // Hues a golden angle apart keep neighbours distinct however many items a project has; saturation
+    // and value alternate so that hues close after many turns still differ.
+    const double hue = std::fmod(n * 137.508, 360.0) / 60.0;
+    const double s = n % 2 ? 0.55 : 0.75;
+    const double v = (n / 2) % 2 ? 0.80 : 0.95;
+    const double c = v * s;
+    const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+    }
+    const auto channel = [&](double value) {
+        return static_cast<std::uint32_t>(std::lround((value + v - c) * 255.0));
+    };
+    return channel(r) << 16 | channel(g) << 8 | channel(b);
 }
-
-std::string dataMapHtml(const DataMap&, const Catalog&, std::string_view) {
-    return {};
-}
-
 
 const ArrayByte* DirectionMap::at(std::int64_t position) const {
     const auto it = std::lower_bound(bytes.begin(), bytes.end(), position,
@@ -80,10 +172,29 @@ const Finding* DataMap::firstError() const {
     return nullptr;
 }
 
-DataMap analyseProject(const std::filesystem::path&) {
+DataMap analyseProject(const std::filesystem::path& projectDir) {
+    const ProjectPaths paths = projectPaths(projectDir);
     DataMap map;
-    map.directions[1].direction = Direction::MasterToSlave;
-    map.directions[1].blockSize = kMasterToSlaveBlockSize;
+    map.directions[directionIndex(Direction::MasterToSlave)].direction = Direction::MasterToSlave;
+    map.directions[directionIndex(Direction::MasterToSlave)].blockSize = kMasterToSlaveBlockSize;
+
+    VariableEditorContent editor;
+    {
+        XmlFile groups;
+        readFile(paths.etherCATGroup(), groups, map);
+        XmlFile variables;
+        readFile(paths.etherCATSlave(), variables, map);
+        editor = variableEditorContent(variables, groupArraysOf(groups));
+        for (DirectionMap& d : map.directions)
+            readVariables(variables, editor.variables.table(d.direction), d);
+    }
+    for (DirectionMap& d : map.directions) {
+        XmlFile rules;
+        readFile(d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules, map);
+        readFrames(rules, d);
+        layBytes(d);
+    }
+    findProblems(map);
     return map;
 }
 

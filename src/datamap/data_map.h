@@ -160,6 +160,14 @@ struct DataMap {
 // Reads the project folder's files and builds the map. Never throws on file content.
 DataMap analyseProject(const std::filesystem::path& projectDir);
 
+// "receive rule row 3 (0x181)" / "Slave to Master variable row 2 (Speed)": an item of a direction's
+// lists (by index) in the user's language.
+Message frameLabel(const DirectionMap& direction, int frame);
+Message variableLabel(const DirectionMap& direction, int variable);
+// Who writes and who reads a used byte: "written by receive rule row 3 (0x181) frame byte 2; read by
+// Slave to Master variable row 1 (Ready) bit 3".
+Message byteUseMessage(const DirectionMap& direction, const ArrayByte& byte);
+
 // The one sentence that says what the map assumes, for the dialog and the report.
 Message dataMapAssumption();
 

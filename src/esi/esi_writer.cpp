@@ -1,9 +1,9 @@
 #include "esi/esi_writer.h"
 
 #include "common/atomic_file.h"
+#include "common/xml_text.h"
 #include "esi/device_picture.h"
 #include "esi/esi_identity.h"
-#include "esi/esi_text.h"
 #include "esi/hex_text.h"
 
 #include <algorithm>
@@ -153,7 +153,7 @@ void addPdos(Lines& lines, const PdoKind& kind, const std::vector<TEtherCAT_Rule
         lines.add(12, tagged("Index", "#x" + hexUpper(kind.entryIndexBase + i, 4)));
         lines.add(12, "<SubIndex>0</SubIndex>");
         lines.add(12, tagged("BitLen", std::to_string(e.Length)));
-        lines.add(12, tagged("Name", esiText(e.Name)));
+        lines.add(12, tagged("Name", xmlText(e.Name)));
         lines.add(12, tagged("DataType", e.DataType));
         lines.add(10, "</Entry>");
         lines.empty();
@@ -188,9 +188,9 @@ std::int64_t outputsStartAddress(std::int64_t inputByteCount) {
 
 std::string composeEsiFile(const EsiData& data) {
     const std::string picture = tagged("ImageData16x14", devicePictureHex());
-    const std::string vendorName = esiText(kEsiVendorName);
-    const std::string groupText = esiText(kEsiGroupText);
-    const std::string deviceName = esiText(data.deviceName);
+    const std::string vendorName = xmlText(kEsiVendorName);
+    const std::string groupText = xmlText(kEsiGroupText);
+    const std::string deviceName = xmlText(data.deviceName);
     Lines lines;
     lines.add(0, R"(<?xml version="1.0"?>)");
     lines.add(0, R"(<EtherCATInfo xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"

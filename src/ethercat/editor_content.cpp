@@ -8,9 +8,15 @@ namespace zz {
 
 VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
                                                 const std::filesystem::path& groupsFile) {
+    XmlFile file;
+    loadXml(variablesFile, file);
+    return variableEditorContent(file, loadGroupArrays(groupsFile));
+}
+
+VariableEditorContent variableEditorContent(const XmlFile& variablesFile, GroupArrays groups) {
     VariableEditorContent out;
-    out.groups = loadGroupArrays(groupsFile);
-    VariablesLoad loaded = loadVariables(variablesFile);
+    out.groups = std::move(groups);
+    VariablesLoad loaded = variablesOf(variablesFile);
     out.variables = std::move(loaded.variables);
     out.reading = loaded.reading;
     for (const Direction d : kDirections)

@@ -2,6 +2,7 @@
 // What the variable editor shows right after opening a project: the variables of EtherCAT_Slave.xml
 // with the type rule applied, the groups of EtherCAT_Slave_Group.xml, and every row labelled and laid
 // out. The command-line tool prints the same.
+#include "common/xml_access.h"
 #include "ethercat/file_reading.h"
 #include "ethercat/groups.h"
 #include "ethercat/variables.h"
@@ -18,5 +19,7 @@ struct VariableEditorContent {
 
 VariableEditorContent openVariableEditorContent(const std::filesystem::path& variablesFile,
                                                 const std::filesystem::path& groupsFile);
+// The same from a variables file already parsed and the groups already read.
+VariableEditorContent variableEditorContent(const XmlFile& variablesFile, GroupArrays groups);
 
 } // namespace zz

@@ -49,9 +49,13 @@ SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path&
 }
 
 GroupArrays loadGroupArrays(const std::filesystem::path& path) {
-    GroupArrays out;
     XmlFile file;
     loadXml(path, file);
+    return groupArraysOf(file);
+}
+
+GroupArrays groupArraysOf(const XmlFile& file) {
+    GroupArrays out;
     for (const Direction d : kDirections) {
         for (const pugi::xml_node row : rowsOf(file.root().child(sectionName(d))))
             out.of(d).push_back(

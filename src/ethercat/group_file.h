@@ -2,6 +2,7 @@
 // EtherCAT_Slave_Group.xml: the two group tables. Only the group editor writes it; the variable editor
 // and the image compiler read it as TGroup arrays.
 #include "common/load_status.h"
+#include "common/xml_access.h"
 #include "ethercat/file_reading.h"
 #include "ethercat/groups.h"
 
@@ -24,5 +25,7 @@ SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path&
 // The variable editor's reading: one TGroup per row element, in file order, Num_Var 0 when the
 // attribute is missing or not a number.
 GroupArrays loadGroupArrays(const std::filesystem::path& path);
+// The same reading of a file already parsed.
+GroupArrays groupArraysOf(const XmlFile& file);
 
 } // namespace zz

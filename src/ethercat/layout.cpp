@@ -10,9 +10,15 @@
 namespace zz {
 namespace {
 
-// Bytes a non-Bool variable takes. Lengths are read as integers; one that is not a number, or a
-// negative one, takes no room. 64 bits keep 256 huge lengths from overflowing.
-std::int64_t byteSize(const VariableRow& row) {
+void place(VariableRow& row, std::int64_t position, int bit) {
+    row.position = std::to_string(position);
+    row.startBit = std::to_string(bit);
+}
+
+} // namespace
+
+// 64 bits keep 256 huge lengths from overflowing.
+std::int64_t variableByteSize(const VariableRow& row) {
     const std::int64_t length = std::max<std::int32_t>(toInt32(row.length, 0), 0);
     const VariableType* type = findVariableType(row.type);
     if (!type) return length;
@@ -27,13 +33,6 @@ std::int64_t byteSize(const VariableRow& row) {
     }
     return length;
 }
-
-void place(VariableRow& row, std::int64_t position, int bit) {
-    row.position = std::to_string(position);
-    row.startBit = std::to_string(bit);
-}
-
-} // namespace
 
 void Calc_Position_Bit(VariableTable& table) {
     std::int64_t next = 0; // next free byte
@@ -60,7 +59,7 @@ void Calc_Position_Bit(VariableTable& table) {
             }
             bit = 0;
             place(row, next, 0);
-            next += byteSize(row);
+            next += variableByteSize(row);
         }
     }
 }

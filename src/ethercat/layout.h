@@ -5,10 +5,16 @@
 #include "ethercat/groups.h"
 #include "ethercat/variables.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace zz {
+
+// Bytes a variable other than a Bool takes in the layout: its type's size, a String its Length + 1, an
+// Array (or a Type outside the table) its Length; a Length that is not a number, or a negative one,
+// takes no room.
+std::int64_t variableByteSize(const VariableRow& row);
 
 // Writes Position and Start Bit of every row of the list; slots below the list are left alone. Bools
 // that follow one another (disabled rows between them do not count) share a byte, eight to a byte;

@@ -1,8 +1,8 @@
 #include "common/atomic_file.h"
+#include "common/xml_text.h"
 #include "esi/device_picture.h"
 #include "esi/esi_identity.h"
 #include "esi/esi_project.h"
-#include "esi/esi_text.h"
 #include "esi/esi_writer.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +212,7 @@ TEST(EsiText, EscapesReservedAndReferencesEverythingBeyondAscii) {
         {"\xEF\xBF\xBF", "&#65533;"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(esiText(in), out) << in;
+        EXPECT_EQ(xmlText(in), out) << in;
 }
 
 TEST(EsiPicture, IsASixteenByFourteenWindowsBitmapDrawnFromThePattern) {

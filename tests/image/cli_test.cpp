@@ -29,7 +29,7 @@ TEST(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     EXPECT_EQ(readBytes(bank2Path(p.folder())), banks.bank2);
     EXPECT_EQ(run.output, bank1Path(p.folder()).string() + ": 2048 bytes\n" + bank2Path(p.folder()).string() + ": " +
                               std::to_string(banks.bank2.size()) + " bytes\n");
-    EXPECT_EQ(getU32(banks.bank1, 0x070), 6u); // four receive rules, one disabled, and three send rules
+    EXPECT_EQ(getU32(banks.bank1, 0x070), 7u); // five receive rules, one disabled, and three send rules
 }
 
 TEST(Cli, InspectDecodesBothBanks) {

@@ -1,4 +1,4 @@
-#include "esi/esi_text.h"
+#include "common/xml_text.h"
 
 #include "common/utf8.h"
 
@@ -15,7 +15,7 @@ bool xmlAllows(char32_t c) {
 
 } // namespace
 
-std::string esiText(std::string_view text) {
+std::string xmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {

@@ -1,0 +1,50 @@
+#include "datamap/data_map.h"
+#include "datamap/datamap_messages.h"
+
+namespace zz {
+namespace {
+
+void appendUses(Message& m, const DirectionMap& d, const std::vector<ByteUse>& uses) {
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        const ByteUse& u = uses[i];
+        if (i) m.then(", ");
+        if (u.kind == ByteUse::Kind::Frame) {
+            m.then(frameLabel(d, u.index));
+            m.then(kEntryFrameBytePart).then(std::to_string(u.offset + 1));
+        } else {
+            m.then(variableLabel(d, u.index));
+            if (u.bit >= 0) m.then(kEntryBitPart).then(std::to_string(u.bit));
+        }
+    }
+}
+
+} // namespace
+
+Message frameLabel(const DirectionMap& d, int frame) {
+    const MapFrame& f = d.frames[static_cast<std::size_t>(frame)];
+    return Message::entry(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
+        .then(std::to_string(f.row) + " (" + f.identifier + ")");
+}
+
+Message variableLabel(const DirectionMap& d, int variable) {
+    const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
+    return Message::entry(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
+                                                                  : kEntryMasterToSlaveVariableRow)
+        .then(std::to_string(v.row) + " (" + v.name + ")");
+}
+
+Message byteUseMessage(const DirectionMap& d, const ArrayByte& byte) {
+    Message m;
+    if (!byte.writers.empty()) {
+        m.then(kEntryMapWriters).then(" ");
+        appendUses(m, d, byte.writers);
+    }
+    if (!byte.readers.empty()) {
+        if (!byte.writers.empty()) m.then("; ");
+        m.then(kEntryMapReaders).then(" ");
+        appendUses(m, d, byte.readers);
+    }
+    return m;
+}
+
+} // namespace zz

@@ -1,0 +1,216 @@
+// The printable report of the data map: one self-contained HTML file (its pictures inline SVG, its style
+// inline) written as well-formed XML, so that any browser shows it and prints it on A4 and any XML
+// reader can take it apart.
+#include "catalog/catalog.h"
+#include "common/xml_text.h"
+#include "datamap/data_map.h"
+#include "datamap/datamap_messages.h"
+
+#include <cstdio>
+
+namespace zz {
+namespace {
+
+constexpr int kColumns = 50; // bytes per row of the block's picture
+constexpr int kCell = 12;    // pitch of one byte in the picture
+constexpr int kBox = 10;     // drawn size of one byte
+constexpr int kLeft = 40;    // room for the row labels
+constexpr int kTop = 4;
+
+constexpr const char* kStyle =
+    "@page{size:A4;margin:12mm}"
+    "*{print-color-adjust:exact;-webkit-print-color-adjust:exact}"
+    "body{font:9pt sans-serif;color:#000;margin:0}"
+    "h1{font-size:14pt}h2{font-size:11pt;margin-top:12pt;break-after:avoid}"
+    "table{border-collapse:collapse;margin-bottom:8pt}"
+    "th,td{border:0.5pt solid #999;padding:1pt 3pt;text-align:left;vertical-align:top}"
+    "thead{display:table-header-group}tr{break-inside:avoid}"
+    "svg{max-width:100%;height:auto;break-inside:avoid}"
+    ".error{color:#b00000}.warning{color:#a05a00}"
+    ".swatch{display:inline-block;width:8pt;height:8pt;border:0.5pt solid #555}";
+
+std::string colourText(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+class Html {
+public:
+    explicit Html(const Catalog& catalog) : catalog_(catalog) {}
+
+    Html& raw(std::string_view text) {
+        out_ += text;
+        return *this;
+    }
+    Html& text(std::string_view text) {
+        out_ += xmlText(text);
+        return *this;
+    }
+    Html& entry(int n) { return text(catalog_.text(n)); }
+    Html& message(const Message& m) { return text(catalog_.compose(m)); }
+    Html& number(std::int64_t n) { return raw(std::to_string(n)); }
+    Html& cell(std::string_view value) { return raw("<td>").text(value).raw("</td>"); }
+    // Headings after the colour column.
+    Html& headings(std::initializer_list<int> entries) {
+        raw("<thead><tr><th></th>");
+        for (const int e : entries) raw("<th>").entry(e).raw("</th>");
+        return raw("</tr></thead>");
+    }
+    Html& swatch(int n) { return raw("<td><span class=\"swatch\" style=\"background:" + colourText(mapColour(n)) + "\"></span></td>"); }
+    std::string take() { return std::move(out_); }
+
+private:
+    const Catalog& catalog_;
+    std::string out_;
+};
+
+// The worst finding at each position of the block: 0 none, 1 warning, 2 error.
+std::vector<int> marks(const DataMap& map, const DirectionMap& d) {
+    std::vector<int> worst(static_cast<std::size_t>(d.blockSize), 0);
+    for (const Finding& f : map.findings) {
+        if (f.direction != d.direction) continue;
+        const int level = f.severity == Severity::Error ? 2 : 1;
+        for (const std::int64_t p : f.positions)
+            if (p >= 0 && p < d.blockSize) worst[static_cast<std::size_t>(p)] = std::max(worst[static_cast<std::size_t>(p)], level);
+    }
+    return worst;
+}
+
+// The block as rows of 50 bytes: each used byte's upper half in its frame's colour, its lower half in
+// its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
+void picture(Html& h, const DataMap& map, const DirectionMap& d) {
+    const int rows = (d.blockSize + kColumns - 1) / kColumns;
+    const int width = kLeft + kColumns * kCell;
+    const int height = kTop + rows * kCell + 4;
+    const std::string grid = std::string("grid-").append(directionTag(d.direction));
+    h.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+          std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+          "\" font-family=\"sans-serif\" font-size=\"8\">");
+    h.raw("<defs><pattern id=\"" + grid + "\" width=\"" + std::to_string(kCell) + "\" height=\"" +
+          std::to_string(kCell) + "\" patternUnits=\"userSpaceOnUse\"><rect width=\"" + std::to_string(kBox) +
+          "\" height=\"" + std::to_string(kBox) + "\" fill=\"#E8E8E8\"/></pattern></defs>");
+    h.raw("<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
+          std::to_string(kColumns * kCell) + "\" height=\"" + std::to_string(rows * kCell) + "\" fill=\"url(#" +
+          grid + ")\"/>");
+    for (int r = 0; r < rows; ++r)
+        h.raw("<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" + std::to_string(kTop + r * kCell + 8) +
+              "\" text-anchor=\"end\">" + std::to_string(r * kColumns) + "</text>");
+    const std::vector<int> worst = marks(map, d);
+    const auto colourOf = [](const std::vector<ByteUse>& uses, ByteUse::Kind kind) -> std::optional<int> {
+        for (const ByteUse& u : uses)
+            if (u.kind == kind) return u.index;
+        return std::nullopt;
+    };
+    for (const ArrayByte& b : d.bytes) {
+        if (b.position >= d.blockSize) break;
+        const int x = kLeft + static_cast<int>(b.position % kColumns) * kCell;
+        const int y = kTop + static_cast<int>(b.position / kColumns) * kCell;
+        const auto frame = colourOf(b.writers, ByteUse::Kind::Frame) ? colourOf(b.writers, ByteUse::Kind::Frame)
+                                                                      : colourOf(b.readers, ByteUse::Kind::Frame);
+        const auto variable = colourOf(b.readers, ByteUse::Kind::Variable)
+                                  ? colourOf(b.readers, ByteUse::Kind::Variable)
+                                  : colourOf(b.writers, ByteUse::Kind::Variable);
+        const auto half = [&](int dy, std::optional<int> item) {
+            h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + dy) + "\" width=\"" +
+                  std::to_string(kBox) + "\" height=\"" + std::to_string(kBox / 2) + "\" fill=\"" +
+                  (item ? colourText(mapColour(*item)) : std::string("#FFFFFF")) + "\"/>");
+        };
+        h.raw("<g><title>").number(b.position).raw(": ").message(byteUseMessage(d, b)).raw("</title>");
+        half(0, frame);
+        half(kBox / 2, variable);
+        const int level = worst[static_cast<std::size_t>(b.position)];
+        h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+              std::to_string(kBox) + "\" height=\"" + std::to_string(kBox) + "\" fill=\"none\" stroke=\"" +
+              (level == 2 ? "#D00000" : level == 1 ? "#E09000" : "#555555") + "\" stroke-width=\"" +
+              (level ? "1.5" : "0.5") + "\"/></g>");
+    }
+    h.raw("</svg>");
+}
+
+void findings(Html& h, const DataMap& map) {
+    h.raw("<h2>").entry(kEntryMapFindings).raw("</h2>");
+    if (map.findings.empty()) {
+        h.raw("<p>").entry(kEntryMapNoFindings).raw("</p>");
+        return;
+    }
+    h.raw("<table>");
+    for (const Finding& f : map.findings) {
+        const bool error = f.severity == Severity::Error;
+        h.raw(error ? "<tr class=\"error\"><td>" : "<tr class=\"warning\"><td>")
+            .entry(error ? kEntryMapError : kEntryMapWarning)
+            .raw("</td><td>")
+            .text(findingCodeText(f.code))
+            .raw("</td><td>")
+            .text(f.direction ? directionTag(*f.direction) : "")
+            .raw("</td><td>")
+            .message(f.message)
+            .raw("</td></tr>");
+    }
+    h.raw("</table>");
+}
+
+void frameTable(Html& h, const DirectionMap& d) {
+    h.raw("<h2>").entry(d.direction == Direction::SlaveToMaster ? kEntryMapReceiveRules : kEntryMapSendRules);
+    h.raw("</h2><table><thead><tr><th></th><th>").entry(kEntryMapRow).raw("</th><th>").entry(kEntryMapIdentifier);
+    h.raw("</th><th>").entry(kEntryMapDataLength).raw("</th>");
+    for (int k = 1; k <= 8; ++k) h.raw("<th>").entry(kEntryMapFrameByteHeading).number(k).raw("</th>");
+    h.raw("</tr></thead>");
+    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
+        h.raw("<tr>").swatch(i).cell(std::to_string(f.row)).cell(f.identifier).cell(std::to_string(f.dataLength));
+        for (const int p : f.positions) h.cell(p < 0 ? "-" : std::to_string(p));
+        h.raw("</tr>");
+    }
+    h.raw("</table>");
+}
+
+void variableTable(Html& h, const DirectionMap& d) {
+    const bool s2m = d.direction == Direction::SlaveToMaster;
+    h.raw("<h2>").entry(s2m ? kEntryMapSlaveToMasterVariables : kEntryMapMasterToSlaveVariables).raw("</h2><table>");
+    if (s2m)
+        h.headings({kEntryMapRow, kEntryMapName, kEntryMapType, kEntryMapLength, kEntryMapPosition,
+                    kEntryMapStartBit, kEntryMapGroup, kEntryMapInitialValue});
+    else
+        h.headings({kEntryMapRow, kEntryMapName, kEntryMapType, kEntryMapLength, kEntryMapPosition,
+                    kEntryMapStartBit, kEntryMapGroup});
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        h.raw("<tr>").swatch(i).cell(std::to_string(v.row)).cell(v.name).cell(v.type).cell(v.length);
+        h.cell(std::to_string(v.position)).cell(std::to_string(v.startBit)).cell(v.group);
+        if (s2m) h.cell(v.initValue);
+        h.raw("</tr>");
+    }
+    h.raw("</table>");
+}
+
+} // namespace
+
+std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_view projectName) {
+    Html h(catalog);
+    h.raw("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta charset=\"utf-8\"/><title>");
+    h.entry(kEntryMapTitle).raw(" - ").text(projectName).raw("</title><style>").raw(kStyle).raw("</style></head><body>");
+    h.raw("<h1>").entry(kEntryMapTitle).raw(": ").text(projectName).raw("</h1><p>").message(dataMapAssumption()).raw("</p>");
+    if (!map.fileProblems.empty()) {
+        h.raw("<h2>").entry(kEntryMapUnreadFiles).raw("</h2><ul>");
+        for (const FileProblem& p : map.fileProblems)
+            h.raw("<li>").text(p.fileName).raw(": ").message(p.message).raw("</li>");
+        h.raw("</ul>");
+    }
+    findings(h, map);
+    for (const DirectionMap& d : map.directions) {
+        h.raw("<h2>")
+            .entry(d.direction == Direction::SlaveToMaster ? kEntryMapSlaveToMasterBlock : kEntryMapMasterToSlaveBlock)
+            .raw(" (")
+            .number(d.blockSize)
+            .entry(kEntryMapBytes)
+            .raw(")</h2>");
+        picture(h, map, d);
+        frameTable(h, d);
+        variableTable(h, d);
+    }
+    h.raw("</body></html>\n");
+    return h.take();
+}
+
+} // namespace zz
