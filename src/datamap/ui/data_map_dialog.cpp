@@ -87,8 +87,9 @@ TFDataMap::TFDataMap(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pare
     findingsLayout->addLayout(findingsHeader);
     LB_Findings = new QListWidget(findingsPanel);
     LB_Findings->setObjectName("LB_Findings");
-    LB_Findings->setWordWrap(true);
-    LB_Findings->setUniformItemSizes(false);
+    // One line per finding (the whole text in its hint): a full project lists over a thousand, and
+    // equal rows let the list lay them out without measuring each.
+    LB_Findings->setUniformItemSizes(true);
     findingsLayout->addWidget(LB_Findings);
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
@@ -139,7 +140,9 @@ void TFDataMap::Set_Lang() {
     fillFindings();
 }
 
-void TFDataMap::FormShow() { showMap(analyseProject(ctx_.state.activeProjectFolder)); }
+void TFDataMap::FormShow() {
+    showMap(analyseProject(ctx_.state.activeProjectFolder));
+}
 
 void TFDataMap::showMap(DataMap map) {
     map_ = std::move(map);
@@ -155,26 +158,24 @@ void TFDataMap::showMap(DataMap map) {
 void TFDataMap::fillFindings() {
     const QSignalBlocker quiet(LB_Findings);
     LB_Findings->clear();
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    auto add = [this](const QIcon& icon, const QString& text, int finding) {
+        auto* item = new QListWidgetItem(icon, text, LB_Findings);
+        item->setToolTip(text);
+        item->setData(kFindingRole, finding);
+    };
     int errors = 0;
     for (std::size_t i = 0; i < map_.findings.size(); ++i) {
         const Finding& f = map_.findings[i];
         const bool error = f.severity == Severity::Error;
         errors += error ? 1 : 0;
-        auto* item = new QListWidgetItem(
-            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning),
-            ctx_.compose(f.message), LB_Findings);
-        item->setData(kFindingRole, static_cast<int>(i));
+        add(error ? errorIcon : warningIcon, ctx_.compose(f.message), static_cast<int>(i));
     }
-    for (const FileProblem& problem : map_.fileProblems) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                         ctx_.compose(problem.message), LB_Findings);
-        item->setData(kFindingRole, -1);
-    }
-    if (LB_Findings->count() == 0) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                         ctx_.tr(kEntryMapNoFindings), LB_Findings);
-        item->setData(kFindingRole, -1);
-    }
+    for (const FileProblem& problem : map_.fileProblems)
+        add(warningIcon, ctx_.compose(problem.message), -1);
+    if (LB_Findings->count() == 0)
+        add(style()->standardIcon(QStyle::SP_DialogApplyButton), ctx_.tr(kEntryMapNoFindings), -1);
     const int warnings = static_cast<int>(map_.findings.size()) - errors;
     L_Summary->setText(ctx_.tr(kEntryMapErrors) + QString::number(errors) + QStringLiteral("    ") +
                        ctx_.tr(kEntryMapWarnings) + QString::number(warnings));

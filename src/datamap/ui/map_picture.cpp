@@ -178,12 +178,8 @@ class Sweep {
         double y = top + kRow;
         for (int k = 0; k < 8; ++k) {
             if (f.positions[static_cast<std::size_t>(k)] < 0) continue;
-            box.byteRows.emplace_back(p_.frameColumnX, y, kFrameWidth, kRow);
-            // The arrow follows the data: into the array from a received frame, out of it into a sent one.
-            box.byteLabels.push_back(QStringLiteral("Byte%1   %2 %3")
-                                         .arg(k + 1)
-                                         .arg(d_.direction == Direction::SlaveToMaster ? u'→' : u'←')
-                                         .arg(f.positions[static_cast<std::size_t>(k)]));
+            box.byteRows.push_back({QRectF(p_.frameColumnX, y, kFrameWidth, kRow), k + 1,
+                                    f.positions[static_cast<std::size_t>(k)]});
             y += kRow;
         }
         box.rect = QRectF(p_.frameColumnX, top, kFrameWidth, y - top);
@@ -217,7 +213,7 @@ class Sweep {
                               ? -2
                               : byteIndex(f.positions[static_cast<std::size_t>(k)]);
             if (b == -2) continue;
-            const QRectF& from = box.byteRows[r++];
+            const QRectF& from = box.byteRows[r++].rect;
             if (b < 0) continue;
             const QRectF& to = p_.bytes[static_cast<std::size_t>(b)].rect;
             p_.bands.push_back({QRectF(from.right(), from.top() + 3, 0, kRow - 6),

@@ -36,8 +36,13 @@ struct PictureBox {
     QColor colour;
     QString title;
     QString detail;
-    std::vector<QRectF> byteRows; // frames: the row of each mapped frame byte, in Byte1 … Byte8 order
-    std::vector<QString> byteLabels;
+    // Frames: the row of each mapped frame byte, in Byte1 … Byte8 order (labelled when painted).
+    struct ByteRow {
+        QRectF rect;
+        int frameByte = 0; // k of Byte k
+        int position = 0;
+    };
+    std::vector<ByteRow> byteRows;
     MapMark mark = MapMark::None;
 };
 

@@ -161,6 +161,8 @@ void MapView::paintEvent(QPaintEvent* event) {
         }
     }
 
+    // The arrow follows the data: into the array from a received frame, out of it into a sent one.
+    const QChar arrow = picture_.direction == Direction::SlaveToMaster ? u'→' : u'←';
     const auto [firstFrame, lastFrame] = visibleRange(picture_.frames, top, bottom, byRect);
     for (auto it = firstFrame; it != lastFrame; ++it) {
         const PictureBox& f = *it;
@@ -176,12 +178,13 @@ void MapView::paintEvent(QPaintEvent* event) {
         p.drawText(header.adjusted(titleWidth + 8, 0, 0, 0), Qt::AlignRight | Qt::AlignVCenter,
                    metrics.elidedText(f.detail, Qt::ElideRight, header.width() - titleWidth - 8));
         p.setPen(palette().color(QPalette::Text));
-        for (std::size_t r = 0; r < f.byteRows.size(); ++r) {
-            const QRectF row = f.byteRows[r].adjusted(14, 0, -12, 0);
+        for (const PictureBox::ByteRow& byte : f.byteRows) {
+            const QRectF row = byte.rect.adjusted(14, 0, -12, 0);
             p.setPen(QPen(withAlpha(kLineColour, 60), 0.6));
             p.drawLine(QPointF(f.rect.left() + 4, row.top()), QPointF(f.rect.right() - 8, row.top()));
             p.setPen(palette().color(QPalette::Text));
-            p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, f.byteLabels[r]);
+            p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Byte%1   %2 %3").arg(byte.frameByte).arg(arrow).arg(byte.position));
         }
     }
 
