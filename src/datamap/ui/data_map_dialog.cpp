@@ -90,9 +90,14 @@ TFDataMap::TFDataMap(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pare
     // One line per finding (the whole text in its hint): a full project lists over a thousand, and
     // equal rows let the list lay them out without measuring each.
     LB_Findings->setUniformItemSizes(true);
+    LB_Findings->setTextElideMode(Qt::ElideRight);
+    LB_Findings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB_Findings->setIconSize(QSize(16, 16));
     findingsLayout->addWidget(LB_Findings);
+    // Most of the room to the picture; the findings keep a few lines and grow with the window less.
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({500, 130});
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -152,7 +157,8 @@ void TFDataMap::showMap(DataMap map) {
         scrolls_[directionIndex(d)]->verticalScrollBar()->setValue(0);
     }
     fillFindings();
-    LB_Findings->setFocus();
+    // Nothing is highlighted until the user picks a finding.
+    Btn_Close->setFocus();
 }
 
 void TFDataMap::fillFindings() {
@@ -195,7 +201,10 @@ void TFDataMap::showFinding(int row) {
     const std::size_t shown = directionIndex(shownIn(f));
     PC_Directions->setCurrentIndex(static_cast<int>(shown));
     const QRect area = views_[shown]->highlightArea();
-    if (!area.isEmpty()) scrolls_[shown]->ensureVisible(area.center().x(), area.top(), 60, 60);
+    if (area.isEmpty()) return;
+    // The finding's first part just below the top edge, its later parts below it.
+    scrolls_[shown]->verticalScrollBar()->setValue(area.top() - 40);
+    scrolls_[shown]->ensureVisible(area.center().x(), scrolls_[shown]->verticalScrollBar()->value() + 40, 60, 0);
 }
 
 void TFDataMap::zoomAll(double factor) {

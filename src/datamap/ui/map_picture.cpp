@@ -123,8 +123,11 @@ class Sweep {
             pb.rect = QRectF(p_.arrayColumnX, y, kArrayWidth, kRow);
             pb.gapBefore = gap;
             pb.mark = marks_.bytes[b];
-            if (!byte.writers.empty()) pb.writer = colourOfUse(byte.writers.front());
-            if (!byte.readers.empty()) pb.reader = colourOfUse(byte.readers.front());
+            for (const auto* uses : {&byte.writers, &byte.readers})
+                for (const ByteUse& u : *uses) {
+                    QColor& side = u.kind == ByteUse::Kind::Frame ? pb.frame : pb.variable;
+                    if (!side.isValid()) side = colourOfUse(u);
+                }
             p_.bytes.push_back(pb);
             for (const int f : framesAt[b])
                 placeFrame(f, std::max(frameCursor_, y - kRow));

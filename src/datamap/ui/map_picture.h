@@ -22,8 +22,10 @@ inline MapMark worse(MapMark a, MapMark b) {
 struct PictureByte {
     std::int64_t position = 0;
     QRectF rect;
-    QColor writer; // invalid when nobody writes the byte
-    QColor reader; // invalid when nobody reads it
+    // The colour of the first frame and of the first variable that use the byte, on the side each is
+    // drawn; invalid when none does.
+    QColor frame;
+    QColor variable;
     MapMark mark = MapMark::None;
     bool gapBefore = false; // unused positions lie between this byte and the one above it
 };

@@ -149,9 +149,9 @@ void MapView::paintEvent(QPaintEvent* event) {
         p.setBrush(fill);
         p.drawRect(b.rect);
         p.setPen(Qt::NoPen);
-        if (b.writer.isValid()) p.fillRect(QRectF(b.rect.left(), b.rect.top(), 5, b.rect.height()), b.writer);
-        if (b.reader.isValid())
-            p.fillRect(QRectF(b.rect.right() - 5, b.rect.top(), 5, b.rect.height()), b.reader);
+        if (b.frame.isValid()) p.fillRect(QRectF(b.rect.left(), b.rect.top(), 5, b.rect.height()), b.frame);
+        if (b.variable.isValid())
+            p.fillRect(QRectF(b.rect.right() - 5, b.rect.top(), 5, b.rect.height()), b.variable);
         p.setPen(palette().color(QPalette::Text));
         p.drawText(b.rect, Qt::AlignCenter, QString::number(b.position));
         if (b.gapBefore) {
