@@ -32,6 +32,12 @@ public:
         return *this;
     }
 
+    // Room for `parts` parts, for messages built in bulk.
+    Message& reserve(std::size_t parts) {
+        parts_.reserve(parts);
+        return *this;
+    }
+
     // Appends every part of another message, so that messages compose from smaller ones.
     Message& then(const Message& other) {
         parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());

@@ -3,64 +3,83 @@
 #include "datamap/datamap_messages.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace zz {
+namespace {
 
+// Frame positions are 16-bit, so every one of them fits a plain array that also covers the block; only
+// a variable placed far beyond its block lies past it.
+std::size_t denseExtent(const DirectionMap& d) {
+    int extent = d.blockSize;
+    for (const MapFrame& f : d.frames)
+        for (const int p : f.positions) extent = std::max(extent, p + 1);
+    return static_cast<std::size_t>(extent);
+}
+
+} // namespace
+
+// Two passes: the first counts the uses of each position, so that every list is sized once; the
+// second fills them. Frames come first in each list, each list in row order.
 void layBytes(DirectionMap& d) {
     const bool framesWrite = d.direction == Direction::SlaveToMaster;
-    // Frame positions are 16-bit, so every one of them fits a plain array; only a variable placed far
-    // beyond its block needs the sparse rest.
-    std::int64_t dense = d.blockSize;
-    for (const MapFrame& f : d.frames)
-        for (const int p : f.positions) dense = std::max<std::int64_t>(dense, p + 1);
-    std::vector<ArrayByte> slots(static_cast<std::size_t>(dense));
-    std::map<std::int64_t, ArrayByte> far;
-    const auto slot = [&](std::int64_t p) -> ArrayByte& {
-        return p < dense ? slots[static_cast<std::size_t>(p)] : far[p];
+    const std::size_t dense = denseExtent(d);
+    std::vector<std::uint32_t> frameUses(dense, 0);
+    std::vector<std::uint32_t> variableUses(dense, 0);
+    struct FarUse {
+        std::int64_t position;
+        ByteUse use;
     };
+    std::vector<FarUse> far;
+    for (const MapFrame& f : d.frames)
+        for (const int p : f.positions)
+            if (p >= 0) ++frameUses[static_cast<std::size_t>(p)];
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        for (std::int64_t o = 0; o < v.size; ++o) {
+            const std::int64_t p = v.position + o;
+            if (p < static_cast<std::int64_t>(dense))
+                ++variableUses[static_cast<std::size_t>(p)];
+            else
+                far.push_back({p, {ByteUse::Kind::Variable, i, static_cast<int>(o), v.isBool ? v.startBit : -1}});
+        }
+    }
+    std::stable_sort(far.begin(), far.end(), [](const FarUse& a, const FarUse& b) { return a.position < b.position; });
+
+    d.bytes.clear();
+    std::vector<std::int32_t> slot(dense, -1);
+    for (std::size_t p = 0; p < dense; ++p) {
+        if (frameUses[p] == 0 && variableUses[p] == 0) continue;
+        slot[p] = static_cast<std::int32_t>(d.bytes.size());
+        ArrayByte& b = d.bytes.emplace_back();
+        b.position = static_cast<std::int64_t>(p);
+        (framesWrite ? b.writers : b.readers).reserve(frameUses[p]);
+        (framesWrite ? b.readers : b.writers).reserve(variableUses[p]);
+    }
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const auto& positions = d.frames[static_cast<std::size_t>(i)].positions;
         for (int k = 0; k < static_cast<int>(positions.size()); ++k) {
             const int p = positions[static_cast<std::size_t>(k)];
             if (p < 0) continue;
-            ArrayByte& b = slot(p);
+            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
             (framesWrite ? b.writers : b.readers).push_back({ByteUse::Kind::Frame, i, k, -1});
         }
     }
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        for (std::int64_t o = 0; o < v.size; ++o) {
-            ArrayByte& b = slot(v.position + o);
+        const std::int64_t end = std::min<std::int64_t>(v.position + v.size, static_cast<std::int64_t>(dense));
+        for (std::int64_t p = v.position; p < end; ++p) {
+            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
             (framesWrite ? b.readers : b.writers)
-                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(o), v.isBool ? v.startBit : -1});
+                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(p - v.position), v.isBool ? v.startBit : -1});
         }
     }
-    d.bytes.clear();
-    for (std::size_t p = 0; p < slots.size(); ++p) {
-        ArrayByte& b = slots[p];
-        if (b.writers.empty() && b.readers.empty()) continue;
-        b.position = static_cast<std::int64_t>(p);
-        d.bytes.push_back(std::move(b));
-    }
-    for (auto& [p, b] : far) {
-        b.position = p;
-        d.bytes.push_back(std::move(b));
+    for (const FarUse& u : far) {
+        if (d.bytes.empty() || d.bytes.back().position != u.position) d.bytes.emplace_back().position = u.position;
+        (framesWrite ? d.bytes.back().readers : d.bytes.back().writers).push_back(u.use);
     }
 }
 
 namespace {
-
-void sortUnique(std::vector<int>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-}
-
-void sortUnique(std::vector<std::int64_t>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-}
 
 // "10-13, 20": runs of consecutive positions joined.
 std::string rangesText(const std::vector<std::int64_t>& positions) {
@@ -70,18 +89,58 @@ std::string rangesText(const std::vector<std::int64_t>& positions) {
         while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1) ++j;
         if (!text.empty()) text += ", ";
         text += std::to_string(positions[i]);
-        if (j > i) text += "-" + std::to_string(positions[j]);
+        if (j > i) text.append("-").append(std::to_string(positions[j]));
         i = j + 1;
     }
     return text;
 }
 
-// Builds the findings of one map.
+// The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
+template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit visit) {
+    int last = -1;
+    for (const ByteUse& u : uses) {
+        if (u.kind != ByteUse::Kind::Frame || u.index == last) continue;
+        last = u.index;
+        visit(u.index);
+    }
+}
+
+bool sameFrames(const std::vector<ByteUse>& a, const std::vector<ByteUse>& b) {
+    std::vector<int> fa, fb;
+    eachFrame(a, [&](int f) { fa.push_back(f); });
+    eachFrame(b, [&](int f) { fb.push_back(f); });
+    return fa == fb;
+}
+
+// Finds the used byte of each position of a direction quickly.
+class ByteIndex {
+public:
+    explicit ByteIndex(const DirectionMap& d) : d_(d) {
+        const std::size_t extent = d.bytes.empty() ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(
+                                                             d.bytes.back().position + 1, denseExtent(d)));
+        slot_.assign(extent, -1);
+        for (std::size_t i = 0; i < d.bytes.size() && d.bytes[i].position < static_cast<std::int64_t>(extent); ++i)
+            slot_[static_cast<std::size_t>(d.bytes[i].position)] = static_cast<std::int32_t>(i);
+    }
+    const ArrayByte* at(std::int64_t p) const {
+        if (p < static_cast<std::int64_t>(slot_.size())) {
+            const std::int32_t i = slot_[static_cast<std::size_t>(p)];
+            return i < 0 ? nullptr : &d_.bytes[static_cast<std::size_t>(i)];
+        }
+        return d_.at(p);
+    }
+
+private:
+    const DirectionMap& d_;
+    std::vector<std::int32_t> slot_;
+};
+
 class FindingWriter {
 public:
     explicit FindingWriter(DataMap& map) : map_(map) {}
 
-    // A finding about `frames` and then `variables` (indices into the direction's lists).
+    // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
+    // ascending and distinct.
     Finding& add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
                  const std::vector<int>& frames, const std::vector<int>& variables,
                  std::vector<std::int64_t> positions) {
@@ -89,26 +148,35 @@ public:
         f.code = code;
         f.severity = findingSeverity(code);
         f.direction = direction;
-        sortUnique(positions);
         f.positions = std::move(positions);
-        f.message = Message::entry(findingEntry(code)).then(": ");
+        f.rows.reserve(frames.size() + variables.size());
+        // The title, each row's label and separator, and the positions or the layout after them.
+        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + 10).then(findingEntry(code)).then(": ");
         bool first = true;
         for (const int i : frames) {
             if (!first) f.message.then(", ");
             first = false;
-            f.message.then(frameLabel(d, i));
+            appendFrameLabel(f.message, d, i);
             f.rows.push_back({d.frameTable(), d.frames[static_cast<std::size_t>(i)].row});
         }
         for (const int i : variables) {
             if (!first) f.message.then(", ");
             first = false;
-            f.message.then(variableLabel(d, i));
+            appendVariableLabel(f.message, d, i);
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
         }
-        if (!f.positions.empty())
-            f.message.then("; ")
-                .then(f.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
-                .then(rangesText(f.positions));
+        return f;
+    }
+    void addPositions(Finding& f) {
+        if (f.positions.empty()) return;
+        f.message.then("; ")
+            .then(f.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
+            .then(rangesText(f.positions));
+    }
+    Finding& addWithPositions(FindingCode code, const DirectionMap& d, const std::vector<int>& frames,
+                              const std::vector<int>& variables, std::vector<std::int64_t> positions) {
+        Finding& f = add(code, d.direction, d, frames, variables, std::move(positions));
+        addPositions(f);
         return f;
     }
 
@@ -116,12 +184,9 @@ private:
     DataMap& map_;
 };
 
-std::vector<int> distinctFrames(const std::vector<ByteUse>& uses) {
-    std::vector<int> frames;
-    for (const ByteUse& u : uses)
-        if (u.kind == ByteUse::Kind::Frame) frames.push_back(u.index);
-    sortUnique(frames);
-    return frames;
+void sortUnique(std::vector<std::int64_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 void doubleMapped(FindingWriter& out, const DirectionMap& d) {
@@ -131,150 +196,206 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
         for (std::size_t a = 0; a < p.size(); ++a)
             for (std::size_t b = a + 1; b < p.size(); ++b)
                 if (p[a] >= 0 && p[a] == p[b]) twice.push_back(p[a]);
-        if (!twice.empty()) out.add(FindingCode::DoubleMappedByte, d.direction, d, {i}, {}, twice);
+        if (twice.empty()) continue;
+        sortUnique(twice);
+        out.addWithPositions(FindingCode::DoubleMappedByte, d, {i}, {}, std::move(twice));
     }
+}
+
+// Positions written by more than one frame, one finding per set of frames writing together, in the
+// order of their frames' rows.
+void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
+    struct Overlap {
+        std::vector<int> frames;
+        std::int64_t position;
+    };
+    std::vector<Overlap> overlaps;
+    std::vector<int> frames;
+    for (const ArrayByte& b : d.bytes) {
+        frames.clear();
+        eachFrame(b.writers, [&](int f) { frames.push_back(f); });
+        if (frames.size() > 1) overlaps.push_back({frames, b.position});
+    }
+    std::stable_sort(overlaps.begin(), overlaps.end(),
+                     [](const Overlap& a, const Overlap& b) { return a.frames < b.frames; });
+    for (std::size_t i = 0; i < overlaps.size();) {
+        std::vector<std::int64_t> positions;
+        std::size_t j = i;
+        for (; j < overlaps.size() && overlaps[j].frames == overlaps[i].frames; ++j)
+            positions.push_back(overlaps[j].position);
+        out.addWithPositions(FindingCode::OverlappingWrites, d, overlaps[i].frames, {}, std::move(positions));
+        i = j;
+    }
+}
+
+// A Slave-to-Master variable whose written bytes do not all come from the same frames.
+void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        const ArrayByte* first = nullptr;
+        bool torn = false;
+        for (std::int64_t p = v.position; p < v.position + v.size; ++p) {
+            const ArrayByte* b = index.at(p);
+            if (!b || b->writers.empty()) continue;
+            if (!first)
+                first = b;
+            else if (!sameFrames(first->writers, b->writers))
+                torn = true;
+        }
+        if (!torn) continue;
+        std::vector<int> frames;
+        std::vector<std::int64_t> positions;
+        for (std::int64_t p = v.position; p < v.position + v.size; ++p) {
+            positions.push_back(p);
+            if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
+        }
+        std::sort(frames.begin(), frames.end());
+        frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+        out.addWithPositions(FindingCode::TornVariable, d, frames, {i}, std::move(positions));
+    }
+}
+
+// Bytes of a variable inside the block that nothing writes (Slave to Master: no receive rule) or,
+// with `read` set, that nothing reads (Master to Slave: no send rule).
+template <class Wanted> std::vector<std::int64_t> missing(const MapVariable& v, const DirectionMap& d,
+                                                          const ByteIndex& index, Wanted wanted) {
+    std::vector<std::int64_t> positions;
+    const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
+    for (std::int64_t p = v.position; p < end; ++p) {
+        const ArrayByte* b = index.at(p);
+        if (!b || !wanted(*b)) positions.push_back(p);
+    }
+    return positions;
+}
+
+void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
+                             [](const ArrayByte& b) { return !b.writers.empty(); });
+        if (!unfed.empty()) out.addWithPositions(FindingCode::UnfedVariable, d, {}, {i}, std::move(unfed));
+    }
+}
+
+// Frame bytes at positions where no variable lies: received into nothing (Slave to Master), or sent
+// from nothing (Master to Slave).
+void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteIndex& index, FindingCode code) {
+    const bool receive = d.direction == Direction::SlaveToMaster;
+    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        std::vector<std::int64_t> positions;
+        for (const int p : d.frames[static_cast<std::size_t>(i)].positions) {
+            if (p < 0) continue;
+            const ArrayByte* b = index.at(p);
+            if ((receive ? b->readers : b->writers).empty()) positions.push_back(p);
+        }
+        if (positions.empty()) continue;
+        sortUnique(positions);
+        out.addWithPositions(code, d, {i}, {}, std::move(positions));
+    }
+}
+
+void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        bool sent = false;
+        for (std::int64_t p = v.position; p < v.position + v.size && !sent; ++p) {
+            const ArrayByte* b = index.at(p);
+            sent = b && !b->readers.empty();
+        }
+        if (!sent) out.addWithPositions(FindingCode::UnsentVariable, d, {}, {i}, {});
+    }
+}
+
+// Groups of items with equal keys, each group in row order, groups in the order of their first rows.
+template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key key) {
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    std::vector<std::vector<int>> groups;
+    for (std::size_t i = 0; i < order.size();) {
+        std::size_t j = i + 1;
+        while (j < order.size() && key(order[j]) == key(order[i])) ++j;
+        if (j - i > 1) groups.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(i),
+                                           order.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j;
+    }
+    std::sort(groups.begin(), groups.end());
+    return groups;
 }
 
 void duplicateIdentifiers(FindingWriter& out, const DirectionMap& d) {
-    std::map<std::pair<bool, std::uint32_t>, std::vector<int>> byIdentifier;
-    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+    const auto key = [&](int i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        byIdentifier[{f.extended, f.identifierValue}].push_back(i);
-    }
-    std::vector<std::vector<int>> groups;
-    for (auto& [id, frames] : byIdentifier)
-        if (frames.size() > 1) groups.push_back(std::move(frames));
-    std::sort(groups.begin(), groups.end());
-    for (const auto& frames : groups) out.add(FindingCode::DuplicateIdentifier, std::nullopt, d, frames, {}, {});
+        return std::pair(f.extended, f.identifierValue);
+    };
+    for (const auto& frames : equalGroups(static_cast<int>(d.frames.size()), key))
+        out.add(FindingCode::DuplicateIdentifier, std::nullopt, d, frames, {}, {});
 }
 
 void duplicateNames(FindingWriter& out, const DirectionMap& d) {
-    std::map<std::string_view, std::vector<int>> byName;
-    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i)
-        byName[d.variables[static_cast<std::size_t>(i)].name].push_back(i);
-    std::vector<std::vector<int>> groups;
-    for (auto& [name, variables] : byName)
-        if (variables.size() > 1) groups.push_back(std::move(variables));
-    std::sort(groups.begin(), groups.end());
-    for (const auto& variables : groups) out.add(FindingCode::DuplicateName, d.direction, d, {}, variables, {});
+    const auto key = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
+    for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), key))
+        out.add(FindingCode::DuplicateName, d.direction, d, {}, variables, {});
 }
 
-void staleAndBeyond(FindingWriter& out, const DirectionMap& d) {
+void staleLayout(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        if (v.position != v.layoutPosition || v.startBit != v.layoutStartBit) {
-            Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, {i}, {v.position, v.layoutPosition});
-            // Where it is and where the editor would put it, rather than the bare positions.
-            f.message = Message::entry(findingEntry(FindingCode::StaleLayout)).then(": ");
-            f.message.then(variableLabel(d, i));
-            f.message.then(": ")
-                .then(kEntrySavedPart)
-                .then(kEntryPositionPart)
-                .then(std::to_string(v.position))
-                .then(kEntryBitPart)
-                .then(std::to_string(v.startBit) + ", ")
-                .then(kEntryLayoutPart)
-                .then(kEntryPositionPart)
-                .then(std::to_string(v.layoutPosition))
-                .then(kEntryBitPart)
-                .then(std::to_string(v.layoutStartBit));
-        }
+        if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
+        std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
+        if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
+        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, {i}, std::move(positions));
+        // Where it is and where the editor would put it, rather than the bare positions.
+        f.message.then(": ")
+            .then(kEntrySavedPart)
+            .then(kEntryPositionPart)
+            .then(std::to_string(v.position))
+            .then(kEntryBitPart)
+            .then(std::to_string(v.startBit) + ", ")
+            .then(kEntryLayoutPart)
+            .then(kEntryPositionPart)
+            .then(std::to_string(v.layoutPosition))
+            .then(kEntryBitPart)
+            .then(std::to_string(v.layoutStartBit));
+    }
+}
+
+void beyondBlock(FindingWriter& out, const DirectionMap& d) {
+    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         std::vector<std::int64_t> beyond;
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
-        if (!beyond.empty()) out.add(FindingCode::BeyondBlock, d.direction, d, {}, {i}, std::move(beyond));
+        if (!beyond.empty()) out.addWithPositions(FindingCode::BeyondBlock, d, {}, {i}, std::move(beyond));
     }
-}
-
-// Receive rules write the Slave-to-Master block, its variables read it.
-void slaveToMaster(FindingWriter& out, const DirectionMap& d) {
-    std::map<std::vector<int>, std::vector<std::int64_t>> overlaps; // by the frames writing together
-    std::vector<std::vector<std::int64_t>> nowhere(d.frames.size());
-    std::vector<std::vector<std::int64_t>> unfed(d.variables.size());
-    // The writers of each variable's first fed byte, and whether a later byte has others.
-    std::vector<std::vector<int>> firstWriters(d.variables.size());
-    std::vector<bool> torn(d.variables.size(), false);
-    std::vector<std::vector<int>> tornFrames(d.variables.size());
-    for (const ArrayByte& b : d.bytes) {
-        const std::vector<int> writers = distinctFrames(b.writers);
-        if (writers.size() > 1) overlaps[writers].push_back(b.position);
-        if (b.readers.empty())
-            for (const int w : writers) nowhere[static_cast<std::size_t>(w)].push_back(b.position);
-        for (const ByteUse& r : b.readers) {
-            const auto v = static_cast<std::size_t>(r.index);
-            if (writers.empty()) {
-                if (b.position < d.blockSize) unfed[v].push_back(b.position);
-                continue;
-            }
-            tornFrames[v].insert(tornFrames[v].end(), writers.begin(), writers.end());
-            if (firstWriters[v].empty())
-                firstWriters[v] = writers;
-            else if (firstWriters[v] != writers)
-                torn[v] = true;
-        }
-    }
-    for (const auto& [frames, positions] : overlaps)
-        out.add(FindingCode::OverlappingWrites, d.direction, d, frames, {}, positions);
-    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
-        const auto v = static_cast<std::size_t>(i);
-        if (torn[v]) {
-            sortUnique(tornFrames[v]);
-            const MapVariable& var = d.variables[v];
-            std::vector<std::int64_t> bytes;
-            for (std::int64_t o = 0; o < var.size; ++o) bytes.push_back(var.position + o);
-            out.add(FindingCode::TornVariable, d.direction, d, tornFrames[v], {i}, std::move(bytes));
-        }
-        if (!unfed[v].empty()) out.add(FindingCode::UnfedVariable, d.direction, d, {}, {i}, unfed[v]);
-    }
-    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i)
-        if (!nowhere[static_cast<std::size_t>(i)].empty())
-            out.add(FindingCode::ReceivedNowhere, d.direction, d, {i}, {}, nowhere[static_cast<std::size_t>(i)]);
-}
-
-// Master-to-Slave variables write their block, send rules read it.
-void masterToSlave(FindingWriter& out, const DirectionMap& d) {
-    std::vector<std::vector<std::int64_t>> nothing(d.frames.size());
-    std::vector<bool> sent(d.variables.size(), false);
-    for (const ArrayByte& b : d.bytes) {
-        const bool read = !b.readers.empty();
-        bool written = false;
-        for (const ByteUse& w : b.writers) {
-            written = true;
-            if (read) sent[static_cast<std::size_t>(w.index)] = true;
-        }
-        if (!written)
-            for (const ByteUse& r : b.readers) nothing[static_cast<std::size_t>(r.index)].push_back(b.position);
-    }
-    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i)
-        if (!nothing[static_cast<std::size_t>(i)].empty())
-            out.add(FindingCode::SendReadsNothing, d.direction, d, {i}, {}, nothing[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < static_cast<int>(d.variables.size()); ++i)
-        if (!sent[static_cast<std::size_t>(i)]) out.add(FindingCode::UnsentVariable, d.direction, d, {}, {i}, {});
 }
 
 } // namespace
 
+// Written in the order the findings are listed, so nothing needs sorting afterwards.
 void findProblems(DataMap& map) {
     FindingWriter out(map);
-    for (const DirectionMap& d : map.directions) {
-        doubleMapped(out, d);
-        duplicateIdentifiers(out, d);
-        duplicateNames(out, d);
-        staleAndBeyond(out, d);
-        if (d.direction == Direction::SlaveToMaster)
-            slaveToMaster(out, d);
-        else
-            masterToSlave(out, d);
-    }
-    // Errors first, then by code, direction (identifiers last) and first row.
-    const auto key = [](const Finding& f) {
-        return std::make_tuple(f.severity != Severity::Error, static_cast<int>(f.code),
-                               f.direction ? static_cast<int>(directionIndex(*f.direction)) : 2,
-                               f.rows.empty() ? 0 : static_cast<int>(f.rows.front().table),
-                               f.rows.empty() ? 0 : f.rows.front().row);
-    };
-    std::stable_sort(map.findings.begin(), map.findings.end(),
-                     [&](const Finding& a, const Finding& b) { return key(a) < key(b); });
+    const DirectionMap& s2m = map.of(Direction::SlaveToMaster);
+    const DirectionMap& m2s = map.of(Direction::MasterToSlave);
+    // Most findings concern one frame or one variable; a project seldom has more.
+    map.findings.reserve(s2m.frames.size() + s2m.variables.size() + m2s.frames.size() + m2s.variables.size());
+    const ByteIndex s2mIndex(s2m);
+    const ByteIndex m2sIndex(m2s);
+    doubleMapped(out, s2m);
+    doubleMapped(out, m2s);
+    overlappingWrites(out, s2m);
+    tornVariables(out, s2m, s2mIndex);
+    unfedVariables(out, s2m, s2mIndex);
+    framesOverNothing(out, s2m, s2mIndex, FindingCode::ReceivedNowhere);
+    framesOverNothing(out, m2s, m2sIndex, FindingCode::SendReadsNothing);
+    unsentVariables(out, m2s, m2sIndex);
+    duplicateIdentifiers(out, s2m);
+    duplicateIdentifiers(out, m2s);
+    duplicateNames(out, s2m);
+    duplicateNames(out, m2s);
+    staleLayout(out, s2m);
+    staleLayout(out, m2s);
+    beyondBlock(out, s2m);
+    beyondBlock(out, m2s);
 }
 
 } // namespace zz

@@ -1,5 +1,6 @@
 #include "datamap/data_map.h"
 #include "datamap/datamap_messages.h"
+#include "datamap/map_building.h"
 
 namespace zz {
 namespace {
@@ -9,10 +10,10 @@ void appendUses(Message& m, const DirectionMap& d, const std::vector<ByteUse>& u
         const ByteUse& u = uses[i];
         if (i) m.then(", ");
         if (u.kind == ByteUse::Kind::Frame) {
-            m.then(frameLabel(d, u.index));
+            appendFrameLabel(m, d, u.index);
             m.then(kEntryFrameBytePart).then(std::to_string(u.offset + 1));
         } else {
-            m.then(variableLabel(d, u.index));
+            appendVariableLabel(m, d, u.index);
             if (u.bit >= 0) m.then(kEntryBitPart).then(std::to_string(u.bit));
         }
     }
@@ -20,17 +21,31 @@ void appendUses(Message& m, const DirectionMap& d, const std::vector<ByteUse>& u
 
 } // namespace
 
-Message frameLabel(const DirectionMap& d, int frame) {
+void appendFrameLabel(Message& m, const DirectionMap& d, int frame) {
     const MapFrame& f = d.frames[static_cast<std::size_t>(frame)];
-    return Message::entry(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
-        .then(std::to_string(f.row) + " (" + f.identifier + ")");
+    std::string label = std::to_string(f.row);
+    label.append(" (").append(f.identifier).append(")");
+    m.then(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow).then(std::move(label));
+}
+
+void appendVariableLabel(Message& m, const DirectionMap& d, int variable) {
+    const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
+    std::string label = std::to_string(v.row);
+    label.append(" (").append(v.name).append(")");
+    m.then(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow : kEntryMasterToSlaveVariableRow)
+        .then(std::move(label));
+}
+
+Message frameLabel(const DirectionMap& d, int frame) {
+    Message m;
+    appendFrameLabel(m, d, frame);
+    return m;
 }
 
 Message variableLabel(const DirectionMap& d, int variable) {
-    const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
-    return Message::entry(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
-                                                                  : kEntryMasterToSlaveVariableRow)
-        .then(std::to_string(v.row) + " (" + v.name + ")");
+    Message m;
+    appendVariableLabel(m, d, variable);
+    return m;
 }
 
 Message byteUseMessage(const DirectionMap& d, const ArrayByte& byte) {
