@@ -52,14 +52,15 @@ void paintBand(QPainter& p, const PictureBand& band) {
     p.fillPath(path, withAlpha(band.colour, 120));
 }
 
-void paintBoxFrame(QPainter& p, const PictureBox& box) {
+// A frame's or variable's box, outlined in its finding's colour, with a bar of its own colour on the
+// side that faces the array (`barLeft` for variables).
+void paintBox(QPainter& p, const PictureBox& box, bool barLeft) {
     const bool marked = box.mark != MapMark::None;
     p.setPen(QPen(markColour(box.mark, box.colour.darker(140)), marked ? 2.5 : 1.0));
     p.setBrush(withAlpha(box.colour, 55));
     p.drawRoundedRect(box.rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    // The colour bar on the side that faces the array.
-    p.setPen(Qt::NoPen);
-    p.setBrush(box.colour);
+    const double barX = barLeft ? box.rect.left() + 1 : box.rect.right() - 5;
+    p.fillRect(QRectF(barX, box.rect.top() + 1, 4, box.rect.height() - 2), box.colour);
 }
 
 } // namespace
@@ -166,8 +167,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     const auto [firstFrame, lastFrame] = visibleRange(picture_.frames, top, bottom, byRect);
     for (auto it = firstFrame; it != lastFrame; ++it) {
         const PictureBox& f = *it;
-        paintBoxFrame(p, f);
-        p.drawRect(QRectF(f.rect.right() - 5, f.rect.top() + 1, 4, f.rect.height() - 2));
+        paintBox(p, f, false);
         const QRectF header(f.rect.left() + 6, f.rect.top(), f.rect.width() - 16, kPictureRow);
         p.setPen(palette().color(QPalette::Text));
         p.setFont(bold);
@@ -191,8 +191,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     const auto [firstVariable, lastVariable] = visibleRange(picture_.variables, top, bottom, byRect);
     for (auto it = firstVariable; it != lastVariable; ++it) {
         const PictureBox& v = *it;
-        paintBoxFrame(p, v);
-        p.drawRect(QRectF(v.rect.left() + 1, v.rect.top() + 1, 4, v.rect.height() - 2));
+        paintBox(p, v, true);
         const QRectF line(v.rect.left() + 10, v.rect.top(), v.rect.width() - 16, kPictureRow);
         const double detailWidth = metrics.horizontalAdvance(v.detail);
         p.setPen(kDetailColour);

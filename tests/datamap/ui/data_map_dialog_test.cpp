@@ -11,6 +11,7 @@
 #include "update/ui/boot_dialog.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -240,6 +241,21 @@ private slots:
         QCOMPARE(out->zoom(), 1.25);
         dialog.findChild<QPushButton*>("Btn_Zoom_Reset")->click();
         QCOMPARE(out->zoom(), 1.0);
+    }
+
+    void theTextsFollowALanguageSwitch() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFDataMap dialog(ws.ctx, nullptr);
+        dialog.showMap(handMadeMap());
+        ws.catalog.set(3053, "Slave verso Master");
+        ws.catalog.set(3061, "Salva rapporto…");
+        ws.catalog.set(3069, "Errori: ");
+        dialog.Set_Lang();
+        QCOMPARE(dialog.findChild<QTabWidget*>("PC_Directions")->tabText(0), QString("Slave verso Master"));
+        QCOMPARE(dialog.findChild<QPushButton*>("Btn_Save_Report")->text(), QString("Salva rapporto…"));
+        QVERIFY(dialog.findChild<QLabel*>("L_Summary")->text().startsWith("Errori: 1"));
+        QCOMPARE(dialog.findChild<QListWidget*>("LB_Findings")->count(), 4);
     }
 
     void saveReportWritesTheHtmlReportAndTellsWhenItCannot() {
