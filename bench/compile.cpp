@@ -1,23 +1,16 @@
 // Compiling the largest project the editors can make (see support/maximal_project.h), against the
 // floor of only parsing the same five files with pugixml.
-#include "image/compile.h"
 #include "shell/project_paths.h"
 #include "support/maximal_project.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
 #include <pugixml.hpp>
 
 namespace {
 
+using zz::bench::compileOnce;
 using zz::bench::maximalProject;
-
-bool compileOnce(const std::filesystem::path& folder) {
-    zz::CompileResult r = zz::compileProject(folder, '.');
-    benchmark::DoNotOptimize(r.banks.bank2.data());
-    return !r.failure;
-}
 
 // The floor: reading and parsing the five files, nothing else.
 void parseOnce(const zz::ProjectPaths& paths) {
@@ -41,24 +34,17 @@ void BM_ParseMaximalProjectOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseMaximalProjectOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The two in turns within one loop, so that a busy moment of the machine weighs on both alike. The
-// counter is the figure the compile is held to: its time over the floor's, at most 2.
+// The counter is the figure the compile is held to: its time over the floor's, at most 2.
 void BM_CompileOverParseFloor(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const auto& folder = maximalProject();
     const zz::ProjectPaths paths = zz::projectPaths(folder);
-    Clock::duration compiling{};
-    Clock::duration parsing{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!compileOnce(folder)) state.SkipWithError("compile failed");
-        const auto compiled = Clock::now();
-        parseOnce(paths);
-        parsing += Clock::now() - compiled;
-        compiling += compiled - start;
-    }
-    state.counters["compile_over_parse"] =
-        static_cast<double>(compiling.count()) / static_cast<double>(parsing.count());
+    state.counters["compile_over_parse"] = zz::bench::timeInTurns(
+        state, [&] { return compileOnce(folder); },
+        [&] {
+            parseOnce(paths);
+            return true;
+        },
+        "compile failed");
 }
 BENCHMARK(BM_CompileOverParseFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -2,11 +2,36 @@
 // The largest project the editors can make: 512 receive and 512 send rules of 8 bytes each, 256
 // variables of every type with names and initial values in each direction, 16 groups in each
 // direction. Benchmarks of the compile, the data map and its dialog all measure this one project.
+#include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 
 namespace zz::bench {
 
 // Written once, on first use, into a folder removed when the program ends.
 const std::filesystem::path& maximalProject();
+
+// Compiles a project with "." as the decimal separator, keeping the banks from being optimised away;
+// false when the compile fails.
+bool compileOnce(const std::filesystem::path& folder);
+
+// Runs `first` and `second` in turns within one loop, so that a busy moment of the machine weighs on
+// both alike, and returns the time `first` took over the time `second` took. A run that fails skips the
+// benchmark with `failure`.
+template <class First, class Second>
+double timeInTurns(benchmark::State& state, First first, Second second, const char* failure) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration firstTime{};
+    Clock::duration secondTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!first()) state.SkipWithError(failure);
+        const auto between = Clock::now();
+        if (!second()) state.SkipWithError(failure);
+        secondTime += Clock::now() - between;
+        firstTime += between - start;
+    }
+    return static_cast<double>(firstTime.count()) / static_cast<double>(secondTime.count());
+}
 
 } // namespace zz::bench

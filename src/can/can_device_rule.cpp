@@ -37,7 +37,8 @@ template <class Fill> CanDeviceRule deviceRule(pugi::xml_node node, Fill fill) {
 } // namespace
 
 CanDeviceRule receiveDeviceRule(pugi::xml_node row) {
-    return deviceRule(row, [](RowAttributes& a, CanDeviceRule& r) { r.timeout = low32(a.find("TimeOut"), 0); });
+    return deviceRule(row,
+                      [](RowAttributes& a, CanDeviceRule& r) { r.timeout = low32(a.find("TimeOut"), 0); });
 }
 
 CanDeviceRule sendDeviceRule(pugi::xml_node row) {

@@ -11,10 +11,14 @@ namespace {
 
 std::string_view tableTag(MapTable table) {
     switch (table) {
-    case MapTable::ReceiveRules: return "receive";
-    case MapTable::SendRules: return "send";
-    case MapTable::SlaveToMasterVariables: return "S2M";
-    case MapTable::MasterToSlaveVariables: return "M2S";
+    case MapTable::ReceiveRules:
+        return "receive";
+    case MapTable::SendRules:
+        return "send";
+    case MapTable::SlaveToMasterVariables:
+        return "S2M";
+    case MapTable::MasterToSlaveVariables:
+        return "M2S";
     }
     return {};
 }
@@ -89,7 +93,8 @@ ReportNode jsonReport(const DataMap& map, const Catalog& catalog) {
         o.add("message", catalog.compose(p.message));
     }
     ReportNode& directions = root.list("directions");
-    for (const DirectionMap& d : map.directions) addDirection(directions, d);
+    for (const DirectionMap& d : map.directions)
+        addDirection(directions, d);
     ReportNode& findings = root.list("findings");
     for (const Finding& f : map.findings) {
         ReportNode& o = findings.object("");
@@ -97,20 +102,23 @@ ReportNode jsonReport(const DataMap& map, const Catalog& catalog) {
         o.add("severity", std::string(severityText(f.severity)));
         if (f.direction) o.add("direction", std::string(directionTag(*f.direction)));
         ReportNode& positions = o.list("positions");
-        for (const std::int64_t p : f.positions) positions.add("", static_cast<std::uint64_t>(p));
+        for (const std::int64_t p : f.positions)
+            positions.add("", static_cast<std::uint64_t>(p));
         ReportNode& rows = o.list("rows");
-        for (const TableRow& r : f.rows) addRow(rows, r);
+        for (const TableRow& r : f.rows)
+            addRow(rows, r);
         o.add("message", catalog.compose(f.message));
     }
     return root;
 }
 
 void printReadable(const DataMap& map, const Catalog& catalog, std::ostream& out) {
-    for (const FileProblem& p : map.fileProblems) out << p.fileName << ": " << catalog.compose(p.message) << "\n";
+    for (const FileProblem& p : map.fileProblems)
+        out << p.fileName << ": " << catalog.compose(p.message) << "\n";
     for (const DirectionMap& d : map.directions)
         for (const ArrayByte& b : d.bytes)
-            out << directionTag(d.direction) << " " << b.position << ": " << catalog.compose(byteUseMessage(d, b))
-                << "\n";
+            out << directionTag(d.direction) << " " << b.position << ": "
+                << catalog.compose(byteUseMessage(d, b)) << "\n";
     for (const Finding& f : map.findings) {
         out << severityText(f.severity) << " " << findingCodeText(f.code);
         if (f.direction) out << " " << directionTag(*f.direction);
@@ -137,7 +145,8 @@ int runMap(const Args& argsIn, const Env& env) {
     else
         printReadable(map, english, env.out);
     if (!htmlFile.empty()) {
-        const std::string name = std::filesystem::absolute(project).lexically_normal().parent_path().filename().string();
+        const std::string name =
+            std::filesystem::absolute(project).lexically_normal().parent_path().filename().string();
         const SaveResult saved = writeFileAtomically(htmlFile, dataMapHtml(map, english, name));
         if (!saved.ok) {
             env.err << "zadezorere-cli: " << saved.error << "\n";

@@ -55,8 +55,10 @@ void readFile(const std::filesystem::path& path, XmlFile& file, DataMap& map) {
 
 void readFrames(const XmlFile& file, DirectionMap& direction) {
     const bool receive = direction.direction == Direction::SlaveToMaster;
+    const std::vector<pugi::xml_node> rows = rowsOf(file.root());
+    direction.frames.reserve(rows.size());
     int row = 0;
-    for (pugi::xml_node node : rowsOf(file.root())) {
+    for (pugi::xml_node node : rows) {
         ++row;
         const CanDeviceRule r = receive ? receiveDeviceRule(node) : sendDeviceRule(node);
         if (!r.taken) continue;
@@ -80,8 +82,10 @@ std::int64_t layoutNumber(const std::string& text) {
 void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMap& direction) {
     const Direction d = direction.direction;
     const int listed = variableListLength(editor);
+    const std::vector<pugi::xml_node> rows = variableRows(file.root(), d);
+    direction.variables.reserve(rows.size());
     int row = 0;
-    for (pugi::xml_node node : variableRows(file.root(), d)) {
+    for (pugi::xml_node node : rows) {
         ++row;
         const VariableDeviceRow r = variableDeviceRow(node, d);
         if (!r.taken) continue;
@@ -95,10 +99,6 @@ void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMa
         v.position = static_cast<std::uint32_t>(r.position);
         v.startBit = r.startBit;
         v.isBool = v.type == "Bool";
-        VariableRow sized;
-        sized.type = v.type;
-        sized.length = v.length;
-        v.size = v.isBool ? 1 : std::min(variableByteSize(sized), kLongestVariable);
         v.layoutPosition = v.position;
         v.layoutStartBit = v.startBit;
         // Rows the editor does not lay out (beyond its list, or disabled there) keep their own place.
@@ -107,6 +107,15 @@ void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMa
             v.group = laid.group;
             v.layoutPosition = layoutNumber(laid.position);
             v.layoutStartBit = static_cast<int>(layoutNumber(laid.startBit));
+        }
+        // The size by the editor's rule, from the Type and Length the file holds.
+        if (!v.isBool) {
+            VariableRow sized;
+            sized.type = v.type;
+            sized.length = v.length;
+            v.size = std::min(variableByteSize(sized), kLongestVariable);
+        } else {
+            v.size = 1;
         }
     }
 }
@@ -143,12 +152,24 @@ std::uint32_t mapColour(int n) {
     const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const auto channel = [&](double value) {
         return static_cast<std::uint32_t>(std::lround((value + v - c) * 255.0));

@@ -41,11 +41,11 @@ struct TableRow {
 // An enabled CAN rule as the device takes it: receive rules belong to Slave to Master, send rules to
 // Master to Slave.
 struct MapFrame {
-    int row = 0;             // 1-based row of its rule table
-    std::string identifier;  // COBID as typed
+    int row = 0;            // 1-based row of its rule table
+    std::string identifier; // COBID as typed
     std::uint32_t identifierValue = 0;
-    bool extended = false;   // 29-bit frame format
-    int dataLength = 0;      // Dim as the device takes it (bytes beyond 8 are never mapped)
+    bool extended = false; // 29-bit frame format
+    int dataLength = 0;    // Dim as the device takes it (bytes beyond 8 are never mapped)
     // Block position of frame byte k (Byte1 is k = 0), or -1 when the byte is not mapped ("None",
     // empty, or beyond the data length).
     std::array<int, 8> positions{-1, -1, -1, -1, -1, -1, -1, -1};
@@ -57,7 +57,7 @@ struct MapVariable {
     int row = 0; // 1-based row of its direction's list
     std::string name;
     std::string type;
-    std::string length;   // as typed
+    std::string length;    // as typed
     std::string initValue; // Slave to Master only
     std::string group;
     std::int64_t position = 0; // the file's Position, as the device takes it
@@ -133,7 +133,7 @@ int findingEntry(FindingCode code);
 struct Finding {
     FindingCode code = FindingCode::DoubleMappedByte;
     Severity severity = Severity::Warning;
-    std::optional<Direction> direction; // none for identifiers (a CAN bus matter)
+    std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
     std::vector<std::int64_t> positions; // block positions concerned, ascending, possibly empty
     std::vector<TableRow> rows;          // rows involved
     Message message;                     // the finding in the user's language

@@ -3,6 +3,7 @@
 #include "datamap/datamap_messages.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zz {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 std::size_t denseExtent(const DirectionMap& d) {
     int extent = d.blockSize;
     for (const MapFrame& f : d.frames)
-        for (const int p : f.positions) extent = std::max(extent, p + 1);
+        for (const int p : f.positions)
+            extent = std::max(extent, p + 1);
     return static_cast<std::size_t>(extent);
 }
 
@@ -40,12 +42,18 @@ void layBytes(DirectionMap& d) {
             if (p < static_cast<std::int64_t>(dense))
                 ++variableUses[static_cast<std::size_t>(p)];
             else
-                far.push_back({p, {ByteUse::Kind::Variable, i, static_cast<int>(o), v.isBool ? v.startBit : -1}});
+                far.push_back(
+                    {p, {ByteUse::Kind::Variable, i, static_cast<int>(o), v.isBool ? v.startBit : -1}});
         }
     }
-    std::stable_sort(far.begin(), far.end(), [](const FarUse& a, const FarUse& b) { return a.position < b.position; });
+    std::stable_sort(far.begin(), far.end(),
+                     [](const FarUse& a, const FarUse& b) { return a.position < b.position; });
 
     d.bytes.clear();
+    std::size_t used = far.size();
+    for (std::size_t p = 0; p < dense; ++p)
+        used += frameUses[p] != 0 || variableUses[p] != 0;
+    d.bytes.reserve(used);
     std::vector<std::int32_t> slot(dense, -1);
     for (std::size_t p = 0; p < dense; ++p) {
         if (frameUses[p] == 0 && variableUses[p] == 0) continue;
@@ -66,15 +74,18 @@ void layBytes(DirectionMap& d) {
     }
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        const std::int64_t end = std::min<std::int64_t>(v.position + v.size, static_cast<std::int64_t>(dense));
+        const std::int64_t end =
+            std::min<std::int64_t>(v.position + v.size, static_cast<std::int64_t>(dense));
         for (std::int64_t p = v.position; p < end; ++p) {
             ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
             (framesWrite ? b.readers : b.writers)
-                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(p - v.position), v.isBool ? v.startBit : -1});
+                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(p - v.position),
+                            v.isBool ? v.startBit : -1});
         }
     }
     for (const FarUse& u : far) {
-        if (d.bytes.empty() || d.bytes.back().position != u.position) d.bytes.emplace_back().position = u.position;
+        if (d.bytes.empty() || d.bytes.back().position != u.position)
+            d.bytes.emplace_back().position = u.position;
         (framesWrite ? d.bytes.back().readers : d.bytes.back().writers).push_back(u.use);
     }
 }
@@ -86,7 +97,8 @@ std::string rangesText(const std::vector<std::int64_t>& positions) {
     std::string text;
     for (std::size_t i = 0; i < positions.size();) {
         std::size_t j = i;
-        while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1) ++j;
+        while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
+            ++j;
         if (!text.empty()) text += ", ";
         text += std::to_string(positions[i]);
         if (j > i) text.append("-").append(std::to_string(positions[j]));
@@ -105,21 +117,34 @@ template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit vi
     }
 }
 
+// Whether two bytes are written by the same frames, without building either list.
 bool sameFrames(const std::vector<ByteUse>& a, const std::vector<ByteUse>& b) {
-    std::vector<int> fa, fb;
-    eachFrame(a, [&](int f) { fa.push_back(f); });
-    eachFrame(b, [&](int f) { fb.push_back(f); });
-    return fa == fb;
+    const auto next = [](const std::vector<ByteUse>& uses, std::size_t& i, int last) {
+        while (i < uses.size() && (uses[i].kind != ByteUse::Kind::Frame || uses[i].index == last))
+            ++i;
+        return i < uses.size() ? uses[i].index : -1;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (int last = -1;;) {
+        const int fa = next(a, i, last);
+        const int fb = next(b, j, last);
+        if (fa != fb) return false;
+        if (fa < 0) return true;
+        last = fa;
+    }
 }
 
 // Finds the used byte of each position of a direction quickly.
 class ByteIndex {
-public:
+  public:
     explicit ByteIndex(const DirectionMap& d) : d_(d) {
-        const std::size_t extent = d.bytes.empty() ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(
-                                                             d.bytes.back().position + 1, denseExtent(d)));
+        const std::size_t extent = d.bytes.empty() ? 0
+                                                   : static_cast<std::size_t>(std::min<std::int64_t>(
+                                                         d.bytes.back().position + 1, denseExtent(d)));
         slot_.assign(extent, -1);
-        for (std::size_t i = 0; i < d.bytes.size() && d.bytes[i].position < static_cast<std::int64_t>(extent); ++i)
+        for (std::size_t i = 0; i < d.bytes.size() && d.bytes[i].position < static_cast<std::int64_t>(extent);
+             ++i)
             slot_[static_cast<std::size_t>(d.bytes[i].position)] = static_cast<std::int32_t>(i);
     }
     const ArrayByte* at(std::int64_t p) const {
@@ -130,13 +155,13 @@ public:
         return d_.at(p);
     }
 
-private:
+  private:
     const DirectionMap& d_;
     std::vector<std::int32_t> slot_;
 };
 
 class FindingWriter {
-public:
+  public:
     explicit FindingWriter(DataMap& map) : map_(map) {}
 
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
@@ -150,8 +175,12 @@ public:
         f.direction = direction;
         f.positions = std::move(positions);
         f.rows.reserve(frames.size() + variables.size());
-        // The title, each row's label and separator, and the positions or the layout after them.
-        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + 10).then(findingEntry(code)).then(": ");
+        // The title and its colon, each row's separator, entry and label, and the three parts of the
+        // positions or the ten of a layout after them.
+        const std::size_t tail = code == FindingCode::StaleLayout ? 10 : f.positions.empty() ? 0 : 3;
+        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + tail)
+            .then(findingEntry(code))
+            .then(": ");
         bool first = true;
         for (const int i : frames) {
             if (!first) f.message.then(", ");
@@ -180,7 +209,7 @@ public:
         return f;
     }
 
-private:
+  private:
     DataMap& map_;
 };
 
@@ -203,29 +232,55 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
 }
 
 // Positions written by more than one frame, one finding per set of frames writing together, in the
-// order of their frames' rows.
+// order of their frames' rows. The sets lie one after another in one list.
 void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     struct Overlap {
-        std::vector<int> frames;
+        std::size_t first; // in `sets`
+        std::size_t count;
         std::int64_t position;
     };
+    std::vector<int> sets;
     std::vector<Overlap> overlaps;
-    std::vector<int> frames;
     for (const ArrayByte& b : d.bytes) {
-        frames.clear();
-        eachFrame(b.writers, [&](int f) { frames.push_back(f); });
-        if (frames.size() > 1) overlaps.push_back({frames, b.position});
+        const std::size_t first = sets.size();
+        eachFrame(b.writers, [&](int f) { sets.push_back(f); });
+        if (sets.size() - first > 1)
+            overlaps.push_back({first, sets.size() - first, b.position});
+        else
+            sets.resize(first);
     }
-    std::stable_sort(overlaps.begin(), overlaps.end(),
-                     [](const Overlap& a, const Overlap& b) { return a.frames < b.frames; });
+    const auto frames = [&](const Overlap& o) {
+        return std::span<const int>(sets.data() + o.first, o.count);
+    };
+    const auto before = [&](const Overlap& a, const Overlap& b) {
+        const auto fa = frames(a);
+        const auto fb = frames(b);
+        if (std::equal(fa.begin(), fa.end(), fb.begin(), fb.end())) return a.position < b.position;
+        return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end());
+    };
+    const auto same = [&](const Overlap& a, const Overlap& b) {
+        const auto fa = frames(a);
+        const auto fb = frames(b);
+        return std::equal(fa.begin(), fa.end(), fb.begin(), fb.end());
+    };
+    std::sort(overlaps.begin(), overlaps.end(), before);
     for (std::size_t i = 0; i < overlaps.size();) {
         std::vector<std::int64_t> positions;
         std::size_t j = i;
-        for (; j < overlaps.size() && overlaps[j].frames == overlaps[i].frames; ++j)
+        for (; j < overlaps.size() && same(overlaps[j], overlaps[i]); ++j)
             positions.push_back(overlaps[j].position);
-        out.addWithPositions(FindingCode::OverlappingWrites, d, overlaps[i].frames, {}, std::move(positions));
+        const auto f = frames(overlaps[i]);
+        out.addWithPositions(FindingCode::OverlappingWrites, d, std::vector<int>(f.begin(), f.end()), {},
+                             std::move(positions));
         i = j;
     }
+}
+
+std::vector<std::int64_t> bytesOf(const MapVariable& v) {
+    std::vector<std::int64_t> positions;
+    for (std::int64_t p = v.position; p < v.position + v.size; ++p)
+        positions.push_back(p);
+    return positions;
 }
 
 // A Slave-to-Master variable whose written bytes do not all come from the same frames.
@@ -244,11 +299,9 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
         }
         if (!torn) continue;
         std::vector<int> frames;
-        std::vector<std::int64_t> positions;
-        for (std::int64_t p = v.position; p < v.position + v.size; ++p) {
-            positions.push_back(p);
+        std::vector<std::int64_t> positions = bytesOf(v);
+        for (const std::int64_t p : positions)
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
-        }
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
         out.addWithPositions(FindingCode::TornVariable, d, frames, {i}, std::move(positions));
@@ -257,8 +310,9 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
 
 // Bytes of a variable inside the block that nothing writes (Slave to Master: no receive rule) or,
 // with `read` set, that nothing reads (Master to Slave: no send rule).
-template <class Wanted> std::vector<std::int64_t> missing(const MapVariable& v, const DirectionMap& d,
-                                                          const ByteIndex& index, Wanted wanted) {
+template <class Wanted>
+std::vector<std::int64_t> missing(const MapVariable& v, const DirectionMap& d, const ByteIndex& index,
+                                  Wanted wanted) {
     std::vector<std::int64_t> positions;
     const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
     for (std::int64_t p = v.position; p < end; ++p) {
@@ -301,21 +355,30 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
             const ArrayByte* b = index.at(p);
             sent = b && !b->readers.empty();
         }
-        if (!sent) out.addWithPositions(FindingCode::UnsentVariable, d, {}, {i}, {});
+        if (sent) continue;
+        // Its bytes, so that the finding shows where the variable lies.
+        out.addWithPositions(FindingCode::UnsentVariable, d, {}, {i}, bytesOf(v));
     }
 }
 
 // Groups of items with equal keys, each group in row order, groups in the order of their first rows.
 template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key key) {
     std::vector<int> order(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    for (int i = 0; i < count; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        return ka < kb || (ka == kb && a < b);
+    });
     std::vector<std::vector<int>> groups;
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i + 1;
-        while (j < order.size() && key(order[j]) == key(order[i])) ++j;
-        if (j - i > 1) groups.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(i),
-                                           order.begin() + static_cast<std::ptrdiff_t>(j));
+        while (j < order.size() && key(order[j]) == key(order[i]))
+            ++j;
+        if (j - i > 1)
+            groups.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(i),
+                                order.begin() + static_cast<std::ptrdiff_t>(j));
         i = j;
     }
     std::sort(groups.begin(), groups.end());

@@ -25,14 +25,16 @@ void appendFrameLabel(Message& m, const DirectionMap& d, int frame) {
     const MapFrame& f = d.frames[static_cast<std::size_t>(frame)];
     std::string label = std::to_string(f.row);
     label.append(" (").append(f.identifier).append(")");
-    m.then(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow).then(std::move(label));
+    m.then(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
+        .then(std::move(label));
 }
 
 void appendVariableLabel(Message& m, const DirectionMap& d, int variable) {
     const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
     std::string label = std::to_string(v.row);
     label.append(" (").append(v.name).append(")");
-    m.then(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow : kEntryMasterToSlaveVariableRow)
+    m.then(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
+                                                   : kEntryMasterToSlaveVariableRow)
         .then(std::move(label));
 }
 

@@ -6,6 +6,7 @@
 #include "datamap/data_map.h"
 #include "datamap/datamap_messages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zz {
@@ -36,7 +37,7 @@ std::string colourText(std::uint32_t rgb) {
 }
 
 class Html {
-public:
+  public:
     explicit Html(const Catalog& catalog) : catalog_(catalog) {}
 
     Html& raw(std::string_view text) {
@@ -54,13 +55,17 @@ public:
     // Headings after the colour column.
     Html& headings(std::initializer_list<int> entries) {
         raw("<thead><tr><th></th>");
-        for (const int e : entries) raw("<th>").entry(e).raw("</th>");
+        for (const int e : entries)
+            raw("<th>").entry(e).raw("</th>");
         return raw("</tr></thead>");
     }
-    Html& swatch(int n) { return raw("<td><span class=\"swatch\" style=\"background:" + colourText(mapColour(n)) + "\"></span></td>"); }
+    Html& swatch(int n) {
+        return raw("<td><span class=\"swatch\" style=\"background:" + colourText(mapColour(n)) +
+                   "\"></span></td>");
+    }
     std::string take() { return std::move(out_); }
 
-private:
+  private:
     const Catalog& catalog_;
     std::string out_;
 };
@@ -72,7 +77,8 @@ std::vector<int> marks(const DataMap& map, const DirectionMap& d) {
         if (f.direction != d.direction) continue;
         const int level = f.severity == Severity::Error ? 2 : 1;
         for (const std::int64_t p : f.positions)
-            if (p >= 0 && p < d.blockSize) worst[static_cast<std::size_t>(p)] = std::max(worst[static_cast<std::size_t>(p)], level);
+            if (p >= 0 && p < d.blockSize)
+                worst[static_cast<std::size_t>(p)] = std::max(worst[static_cast<std::size_t>(p)], level);
     }
     return worst;
 }
@@ -83,19 +89,20 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
     const int rows = (d.blockSize + kColumns - 1) / kColumns;
     const int width = kLeft + kColumns * kCell;
     const int height = kTop + rows * kCell + 4;
-    const std::string grid = std::string("grid-").append(directionTag(d.direction));
     h.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-          std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-          "\" font-family=\"sans-serif\" font-size=\"8\">");
-    h.raw("<defs><pattern id=\"" + grid + "\" width=\"" + std::to_string(kCell) + "\" height=\"" +
-          std::to_string(kCell) + "\" patternUnits=\"userSpaceOnUse\"><rect width=\"" + std::to_string(kBox) +
-          "\" height=\"" + std::to_string(kBox) + "\" fill=\"#E8E8E8\"/></pattern></defs>");
-    h.raw("<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
-          std::to_string(kColumns * kCell) + "\" height=\"" + std::to_string(rows * kCell) + "\" fill=\"url(#" +
-          grid + ")\"/>");
-    for (int r = 0; r < rows; ++r)
-        h.raw("<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" + std::to_string(kTop + r * kCell + 8) +
-              "\" text-anchor=\"end\">" + std::to_string(r * kColumns) + "</text>");
+          std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
+          std::to_string(height) + "\" font-family=\"sans-serif\" font-size=\"8\">");
+    // White paper, and each row of the block as a grey band that the used bytes cover.
+    h.raw("<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+          "\" fill=\"#FFFFFF\"/>");
+    for (int r = 0; r < rows; ++r) {
+        const int bytesInRow = std::min(kColumns, d.blockSize - r * kColumns);
+        h.raw("<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop + r * kCell) +
+              "\" width=\"" + std::to_string(bytesInRow * kCell - (kCell - kBox)) + "\" height=\"" +
+              std::to_string(kBox) + "\" fill=\"#E8E8E8\"/><text x=\"" + std::to_string(kLeft - 4) +
+              "\" y=\"" + std::to_string(kTop + r * kCell + 8) + "\" text-anchor=\"end\">" +
+              std::to_string(r * kColumns) + "</text>");
+    }
     const std::vector<int> worst = marks(map, d);
     const auto colourOf = [](const std::vector<ByteUse>& uses, ByteUse::Kind kind) -> std::optional<int> {
         for (const ByteUse& u : uses)
@@ -106,11 +113,10 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
         if (b.position >= d.blockSize) break;
         const int x = kLeft + static_cast<int>(b.position % kColumns) * kCell;
         const int y = kTop + static_cast<int>(b.position / kColumns) * kCell;
-        const auto frame = colourOf(b.writers, ByteUse::Kind::Frame) ? colourOf(b.writers, ByteUse::Kind::Frame)
-                                                                      : colourOf(b.readers, ByteUse::Kind::Frame);
-        const auto variable = colourOf(b.readers, ByteUse::Kind::Variable)
-                                  ? colourOf(b.readers, ByteUse::Kind::Variable)
-                                  : colourOf(b.writers, ByteUse::Kind::Variable);
+        auto frame = colourOf(b.writers, ByteUse::Kind::Frame);
+        if (!frame) frame = colourOf(b.readers, ByteUse::Kind::Frame);
+        auto variable = colourOf(b.readers, ByteUse::Kind::Variable);
+        if (!variable) variable = colourOf(b.writers, ByteUse::Kind::Variable);
         const auto half = [&](int dy, std::optional<int> item) {
             h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + dy) + "\" width=\"" +
                   std::to_string(kBox) + "\" height=\"" + std::to_string(kBox / 2) + "\" fill=\"" +
@@ -122,8 +128,10 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
         const int level = worst[static_cast<std::size_t>(b.position)];
         h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
               std::to_string(kBox) + "\" height=\"" + std::to_string(kBox) + "\" fill=\"none\" stroke=\"" +
-              (level == 2 ? "#D00000" : level == 1 ? "#E09000" : "#555555") + "\" stroke-width=\"" +
-              (level ? "1.5" : "0.5") + "\"/></g>");
+              (level == 2   ? "#D00000"
+               : level == 1 ? "#E09000"
+                            : "#555555") +
+              "\" stroke-width=\"" + (level ? "1.5" : "0.5") + "\"/></g>");
     }
     h.raw("</svg>");
 }
@@ -152,14 +160,23 @@ void findings(Html& h, const DataMap& map) {
 
 void frameTable(Html& h, const DirectionMap& d) {
     h.raw("<h2>").entry(d.direction == Direction::SlaveToMaster ? kEntryMapReceiveRules : kEntryMapSendRules);
-    h.raw("</h2><table><thead><tr><th></th><th>").entry(kEntryMapRow).raw("</th><th>").entry(kEntryMapIdentifier);
+    h.raw("</h2><table><thead><tr><th></th><th>")
+        .entry(kEntryMapRow)
+        .raw("</th><th>")
+        .entry(kEntryMapIdentifier);
     h.raw("</th><th>").entry(kEntryMapDataLength).raw("</th>");
-    for (int k = 1; k <= 8; ++k) h.raw("<th>").entry(kEntryMapFrameByteHeading).number(k).raw("</th>");
+    for (int k = 1; k <= 8; ++k)
+        h.raw("<th>").entry(kEntryMapFrameByteHeading).number(k).raw("</th>");
     h.raw("</tr></thead>");
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        h.raw("<tr>").swatch(i).cell(std::to_string(f.row)).cell(f.identifier).cell(std::to_string(f.dataLength));
-        for (const int p : f.positions) h.cell(p < 0 ? "-" : std::to_string(p));
+        h.raw("<tr>")
+            .swatch(i)
+            .cell(std::to_string(f.row))
+            .cell(f.identifier)
+            .cell(std::to_string(f.dataLength));
+        for (const int p : f.positions)
+            h.cell(p < 0 ? "-" : std::to_string(p));
         h.raw("</tr>");
     }
     h.raw("</table>");
@@ -167,7 +184,9 @@ void frameTable(Html& h, const DirectionMap& d) {
 
 void variableTable(Html& h, const DirectionMap& d) {
     const bool s2m = d.direction == Direction::SlaveToMaster;
-    h.raw("<h2>").entry(s2m ? kEntryMapSlaveToMasterVariables : kEntryMapMasterToSlaveVariables).raw("</h2><table>");
+    h.raw("<h2>")
+        .entry(s2m ? kEntryMapSlaveToMasterVariables : kEntryMapMasterToSlaveVariables)
+        .raw("</h2><table>");
     if (s2m)
         h.headings({kEntryMapRow, kEntryMapName, kEntryMapType, kEntryMapLength, kEntryMapPosition,
                     kEntryMapStartBit, kEntryMapGroup, kEntryMapInitialValue});
@@ -188,9 +207,21 @@ void variableTable(Html& h, const DirectionMap& d) {
 
 std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_view projectName) {
     Html h(catalog);
-    h.raw("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta charset=\"utf-8\"/><title>");
-    h.entry(kEntryMapTitle).raw(" - ").text(projectName).raw("</title><style>").raw(kStyle).raw("</style></head><body>");
-    h.raw("<h1>").entry(kEntryMapTitle).raw(": ").text(projectName).raw("</h1><p>").message(dataMapAssumption()).raw("</p>");
+    h.raw("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta "
+          "charset=\"utf-8\"/><title>");
+    h.entry(kEntryMapTitle)
+        .raw(" - ")
+        .text(projectName)
+        .raw("</title><style>")
+        .raw(kStyle)
+        .raw("</style></head><body>");
+    h.raw("<h1>")
+        .entry(kEntryMapTitle)
+        .raw(": ")
+        .text(projectName)
+        .raw("</h1><p>")
+        .message(dataMapAssumption())
+        .raw("</p>");
     if (!map.fileProblems.empty()) {
         h.raw("<h2>").entry(kEntryMapUnreadFiles).raw("</h2><ul>");
         for (const FileProblem& p : map.fileProblems)
@@ -200,7 +231,8 @@ std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_
     findings(h, map);
     for (const DirectionMap& d : map.directions) {
         h.raw("<h2>")
-            .entry(d.direction == Direction::SlaveToMaster ? kEntryMapSlaveToMasterBlock : kEntryMapMasterToSlaveBlock)
+            .entry(d.direction == Direction::SlaveToMaster ? kEntryMapSlaveToMasterBlock
+                                                           : kEntryMapMasterToSlaveBlock)
             .raw(" (")
             .number(d.blockSize)
             .entry(kEntryMapBytes)
