@@ -145,8 +145,9 @@ int runMap(const Args& argsIn, const Env& env) {
     else
         printReadable(map, english, env.out);
     if (!htmlFile.empty()) {
+        // The folder's own name, however the argument is written ("Plant1", "Plant1/", ".").
         const std::string name =
-            std::filesystem::absolute(project).lexically_normal().parent_path().filename().string();
+            (std::filesystem::absolute(project) / "").lexically_normal().parent_path().filename().string();
         const SaveResult saved = writeFileAtomically(htmlFile, dataMapHtml(map, english, name));
         if (!saved.ok) {
             env.err << "zadezorere-cli: " << saved.error << "\n";

@@ -148,33 +148,12 @@ std::uint32_t mapColour(int n) {
     const double hue = std::fmod(n * 137.508, 360.0) / 60.0;
     const double s = n % 2 ? 0.55 : 0.75;
     const double v = (n / 2) % 2 ? 0.80 : 0.95;
-    const double c = v * s;
-    const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-    case 0:
-        r = c, g = x;
-        break;
-    case 1:
-        r = x, g = c;
-        break;
-    case 2:
-        g = c, b = x;
-        break;
-    case 3:
-        g = x, b = c;
-        break;
-    case 4:
-        r = x, b = c;
-        break;
-    default:
-        r = c, b = x;
-        break;
-    }
-    const auto channel = [&](double value) {
-        return static_cast<std::uint32_t>(std::lround((value + v - c) * 255.0));
+    const auto channel = [&](double shift) {
+        const double k = std::fmod(shift + hue, 6.0);
+        const double value = v - v * s * std::max(0.0, std::min({k, 4.0 - k, 1.0}));
+        return static_cast<std::uint32_t>(std::lround(value * 255.0));
     };
-    return channel(r) << 16 | channel(g) << 8 | channel(b);
+    return channel(5) << 16 | channel(3) << 8 | channel(1);
 }
 
 const ArrayByte* DirectionMap::at(std::int64_t position) const {

@@ -14,15 +14,17 @@ constexpr const char* sectionName(Direction d) {
     return d == Direction::SlaveToMaster ? "EtherCAT_Slave_To_Master" : "EtherCAT_Master_To_Slave";
 }
 
+// One pass over the row's attributes, in the order the editor writes them.
 VariableRow readRow(pugi::xml_node node, Direction d) {
+    RowAttributes attributes(node);
     VariableRow row;
-    row.enabled = attrText(node, "Enable", "") != "N";
-    row.type = attrText(node, "Type", "");
+    row.enabled = attributes.text("Enable", "") != "N";
+    row.type = attributes.text("Type", "");
     VarSetLength(row, row.type);
-    row.length = attrText(node, "Length", "");
-    row.name = attrText(node, "Name", "");
-    if (d == Direction::SlaveToMaster) row.initValue = attrText(node, "InitValue", "");
-    row.mnemonic = attrText(node, "Mnemonic", "");
+    row.length = attributes.text("Length", "");
+    row.name = attributes.text("Name", "");
+    if (d == Direction::SlaveToMaster) row.initValue = attributes.text("InitValue", "");
+    row.mnemonic = attributes.text("Mnemonic", "");
     return row;
 }
 

@@ -98,12 +98,14 @@ TEST(MapReport, IsWellFormedAndDrawsEachDirection) {
     project.send.push_back(sendRow("Y", "0x201", "1", {"9"}));
     project.writeTo(p);
     const std::filesystem::path report = p.folder() / "map.html";
-    ASSERT_EQ(runCli("map " + shellQuoted(p.folder()) + " --html " + shellQuoted(report)).status, 0);
+    ASSERT_EQ(runCli("map " + shellQuoted(p.folder().string() + "/") + " --html " + shellQuoted(report)).status, 0);
     pugi::xml_document doc;
     const std::string bytes = readText(report);
     const pugi::xml_parse_result parsed = doc.load_string(bytes.c_str());
     ASSERT_TRUE(parsed) << parsed.description() << " at " << parsed.offset;
     EXPECT_EQ(bytes.find("<link"), std::string::npos) << "no external file";
+    EXPECT_EQ(std::string(doc.child("html").child("head").child_value("title")),
+              "Data Map - " + p.folder().filename().string());
     const pugi::xml_node body = doc.child("html").child("body");
     ASSERT_TRUE(body);
     EXPECT_EQ(body.select_nodes("svg").size(), 2u);

@@ -104,6 +104,19 @@ TEST_P(HostileProjectFile, CheckAndDescriptionCommandsNeverCrash) {
     expectProjectFileUnchanged();
 }
 
+TEST_P(HostileProjectFile, MapCommandNeverCrashesAndTellsADamagedFile) {
+    const fs::path report = temp.path() / "map.html";
+    const CliRun map = runCli("map " + quoted(project) + " --json --html " + quoted(report), temp.path());
+    EXPECT_TRUE(map.exitCode == 0 || map.exitCode == 1) << map.exitCode << "\n" << map.err;
+    // The map does not read the communication parameters.
+    if (damaged() && std::string(GetParam().file) != "ParGen.xml") {
+        EXPECT_EQ(map.exitCode, 1);
+        EXPECT_NE(map.out.find(std::string(R"({"file":")") + GetParam().file), std::string::npos) << map.out.substr(0, 400);
+    }
+    EXPECT_TRUE(fs::exists(report));
+    expectProjectFileUnchanged();
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, HostileProjectFile, testing::ValuesIn(allParams()), nameOf);
 
 } // namespace
