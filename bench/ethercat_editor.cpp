@@ -14,22 +14,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include "support/qt_bench_main.h"
+#include "support/silent_prompter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace zz;
-
-class NoBoxes final : public Prompter {
-  public:
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    void information(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    QString saveFileName(const SaveFileRequest&) override { return {}; }
-    void openUrl(const QUrl&) override {}
-};
 
 // A program folder with one project holding full variable and group files.
 struct FullProject {
@@ -58,7 +49,7 @@ struct FullProject {
     QTemporaryDir dir;
     AppState state;
     Catalog catalog;
-    NoBoxes prompter;
+    bench::SilentPrompter prompter;
     RowClipboard clipboard;
     AppContext ctx{state, catalog, prompter, clipboard};
 };

@@ -10,6 +10,9 @@
 #include "common/ui/clickable_label.h"
 #include "common/ui/maker_links.h"
 #include "common/ui/title_area.h"
+#include "datamap/ui/data_map_dialog.h"
+#include "datamap/ui/data_map_entries.h"
+#include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
@@ -69,6 +72,8 @@ constexpr StepButton kStepButtons[] = {
     {"Btn_CAN_Send_Frame", 80, 288, 35, 36},
     {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1},
     {"Btn_CreateBin", 80, kUpdateButtonTop, 17, 26},
+    // Beside the update: the map is what the update is checked against.
+    {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint},
 };
 
 constexpr const char* kEsiCaption = "EtherCAT ESI File";
@@ -191,8 +196,9 @@ void TFZadezorereeFirmWare::buildDialogs() {
     receiveCAN_ = new TFReceiveCAN(ctx_, this);
     transmitCAN_ = new TFTransmitCAN(ctx_, this);
     etherCATGroup_ = new TFEtherCATSlave_Group(ctx_, this);
-    languageOrder_ = {newProject_, openConf_, softOptions_, boot_,        parGen_,
-                      etherCATSlave_, receiveCAN_, transmitCAN_, etherCATGroup_};
+    dataMap_ = new TFDataMap(ctx_, this);
+    languageOrder_ = {newProject_,    openConf_,   softOptions_, boot_,          parGen_,
+                      etherCATSlave_, receiveCAN_, transmitCAN_, etherCATGroup_, dataMap_};
 }
 
 void TFZadezorereeFirmWare::setConfigurationLabels() {
@@ -270,6 +276,7 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
     else if (name == "Btn_CAN_Send_Frame") transmitCAN_->exec();
     else if (name == "Btn_EtherCAT_ESI_File") EtherCAT_ESI_File(ctx_);
     else if (name == "Btn_CreateBin") Update_Device();
+    else if (name == "Btn_Data_Map") dataMap_->exec();
 }
 
 bool TFZadezorereeFirmWare::projectAtHand() {
@@ -304,6 +311,7 @@ void TFZadezorereeFirmWare::Open_Project() {
 }
 
 void TFZadezorereeFirmWare::Update_Device() {
+    if (!dataMapAllowsUpdate(ctx_)) return;
     if (const auto failure = compileProjectToBankFiles(ctx_.state.activeProjectFolder)) {
         ctx_.prompter.error(ctx_.compose(*failure));
         return;

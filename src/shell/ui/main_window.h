@@ -21,6 +21,7 @@ class TFBoot;
 class TFReceiveCAN;
 class TFTransmitCAN;
 class TFEtherCATSlave_Group;
+class TFDataMap;
 class ClickableLabel;
 
 class TFZadezorereeFirmWare : public QWidget {
@@ -50,6 +51,7 @@ public:
     TFReceiveCAN* receiveCANDialog() const { return receiveCAN_; }
     TFTransmitCAN* transmitCANDialog() const { return transmitCAN_; }
     TFEtherCATSlave_Group* etherCATGroupDialog() const { return etherCATGroup_; }
+    TFDataMap* dataMapDialog() const { return dataMap_; }
 
 protected:
     // FormClose: the settings are written whenever the window closes.
@@ -87,6 +89,7 @@ private:
     TFReceiveCAN* receiveCAN_ = nullptr;
     TFTransmitCAN* transmitCAN_ = nullptr;
     TFEtherCATSlave_Group* etherCATGroup_ = nullptr;
+    TFDataMap* dataMap_ = nullptr;
     // The dialogs in the order their texts are re-applied after a language switch.
     std::vector<ProductDialog*> languageOrder_;
 };

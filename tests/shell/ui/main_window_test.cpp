@@ -138,6 +138,8 @@ private slots:
             {"L_Step_7", {16, 392}, any, "Step 7", "", true},
             {"Btn_CreateBin", {80, 376}, step, "Update Device UDP",
              "Update the actual Firmware and/or Configuration in the device", true},
+            {"Btn_Data_Map", {258, 376}, step, "Data Map",
+             "Show where every byte of the CAN frames and of the EtherCAT variables goes", true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
             {"L_Tarvio", {565, 392}, any, "www.zdz.example", "", true},
             {"Shape1", {10, 427}, {674, 1}, nullptr, "", true},
@@ -154,7 +156,7 @@ private slots:
             QCOMPARE(widget->isVisible(), c.visible);
             if (c.visible) QVERIFY2(w->rect().contains(widget->geometry()), c.name); // nothing cut off
         }
-        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 12);
+        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 13);
     }
 
     void everyStepButTheFirstAnswersProjectNotValidWithoutAProject() {
@@ -162,7 +164,7 @@ private slots:
         auto w = p.start();
         const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin"};
+                               "Btn_CreateBin",      "Btn_Data_Map"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             w->findChild<QPushButton*>(name)->click(); // through the real signal into Btn_Click

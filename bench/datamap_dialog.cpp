@@ -1,0 +1,66 @@
+// The data map dialog on the largest project: opening it (the analysis of both blocks, the layout of
+// both pictures, the findings list and the first paint), and scrolling the picture.
+#include "catalog/catalog.h"
+#include "common/ui/app_context.h"
+#include "datamap/ui/data_map_dialog.h"
+#include "datamap/ui/map_view.h"
+#include "shell/app_state.h"
+#include "support/maximal_project.h"
+#include "support/qt_bench_main.h"
+#include "support/silent_prompter.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zz;
+
+// The maximal project made the active one.
+struct Workspace {
+    Workspace() {
+        catalog.resetToEnglish();
+        state.activeProjectFolder = bench::maximalProject();
+        state.activeProjectName = state.activeProjectFolder.filename().string();
+        Set_Files(state);
+    }
+    AppState state;
+    Catalog catalog;
+    bench::SilentPrompter prompter;
+    RowClipboard clipboard;
+    AppContext ctx{state, catalog, prompter, clipboard};
+};
+
+void BM_OpenDataMapOnMaximalProject(benchmark::State& s) {
+    Workspace w;
+    TFDataMap dialog(w.ctx, nullptr);
+    for (auto _ : s) {
+        dialog.show();
+        // The first paint of the shown picture, not only its scheduling.
+        dialog.view(Direction::SlaveToMaster)->repaint();
+        QApplication::processEvents();
+        dialog.hide();
+    }
+    s.counters["findings"] = static_cast<double>(dialog.dataMap().findings.size());
+}
+BENCHMARK(BM_OpenDataMapOnMaximalProject)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// One page down and its paint, anywhere in the picture.
+void BM_ScrollDataMapPicture(benchmark::State& s) {
+    Workspace w;
+    TFDataMap dialog(w.ctx, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    auto* bar = dialog.findChild<QScrollArea*>("SB_SlaveMaster")->verticalScrollBar();
+    for (auto _ : s) {
+        bar->setValue(bar->value() + bar->pageStep() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        dialog.view(Direction::SlaveToMaster)->repaint();
+    }
+}
+BENCHMARK(BM_ScrollDataMapPicture)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }

@@ -1,0 +1,14 @@
+#include "common/ui/file_to_write.h"
+
+namespace zz {
+
+std::filesystem::path chooseFileToWrite(AppContext& ctx, const SaveFileRequest& request) {
+    const QString chosen = ctx.prompter.saveFileName(request);
+    if (chosen.isEmpty()) return {};
+    const std::filesystem::path file = us(chosen);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !ctx.prompter.confirm(ctx.tr(kEntryOverwriteFile))) return {};
+    return file;
+}
+
+} // namespace zz

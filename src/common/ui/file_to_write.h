@@ -1,0 +1,15 @@
+#pragma once
+// Choosing a file the configurator is about to write: the save-file dialog, then the overwrite question
+// (in the user's language) when the file exists.
+#include "common/ui/app_context.h"
+
+#include <filesystem>
+
+namespace zz {
+
+inline constexpr int kEntryOverwriteFile = 1105; // "File already exists. Do you want to overwrite?"
+
+// The chosen file, or an empty path when the user cancels the dialog or declines to overwrite.
+std::filesystem::path chooseFileToWrite(AppContext& ctx, const SaveFileRequest& request);
+
+} // namespace zz

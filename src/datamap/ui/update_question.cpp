@@ -1,0 +1,16 @@
+#include "datamap/ui/update_question.h"
+
+#include "datamap/data_map.h"
+#include "datamap/ui/data_map_entries.h"
+
+namespace zz {
+
+bool dataMapAllowsUpdate(AppContext& ctx) {
+    const DataMap map = analyseProject(ctx.state.activeProjectFolder);
+    const Finding* error = map.firstError();
+    if (!error) return true;
+    return ctx.prompter.confirm(ctx.tr(kEntryMapErrorBeforeUpdate) + ctx.compose(error->message) +
+                                QLatin1Char('\n') + ctx.tr(kEntryMapUpdateAnyway));
+}
+
+} // namespace zz

@@ -1,0 +1,12 @@
+#pragma once
+// Before the device is updated: the data map of the active project is checked, and an error in it is
+// put to the user, who may still update.
+#include "common/ui/app_context.h"
+
+namespace zz {
+
+// True when the update may go on: the map has no error, or the user answered Yes to updating anyway.
+// Warnings never stop an update.
+bool dataMapAllowsUpdate(AppContext& ctx);
+
+} // namespace zz
