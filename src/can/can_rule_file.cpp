@@ -41,15 +41,11 @@ template <class Rule> void buildDocument(const std::vector<Rule>& rules, pugi::x
 } // namespace
 
 template <class Rule> CanRuleList<Rule> loadCanRules(const std::filesystem::path& path) {
-    XmlFile file;
-    loadXml(path, file);
-    return rulesOf<Rule>(file);
+    return readXmlFile(path, rulesOf<Rule>);
 }
 
 template <class Rule> CanRuleList<Rule> parseCanRules(std::string_view bytes) {
-    XmlFile file;
-    loadXmlBuffer(bytes, file);
-    return rulesOf<Rule>(file);
+    return readXmlBytes(bytes, rulesOf<Rule>);
 }
 
 template <class Rule> std::string canRulesText(const std::vector<Rule>& rules) {

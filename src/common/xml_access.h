@@ -29,6 +29,18 @@ void loadXmlBuffer(std::string_view bytes, XmlFile& out);
 // own reading of bytes it holds in memory (fuzzing), so that the same reading code serves both.
 using XmlLoader = std::function<void(const std::filesystem::path&, XmlFile&)>;
 
+// A file's reading, `read` over its parsed document, from the disk or from bytes in memory.
+template <class Read> auto readXmlFile(const std::filesystem::path& path, Read read) {
+    XmlFile file;
+    loadXml(path, file);
+    return read(file);
+}
+template <class Read> auto readXmlBytes(std::string_view bytes, Read read) {
+    XmlFile file;
+    loadXmlBuffer(bytes, file);
+    return read(file);
+}
+
 // Text of the child element `name` of `parent`, or `fallback` when there is no such element.
 std::string childText(pugi::xml_node parent, const char* name, std::string_view fallback);
 // Attribute `name` of a row, or `fallback` when the row has no such attribute.

@@ -32,15 +32,11 @@ GroupsLoad groupsOf(const XmlFile& file) {
 } // namespace
 
 GroupsLoad loadGroups(const std::filesystem::path& path) {
-    XmlFile file;
-    loadXml(path, file);
-    return groupsOf(file);
+    return readXmlFile(path, groupsOf);
 }
 
 GroupsLoad parseGroups(std::string_view bytes) {
-    XmlFile file;
-    loadXmlBuffer(bytes, file);
-    return groupsOf(file);
+    return readXmlBytes(bytes, groupsOf);
 }
 
 std::string groupsText(const EtherCATGroups& groups) {
@@ -64,9 +60,7 @@ SaveResult saveGroups(const EtherCATGroups& groups, const std::filesystem::path&
 }
 
 GroupArrays loadGroupArrays(const std::filesystem::path& path) {
-    XmlFile file;
-    loadXml(path, file);
-    return groupArraysOf(file);
+    return readXmlFile(path, groupArraysOf);
 }
 
 GroupArrays groupArraysOf(const XmlFile& file) {

@@ -48,9 +48,7 @@ void writeRow(pugi::xml_node section, const VariableRow& row, Direction d) {
 } // namespace
 
 VariablesLoad loadVariables(const std::filesystem::path& path) {
-    XmlFile file;
-    loadXml(path, file);
-    return variablesOf(file);
+    return readXmlFile(path, variablesOf);
 }
 
 std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {

@@ -51,15 +51,11 @@ LoadedParGen fromFile(const XmlFile& file) {
 } // namespace
 
 LoadedParGen loadParGen(const std::filesystem::path& path) {
-    XmlFile file;
-    loadXml(path, file);
-    return fromFile(file);
+    return readXmlFile(path, fromFile);
 }
 
 LoadedParGen loadParGenBuffer(std::string_view bytes) {
-    XmlFile file;
-    loadXmlBuffer(bytes, file);
-    return fromFile(file);
+    return readXmlBytes(bytes, fromFile);
 }
 
 std::string parGenText(const ParGen& values) {

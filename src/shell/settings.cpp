@@ -28,15 +28,11 @@ LoadStatus readFrom(AppState& state, const XmlFile& xml) {
 } // namespace
 
 LoadStatus readSettings(AppState& state, const std::filesystem::path& file) {
-    XmlFile xml;
-    loadXml(file, xml);
-    return readFrom(state, xml);
+    return readXmlFile(file, [&state](const XmlFile& xml) { return readFrom(state, xml); });
 }
 
 LoadStatus readSettingsText(AppState& state, std::string_view bytes) {
-    XmlFile xml;
-    loadXmlBuffer(bytes, xml);
-    return readFrom(state, xml);
+    return readXmlBytes(bytes, [&state](const XmlFile& xml) { return readFrom(state, xml); });
 }
 
 std::string settingsText(const AppState& state) {
