@@ -20,8 +20,9 @@ std::size_t denseExtent(const DirectionMap& d) {
 
 } // namespace
 
-// Two passes: the first counts the uses of each position, so that every list is sized once; the
-// second fills them. Frames come first in each list, each list in row order.
+// Two passes: the first counts the uses of each position, so that every byte's part of the direction's
+// list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
+// come first in each byte's uses, each kind in row order.
 void layBytes(DirectionMap& d) {
     const bool framesWrite = d.direction == Direction::SlaveToMaster;
     const std::size_t dense = denseExtent(d);
@@ -51,42 +52,56 @@ void layBytes(DirectionMap& d) {
 
     d.bytes.clear();
     std::size_t used = far.size();
-    for (std::size_t p = 0; p < dense; ++p)
-        used += frameUses[p] != 0 || variableUses[p] != 0;
-    d.bytes.reserve(used);
-    std::vector<std::int32_t> slot(dense, -1);
+    std::size_t uses = far.size();
     for (std::size_t p = 0; p < dense; ++p) {
-        if (frameUses[p] == 0 && variableUses[p] == 0) continue;
-        slot[p] = static_cast<std::int32_t>(d.bytes.size());
+        used += frameUses[p] != 0 || variableUses[p] != 0;
+        uses += frameUses[p] + variableUses[p];
+    }
+    d.bytes.reserve(used);
+    d.uses.assign(uses, ByteUse{});
+    const auto view = [&](std::size_t first, std::size_t count) {
+        return count == 0 ? ByteUses() : ByteUses(d.uses.data() + first, count);
+    };
+    // From here on frameUses and variableUses hold where the next use of each position goes.
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < dense; ++p) {
+        const std::uint32_t frameCount = frameUses[p];
+        const std::uint32_t variableCount = variableUses[p];
+        if (frameCount == 0 && variableCount == 0) continue;
         ArrayByte& b = d.bytes.emplace_back();
         b.position = static_cast<std::int64_t>(p);
-        (framesWrite ? b.writers : b.readers).reserve(frameUses[p]);
-        (framesWrite ? b.readers : b.writers).reserve(variableUses[p]);
+        const std::uint32_t writerCount = framesWrite ? frameCount : variableCount;
+        b.writers = view(next, writerCount);
+        b.readers = view(next + writerCount, frameCount + variableCount - writerCount);
+        frameUses[p] = static_cast<std::uint32_t>(framesWrite ? next : next + variableCount);
+        variableUses[p] = static_cast<std::uint32_t>(framesWrite ? next + frameCount : next);
+        next += frameCount + variableCount;
     }
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const auto& positions = d.frames[static_cast<std::size_t>(i)].positions;
         for (int k = 0; k < static_cast<int>(positions.size()); ++k) {
             const int p = positions[static_cast<std::size_t>(k)];
-            if (p < 0) continue;
-            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
-            (framesWrite ? b.writers : b.readers).push_back({ByteUse::Kind::Frame, i, k, -1});
+            if (p >= 0) d.uses[frameUses[static_cast<std::size_t>(p)]++] = {ByteUse::Kind::Frame, i, k, -1};
         }
     }
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         const std::int64_t end =
             std::min<std::int64_t>(v.position + v.size, static_cast<std::int64_t>(dense));
-        for (std::int64_t p = v.position; p < end; ++p) {
-            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
-            (framesWrite ? b.readers : b.writers)
-                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(p - v.position),
-                            v.isBool ? v.startBit : -1});
-        }
+        for (std::int64_t p = v.position; p < end; ++p)
+            d.uses[variableUses[static_cast<std::size_t>(p)]++] = {
+                ByteUse::Kind::Variable, i, static_cast<int>(p - v.position), v.isBool ? v.startBit : -1};
     }
-    for (const FarUse& u : far) {
-        if (d.bytes.empty() || d.bytes.back().position != u.position)
-            d.bytes.emplace_back().position = u.position;
-        (framesWrite ? d.bytes.back().readers : d.bytes.back().writers).push_back(u.use);
+    // Only variables reach past the dense part, so their uses are all of a far byte's.
+    for (std::size_t i = 0; i < far.size();) {
+        std::size_t j = i;
+        for (; j < far.size() && far[j].position == far[i].position; ++j)
+            d.uses[next + j - i] = far[j].use;
+        ArrayByte& b = d.bytes.emplace_back();
+        b.position = far[i].position;
+        (framesWrite ? b.readers : b.writers) = view(next, j - i);
+        next += j - i;
+        i = j;
     }
 }
 
@@ -108,7 +123,7 @@ std::string rangesText(const std::vector<std::int64_t>& positions) {
 }
 
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
-template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit visit) {
+template <class Visit> void eachFrame(ByteUses uses, Visit visit) {
     int last = -1;
     for (const ByteUse& u : uses) {
         if (u.kind != ByteUse::Kind::Frame || u.index == last) continue;
@@ -118,8 +133,8 @@ template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit vi
 }
 
 // Whether two bytes are written by the same frames, without building either list.
-bool sameFrames(const std::vector<ByteUse>& a, const std::vector<ByteUse>& b) {
-    const auto next = [](const std::vector<ByteUse>& uses, std::size_t& i, int last) {
+bool sameFrames(ByteUses a, ByteUses b) {
+    const auto next = [](ByteUses uses, std::size_t& i, int last) {
         while (i < uses.size() && (uses[i].kind != ByteUse::Kind::Frame || uses[i].index == last))
             ++i;
         return i < uses.size() ? uses[i].index : -1;
