@@ -175,6 +175,11 @@ class ByteIndex {
     std::vector<std::int32_t> slot_;
 };
 
+// The one frame or variable `i`, as the list of items a finding concerns.
+std::span<const int> only(const int& i) {
+    return {&i, 1};
+}
+
 class FindingWriter {
   public:
     explicit FindingWriter(DataMap& map) : map_(map) {}
@@ -182,7 +187,7 @@ class FindingWriter {
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
     Finding& add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-                 const std::vector<int>& frames, const std::vector<int>& variables,
+                 std::span<const int> frames, std::span<const int> variables,
                  std::vector<std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
@@ -217,8 +222,8 @@ class FindingWriter {
             .then(f.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
             .then(rangesText(f.positions));
     }
-    Finding& addWithPositions(FindingCode code, const DirectionMap& d, const std::vector<int>& frames,
-                              const std::vector<int>& variables, std::vector<std::int64_t> positions) {
+    Finding& addWithPositions(FindingCode code, const DirectionMap& d, std::span<const int> frames,
+                              std::span<const int> variables, std::vector<std::int64_t> positions) {
         Finding& f = add(code, d.direction, d, frames, variables, std::move(positions));
         addPositions(f);
         return f;
@@ -242,7 +247,7 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
                 if (p[a] >= 0 && p[a] == p[b]) twice.push_back(p[a]);
         if (twice.empty()) continue;
         sortUnique(twice);
-        out.addWithPositions(FindingCode::DoubleMappedByte, d, {i}, {}, std::move(twice));
+        out.addWithPositions(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
     }
 }
 
@@ -270,8 +275,8 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     const auto before = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
         const auto fb = frames(b);
-        if (std::equal(fa.begin(), fa.end(), fb.begin(), fb.end())) return a.position < b.position;
-        return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end());
+        const auto order = std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
+        return order == 0 ? a.position < b.position : order < 0;
     };
     const auto same = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
@@ -285,8 +290,7 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
         for (; j < overlaps.size() && same(overlaps[j], overlaps[i]); ++j)
             positions.push_back(overlaps[j].position);
         const auto f = frames(overlaps[i]);
-        out.addWithPositions(FindingCode::OverlappingWrites, d, std::vector<int>(f.begin(), f.end()), {},
-                             std::move(positions));
+        out.addWithPositions(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
         i = j;
     }
 }
@@ -319,7 +323,7 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        out.addWithPositions(FindingCode::TornVariable, d, frames, {i}, std::move(positions));
+        out.addWithPositions(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
     }
 }
 
@@ -341,7 +345,8 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& 
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
                              [](const ArrayByte& b) { return !b.writers.empty(); });
-        if (!unfed.empty()) out.addWithPositions(FindingCode::UnfedVariable, d, {}, {i}, std::move(unfed));
+        if (!unfed.empty())
+            out.addWithPositions(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
     }
 }
 
@@ -358,7 +363,7 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
         }
         if (positions.empty()) continue;
         sortUnique(positions);
-        out.addWithPositions(code, d, {i}, {}, std::move(positions));
+        out.addWithPositions(code, d, only(i), {}, std::move(positions));
     }
 }
 
@@ -372,7 +377,7 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
         }
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
-        out.addWithPositions(FindingCode::UnsentVariable, d, {}, {i}, bytesOf(v));
+        out.addWithPositions(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
     }
 }
 
@@ -421,7 +426,7 @@ void staleLayout(FindingWriter& out, const DirectionMap& d) {
         if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
         std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
         if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
-        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, {i}, std::move(positions));
+        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, only(i), std::move(positions));
         // Where it is and where the editor would put it, rather than the bare positions.
         f.message.then(": ")
             .then(kEntrySavedPart)
@@ -443,7 +448,8 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
         std::vector<std::int64_t> beyond;
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
-        if (!beyond.empty()) out.addWithPositions(FindingCode::BeyondBlock, d, {}, {i}, std::move(beyond));
+        if (!beyond.empty())
+            out.addWithPositions(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
     }
 }
 
