@@ -354,8 +354,11 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& 
 // from nothing (Master to Slave).
 void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteIndex& index, FindingCode code) {
     const bool receive = d.direction == Direction::SlaveToMaster;
+    // One list for every frame's positions, copied only into a finding.
+    std::vector<std::int64_t> positions;
+    positions.reserve(std::tuple_size_v<decltype(MapFrame::positions)>);
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
-        std::vector<std::int64_t> positions;
+        positions.clear();
         for (const int p : d.frames[static_cast<std::size_t>(i)].positions) {
             if (p < 0) continue;
             const ArrayByte* b = index.at(p);
@@ -363,7 +366,7 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
         }
         if (positions.empty()) continue;
         sortUnique(positions);
-        out.addWithPositions(code, d, only(i), {}, std::move(positions));
+        out.addWithPositions(code, d, only(i), {}, positions);
     }
 }
 
