@@ -3,6 +3,7 @@
 #include "datamap/datamap_messages.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 namespace zz {
@@ -285,10 +286,13 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     };
     std::sort(overlaps.begin(), overlaps.end(), before);
     for (std::size_t i = 0; i < overlaps.size();) {
+        std::size_t j = i + 1;
+        while (j < overlaps.size() && same(overlaps[j], overlaps[i]))
+            ++j;
         std::vector<std::int64_t> positions;
-        std::size_t j = i;
-        for (; j < overlaps.size() && same(overlaps[j], overlaps[i]); ++j)
-            positions.push_back(overlaps[j].position);
+        positions.reserve(j - i);
+        for (std::size_t k = i; k < j; ++k)
+            positions.push_back(overlaps[k].position);
         const auto f = frames(overlaps[i]);
         out.addWithPositions(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
         i = j;
@@ -296,9 +300,8 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
 }
 
 std::vector<std::int64_t> bytesOf(const MapVariable& v) {
-    std::vector<std::int64_t> positions;
-    for (std::int64_t p = v.position; p < v.position + v.size; ++p)
-        positions.push_back(p);
+    std::vector<std::int64_t> positions(static_cast<std::size_t>(v.size));
+    std::iota(positions.begin(), positions.end(), v.position);
     return positions;
 }
 
