@@ -29,7 +29,7 @@ void addRow(ReportNode& list, TableRow row) {
     n.add("row", static_cast<std::uint64_t>(row.row));
 }
 
-void addUses(ReportNode& list, const DirectionMap& d, const std::vector<ByteUse>& uses) {
+void addUses(ReportNode& list, const DirectionMap& d, ByteUses uses) {
     for (const ByteUse& u : uses) {
         const bool frame = u.kind == ByteUse::Kind::Frame;
         ReportNode& n = list.object("");

@@ -162,6 +162,29 @@ const ArrayByte* DirectionMap::at(std::int64_t position) const {
     return it != bytes.end() && it->position == position ? &*it : nullptr;
 }
 
+DirectionMap::DirectionMap(const DirectionMap& other) {
+    *this = other;
+}
+
+DirectionMap& DirectionMap::operator=(const DirectionMap& other) {
+    if (this == &other) return *this;
+    direction = other.direction;
+    blockSize = other.blockSize;
+    frames = other.frames;
+    variables = other.variables;
+    bytes = other.bytes;
+    uses = other.uses;
+    const auto rebase = [&](ByteUses& view) {
+        view = view.empty() ? ByteUses()
+                            : ByteUses(uses.data() + (view.data() - other.uses.data()), view.size());
+    };
+    for (ArrayByte& b : bytes) {
+        rebase(b.writers);
+        rebase(b.readers);
+    }
+    return *this;
+}
+
 bool DataMap::hasError() const {
     return firstError() != nullptr;
 }
@@ -190,7 +213,8 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
     }
     for (DirectionMap& d : map.directions) {
         XmlFile rules;
-        readFile(load, d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules, map);
+        readFile(load, d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules,
+                 map);
         readFrames(rules, d);
         layBytes(d);
     }

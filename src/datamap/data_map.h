@@ -10,10 +10,12 @@
 #include "common/xml_access.h"
 #include "ethercat/direction.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,11 +82,20 @@ struct ByteUse {
     bool operator==(const ByteUse&) const = default;
 };
 
+// The writers or the readers of one byte: a view into its direction's `uses`, valid while the map lives.
+class ByteUses : public std::span<const ByteUse> {
+  public:
+    using std::span<const ByteUse>::span;
+    bool operator==(const std::vector<ByteUse>& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+};
+
 // A block position that some frame or variable uses.
 struct ArrayByte {
     std::int64_t position = 0;
-    std::vector<ByteUse> writers;
-    std::vector<ByteUse> readers;
+    ByteUses writers;
+    ByteUses readers;
 };
 
 struct DirectionMap {
@@ -94,6 +105,16 @@ struct DirectionMap {
     std::vector<MapVariable> variables; // enabled variables of the direction, in row order
     // The positions used by anyone, ascending; positions at or past blockSize appear too.
     std::vector<ArrayByte> bytes;
+    // The writers and readers of every used byte, in one list so that a map of thousands of bytes is
+    // not thousands of small lists; each byte's `writers` and `readers` view their part of it.
+    std::vector<ByteUse> uses;
+
+    DirectionMap() = default;
+    // A copy's bytes view the copy's own uses.
+    DirectionMap(const DirectionMap& other);
+    DirectionMap& operator=(const DirectionMap& other);
+    DirectionMap(DirectionMap&&) = default;
+    DirectionMap& operator=(DirectionMap&&) = default;
 
     // The used byte at `position`, or null.
     const ArrayByte* at(std::int64_t position) const;

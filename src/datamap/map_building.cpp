@@ -3,6 +3,7 @@
 #include "datamap/datamap_messages.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 namespace zz {
@@ -20,8 +21,9 @@ std::size_t denseExtent(const DirectionMap& d) {
 
 } // namespace
 
-// Two passes: the first counts the uses of each position, so that every list is sized once; the
-// second fills them. Frames come first in each list, each list in row order.
+// Two passes: the first counts the uses of each position, so that every byte's part of the direction's
+// list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
+// come first in each byte's uses, each kind in row order.
 void layBytes(DirectionMap& d) {
     const bool framesWrite = d.direction == Direction::SlaveToMaster;
     const std::size_t dense = denseExtent(d);
@@ -51,42 +53,56 @@ void layBytes(DirectionMap& d) {
 
     d.bytes.clear();
     std::size_t used = far.size();
-    for (std::size_t p = 0; p < dense; ++p)
-        used += frameUses[p] != 0 || variableUses[p] != 0;
-    d.bytes.reserve(used);
-    std::vector<std::int32_t> slot(dense, -1);
+    std::size_t uses = far.size();
     for (std::size_t p = 0; p < dense; ++p) {
-        if (frameUses[p] == 0 && variableUses[p] == 0) continue;
-        slot[p] = static_cast<std::int32_t>(d.bytes.size());
+        used += frameUses[p] != 0 || variableUses[p] != 0;
+        uses += frameUses[p] + variableUses[p];
+    }
+    d.bytes.reserve(used);
+    d.uses.assign(uses, ByteUse{});
+    const auto view = [&](std::size_t first, std::size_t count) {
+        return count == 0 ? ByteUses() : ByteUses(d.uses.data() + first, count);
+    };
+    // From here on frameUses and variableUses hold where the next use of each position goes.
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < dense; ++p) {
+        const std::uint32_t frameCount = frameUses[p];
+        const std::uint32_t variableCount = variableUses[p];
+        if (frameCount == 0 && variableCount == 0) continue;
         ArrayByte& b = d.bytes.emplace_back();
         b.position = static_cast<std::int64_t>(p);
-        (framesWrite ? b.writers : b.readers).reserve(frameUses[p]);
-        (framesWrite ? b.readers : b.writers).reserve(variableUses[p]);
+        const std::uint32_t writerCount = framesWrite ? frameCount : variableCount;
+        b.writers = view(next, writerCount);
+        b.readers = view(next + writerCount, frameCount + variableCount - writerCount);
+        frameUses[p] = static_cast<std::uint32_t>(framesWrite ? next : next + variableCount);
+        variableUses[p] = static_cast<std::uint32_t>(framesWrite ? next + frameCount : next);
+        next += frameCount + variableCount;
     }
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const auto& positions = d.frames[static_cast<std::size_t>(i)].positions;
         for (int k = 0; k < static_cast<int>(positions.size()); ++k) {
             const int p = positions[static_cast<std::size_t>(k)];
-            if (p < 0) continue;
-            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
-            (framesWrite ? b.writers : b.readers).push_back({ByteUse::Kind::Frame, i, k, -1});
+            if (p >= 0) d.uses[frameUses[static_cast<std::size_t>(p)]++] = {ByteUse::Kind::Frame, i, k, -1};
         }
     }
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         const std::int64_t end =
             std::min<std::int64_t>(v.position + v.size, static_cast<std::int64_t>(dense));
-        for (std::int64_t p = v.position; p < end; ++p) {
-            ArrayByte& b = d.bytes[static_cast<std::size_t>(slot[static_cast<std::size_t>(p)])];
-            (framesWrite ? b.readers : b.writers)
-                .push_back({ByteUse::Kind::Variable, i, static_cast<int>(p - v.position),
-                            v.isBool ? v.startBit : -1});
-        }
+        for (std::int64_t p = v.position; p < end; ++p)
+            d.uses[variableUses[static_cast<std::size_t>(p)]++] = {
+                ByteUse::Kind::Variable, i, static_cast<int>(p - v.position), v.isBool ? v.startBit : -1};
     }
-    for (const FarUse& u : far) {
-        if (d.bytes.empty() || d.bytes.back().position != u.position)
-            d.bytes.emplace_back().position = u.position;
-        (framesWrite ? d.bytes.back().readers : d.bytes.back().writers).push_back(u.use);
+    // Only variables reach past the dense part, so their uses are all of a far byte's.
+    for (std::size_t i = 0; i < far.size();) {
+        std::size_t j = i;
+        for (; j < far.size() && far[j].position == far[i].position; ++j)
+            d.uses[next + j - i] = far[j].use;
+        ArrayByte& b = d.bytes.emplace_back();
+        b.position = far[i].position;
+        (framesWrite ? b.readers : b.writers) = view(next, j - i);
+        next += j - i;
+        i = j;
     }
 }
 
@@ -108,7 +124,7 @@ std::string rangesText(const std::vector<std::int64_t>& positions) {
 }
 
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
-template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit visit) {
+template <class Visit> void eachFrame(ByteUses uses, Visit visit) {
     int last = -1;
     for (const ByteUse& u : uses) {
         if (u.kind != ByteUse::Kind::Frame || u.index == last) continue;
@@ -118,8 +134,8 @@ template <class Visit> void eachFrame(const std::vector<ByteUse>& uses, Visit vi
 }
 
 // Whether two bytes are written by the same frames, without building either list.
-bool sameFrames(const std::vector<ByteUse>& a, const std::vector<ByteUse>& b) {
-    const auto next = [](const std::vector<ByteUse>& uses, std::size_t& i, int last) {
+bool sameFrames(ByteUses a, ByteUses b) {
+    const auto next = [](ByteUses uses, std::size_t& i, int last) {
         while (i < uses.size() && (uses[i].kind != ByteUse::Kind::Frame || uses[i].index == last))
             ++i;
         return i < uses.size() ? uses[i].index : -1;
@@ -160,6 +176,11 @@ class ByteIndex {
     std::vector<std::int32_t> slot_;
 };
 
+// The one frame or variable `i`, as the list of items a finding concerns.
+std::span<const int> only(const int& i) {
+    return {&i, 1};
+}
+
 class FindingWriter {
   public:
     explicit FindingWriter(DataMap& map) : map_(map) {}
@@ -167,7 +188,7 @@ class FindingWriter {
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
     Finding& add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-                 const std::vector<int>& frames, const std::vector<int>& variables,
+                 std::span<const int> frames, std::span<const int> variables,
                  std::vector<std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
@@ -202,8 +223,8 @@ class FindingWriter {
             .then(f.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
             .then(rangesText(f.positions));
     }
-    Finding& addWithPositions(FindingCode code, const DirectionMap& d, const std::vector<int>& frames,
-                              const std::vector<int>& variables, std::vector<std::int64_t> positions) {
+    Finding& addWithPositions(FindingCode code, const DirectionMap& d, std::span<const int> frames,
+                              std::span<const int> variables, std::vector<std::int64_t> positions) {
         Finding& f = add(code, d.direction, d, frames, variables, std::move(positions));
         addPositions(f);
         return f;
@@ -227,7 +248,7 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
                 if (p[a] >= 0 && p[a] == p[b]) twice.push_back(p[a]);
         if (twice.empty()) continue;
         sortUnique(twice);
-        out.addWithPositions(FindingCode::DoubleMappedByte, d, {i}, {}, std::move(twice));
+        out.addWithPositions(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
     }
 }
 
@@ -255,8 +276,8 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     const auto before = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
         const auto fb = frames(b);
-        if (std::equal(fa.begin(), fa.end(), fb.begin(), fb.end())) return a.position < b.position;
-        return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end());
+        const auto order = std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
+        return order == 0 ? a.position < b.position : order < 0;
     };
     const auto same = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
@@ -265,21 +286,22 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
     };
     std::sort(overlaps.begin(), overlaps.end(), before);
     for (std::size_t i = 0; i < overlaps.size();) {
+        std::size_t j = i + 1;
+        while (j < overlaps.size() && same(overlaps[j], overlaps[i]))
+            ++j;
         std::vector<std::int64_t> positions;
-        std::size_t j = i;
-        for (; j < overlaps.size() && same(overlaps[j], overlaps[i]); ++j)
-            positions.push_back(overlaps[j].position);
+        positions.reserve(j - i);
+        for (std::size_t k = i; k < j; ++k)
+            positions.push_back(overlaps[k].position);
         const auto f = frames(overlaps[i]);
-        out.addWithPositions(FindingCode::OverlappingWrites, d, std::vector<int>(f.begin(), f.end()), {},
-                             std::move(positions));
+        out.addWithPositions(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
         i = j;
     }
 }
 
 std::vector<std::int64_t> bytesOf(const MapVariable& v) {
-    std::vector<std::int64_t> positions;
-    for (std::int64_t p = v.position; p < v.position + v.size; ++p)
-        positions.push_back(p);
+    std::vector<std::int64_t> positions(static_cast<std::size_t>(v.size));
+    std::iota(positions.begin(), positions.end(), v.position);
     return positions;
 }
 
@@ -304,7 +326,7 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        out.addWithPositions(FindingCode::TornVariable, d, frames, {i}, std::move(positions));
+        out.addWithPositions(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
     }
 }
 
@@ -326,7 +348,8 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& 
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
                              [](const ArrayByte& b) { return !b.writers.empty(); });
-        if (!unfed.empty()) out.addWithPositions(FindingCode::UnfedVariable, d, {}, {i}, std::move(unfed));
+        if (!unfed.empty())
+            out.addWithPositions(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
     }
 }
 
@@ -334,8 +357,11 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& 
 // from nothing (Master to Slave).
 void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteIndex& index, FindingCode code) {
     const bool receive = d.direction == Direction::SlaveToMaster;
+    // One list for every frame's positions, copied only into a finding.
+    std::vector<std::int64_t> positions;
+    positions.reserve(std::tuple_size_v<decltype(MapFrame::positions)>);
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
-        std::vector<std::int64_t> positions;
+        positions.clear();
         for (const int p : d.frames[static_cast<std::size_t>(i)].positions) {
             if (p < 0) continue;
             const ArrayByte* b = index.at(p);
@@ -343,7 +369,7 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
         }
         if (positions.empty()) continue;
         sortUnique(positions);
-        out.addWithPositions(code, d, {i}, {}, std::move(positions));
+        out.addWithPositions(code, d, only(i), {}, positions);
     }
 }
 
@@ -357,7 +383,7 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
         }
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
-        out.addWithPositions(FindingCode::UnsentVariable, d, {}, {i}, bytesOf(v));
+        out.addWithPositions(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
     }
 }
 
@@ -406,7 +432,7 @@ void staleLayout(FindingWriter& out, const DirectionMap& d) {
         if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
         std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
         if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
-        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, {i}, std::move(positions));
+        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, only(i), std::move(positions));
         // Where it is and where the editor would put it, rather than the bare positions.
         f.message.then(": ")
             .then(kEntrySavedPart)
@@ -428,7 +454,8 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
         std::vector<std::int64_t> beyond;
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
-        if (!beyond.empty()) out.addWithPositions(FindingCode::BeyondBlock, d, {}, {i}, std::move(beyond));
+        if (!beyond.empty())
+            out.addWithPositions(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
     }
 }
 

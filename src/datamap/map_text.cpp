@@ -5,7 +5,7 @@
 namespace zz {
 namespace {
 
-void appendUses(Message& m, const DirectionMap& d, const std::vector<ByteUse>& uses) {
+void appendUses(Message& m, const DirectionMap& d, ByteUses uses) {
     for (std::size_t i = 0; i < uses.size(); ++i) {
         const ByteUse& u = uses[i];
         if (i) m.then(", ");

@@ -104,7 +104,7 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
               std::to_string(r * kColumns) + "</text>");
     }
     const std::vector<int> worst = marks(map, d);
-    const auto colourOf = [](const std::vector<ByteUse>& uses, ByteUse::Kind kind) -> std::optional<int> {
+    const auto colourOf = [](ByteUses uses, ByteUse::Kind kind) -> std::optional<int> {
         for (const ByteUse& u : uses)
             if (u.kind == kind) return u.index;
         return std::nullopt;

@@ -71,6 +71,33 @@ TEST(DataMap, BoolsSharingAByteAreFedByOneReceivedByte) {
     EXPECT_EQ(mode->readers, (std::vector<ByteUse>{{ByteUse::Kind::Frame, 0, 0, -1}}));
 }
 
+// A byte's writers and readers view its direction's list of uses: a copied map must view its own list,
+// still whole when the original is gone, and a moved one must keep viewing the list it took.
+TEST(DataMap, CopiedAndMovedMapsViewTheirOwnUses) {
+    std::optional<DataMap> original = mapOf(MapProject{});
+    const DataMap copy = *original;
+    DataMap assigned;
+    assigned = *original;
+    original.reset();
+    DataMap moved = mapOf(MapProject{});
+    const DataMap taken = std::move(moved);
+    const DataMap* maps[] = {&copy, &assigned, &taken};
+    for (const DataMap* map : maps) {
+        const DirectionMap& d = map->of(S2M);
+        const ArrayByte* shared = d.at(2);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(shared->writers, (std::vector<ByteUse>{{ByteUse::Kind::Frame, 0, 2, -1}}));
+        EXPECT_EQ(shared->readers, (std::vector<ByteUse>{{ByteUse::Kind::Variable, 1, 0, 0},
+                                                         {ByteUse::Kind::Variable, 2, 0, 1}}));
+        for (const ArrayByte& b : d.bytes)
+            for (const ByteUses uses : {b.writers, b.readers})
+                if (!uses.empty()) {
+                    EXPECT_GE(uses.data(), d.uses.data());
+                    EXPECT_LE(uses.data() + uses.size(), d.uses.data() + d.uses.size());
+                }
+    }
+}
+
 struct PlantedFault {
     const char* name;
     std::function<void(MapProject&)> plant;
