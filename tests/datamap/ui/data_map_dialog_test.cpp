@@ -74,8 +74,28 @@ const std::pair<std::string, std::string> kDoubleMapped{
 const std::pair<std::string, std::string> kReceivedNowhere{
     "CAN_Rec_Frames.xml", "<Receive_Frames>" + receiveRule(385, {"7"}) + "</Receive_Frames>"};
 
-ArrayByte used(std::int64_t position, std::vector<ByteUse> writers, std::vector<ByteUse> readers) {
-    return {position, std::move(writers), std::move(readers)};
+struct HandByte {
+    std::int64_t position;
+    std::vector<ByteUse> writers;
+    std::vector<ByteUse> readers;
+};
+
+// Lays hand-made bytes over their direction's one list of uses, which the bytes view.
+void lay(DirectionMap& d, const std::vector<HandByte>& bytes) {
+    d.uses.clear();
+    for (const HandByte& b : bytes) {
+        d.uses.insert(d.uses.end(), b.writers.begin(), b.writers.end());
+        d.uses.insert(d.uses.end(), b.readers.begin(), b.readers.end());
+    }
+    d.bytes.clear();
+    const ByteUse* next = d.uses.data();
+    for (const HandByte& b : bytes) {
+        ArrayByte& laid = d.bytes.emplace_back();
+        laid.position = b.position;
+        laid.writers = ByteUses(next, b.writers.size());
+        laid.readers = ByteUses(next + b.writers.size(), b.readers.size());
+        next += b.writers.size() + b.readers.size();
+    }
 }
 
 Finding finding(FindingCode code, Severity severity, std::optional<Direction> d, std::vector<std::int64_t> positions,
@@ -105,20 +125,22 @@ DataMap handMadeMap(int tail = 3) {
     flag.row = 2, flag.name = "Flag", flag.type = "Bool", flag.position = 2, flag.size = 1, flag.isBool = true;
     in.variables = {speed, flag};
     using K = ByteUse::Kind;
-    in.bytes = {used(0, {{K::Frame, 0, 0}}, {{K::Variable, 0, 0}}),
-                used(1, {{K::Frame, 0, 1}, {K::Frame, 1, 0}}, {{K::Variable, 0, 1}}),
-                used(2, {}, {{K::Variable, 1, 0, 0}})};
+    lay(in, {{0, {{K::Frame, 0, 0}}, {{K::Variable, 0, 0}}},
+             {1, {{K::Frame, 0, 1}, {K::Frame, 1, 0}}, {{K::Variable, 0, 1}}},
+             {2, {}, {{K::Variable, 1, 0, 0}}}});
 
     DirectionMap& out = map.directions[1];
     out.direction = Direction::MasterToSlave;
     out.blockSize = kMasterToSlaveBlockSize;
+    std::vector<HandByte> sent;
     for (int i = 0; i < tail; ++i) {
         MapFrame f;
         f.row = i + 1, f.identifierValue = static_cast<std::uint32_t>(0x200 + i), f.dataLength = 1;
         f.positions[0] = 10 * i;
         out.frames.push_back(f);
-        out.bytes.push_back(used(10 * i, {}, {{K::Frame, i, 0}}));
+        sent.push_back({10 * i, {}, {{K::Frame, i, 0}}});
     }
+    lay(out, sent);
     map.findings = {
         finding(FindingCode::DoubleMappedByte, Severity::Error, Direction::SlaveToMaster, {0},
                 {{MapTable::ReceiveRules, 1}}),
