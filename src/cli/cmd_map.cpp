@@ -107,7 +107,7 @@ ReportNode jsonReport(const DataMap& map, const Catalog& catalog) {
         ReportNode& rows = o.list("rows");
         for (const TableRow& r : f.rows)
             addRow(rows, r);
-        o.add("message", catalog.compose(f.message));
+        o.add("message", catalog.compose(findingMessage(map, f)));
     }
     return root;
 }
@@ -122,7 +122,7 @@ void printReadable(const DataMap& map, const Catalog& catalog, std::ostream& out
     for (const Finding& f : map.findings) {
         out << severityText(f.severity) << " " << findingCodeText(f.code);
         if (f.direction) out << " " << directionTag(*f.direction);
-        out << ": " << catalog.compose(f.message) << "\n";
+        out << ": " << catalog.compose(findingMessage(map, f)) << "\n";
     }
     if (map.findings.empty()) out << "no findings\n";
 }

@@ -157,8 +157,7 @@ struct Finding {
     Severity severity = Severity::Warning;
     std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
     std::vector<std::int64_t> positions; // block positions concerned, ascending, possibly empty
-    std::vector<TableRow> rows;          // rows involved
-    Message message;                     // the finding in the user's language
+    std::vector<TableRow> rows;          // rows involved: frames first, then variables, each in row order
 };
 
 // A project file that could not be read (told as the check command tells it); the map is drawn from
@@ -178,6 +177,10 @@ struct DataMap {
     // The first error finding, or null.
     const Finding* firstError() const;
 };
+
+// A finding in the user's language: its title, the rows involved and the positions concerned. Composed
+// only when shown, since a large project's findings are many more than anyone reads at once.
+Message findingMessage(const DataMap& map, const Finding& finding);
 
 // Reads the project folder's files and builds the map. Never throws on file content.
 // `load` reads each file (from the disk unless the caller holds the bytes).

@@ -1,7 +1,5 @@
 #include "datamap/map_building.h"
 
-#include "datamap/datamap_messages.h"
-
 #include <algorithm>
 #include <numeric>
 #include <span>
@@ -108,21 +106,6 @@ void layBytes(DirectionMap& d) {
 
 namespace {
 
-// "10-13, 20": runs of consecutive positions joined.
-std::string rangesText(const std::vector<std::int64_t>& positions) {
-    std::string text;
-    for (std::size_t i = 0; i < positions.size();) {
-        std::size_t j = i;
-        while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
-            ++j;
-        if (!text.empty()) text += ", ";
-        text += std::to_string(positions[i]);
-        if (j > i) text.append("-").append(std::to_string(positions[j]));
-        i = j + 1;
-    }
-    return text;
-}
-
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
 template <class Visit> void eachFrame(ByteUses uses, Visit visit) {
     int last = -1;
@@ -187,47 +170,22 @@ class FindingWriter {
 
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
-    Finding& add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-                 std::span<const int> frames, std::span<const int> variables,
-                 std::vector<std::int64_t> positions) {
+    void add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
+             std::span<const int> frames, std::span<const int> variables, std::vector<std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
         f.severity = findingSeverity(code);
         f.direction = direction;
         f.positions = std::move(positions);
         f.rows.reserve(frames.size() + variables.size());
-        // The title and its colon, each row's separator, entry and label, and the three parts of the
-        // positions or the ten of a layout after them.
-        const std::size_t tail = code == FindingCode::StaleLayout ? 10 : f.positions.empty() ? 0 : 3;
-        f.message.reserve(2 + 3 * (frames.size() + variables.size()) + tail)
-            .then(findingEntry(code))
-            .then(": ");
-        bool first = true;
-        for (const int i : frames) {
-            if (!first) f.message.then(", ");
-            first = false;
-            appendFrameLabel(f.message, d, i);
+        for (const int i : frames)
             f.rows.push_back({d.frameTable(), d.frames[static_cast<std::size_t>(i)].row});
-        }
-        for (const int i : variables) {
-            if (!first) f.message.then(", ");
-            first = false;
-            appendVariableLabel(f.message, d, i);
+        for (const int i : variables)
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
-        }
-        return f;
     }
-    void addPositions(Finding& f) {
-        if (f.positions.empty()) return;
-        f.message.then("; ")
-            .then(f.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
-            .then(rangesText(f.positions));
-    }
-    Finding& addWithPositions(FindingCode code, const DirectionMap& d, std::span<const int> frames,
-                              std::span<const int> variables, std::vector<std::int64_t> positions) {
-        Finding& f = add(code, d.direction, d, frames, variables, std::move(positions));
-        addPositions(f);
-        return f;
+    void add(FindingCode code, const DirectionMap& d, std::span<const int> frames, std::span<const int> variables,
+             std::vector<std::int64_t> positions) {
+        add(code, d.direction, d, frames, variables, std::move(positions));
     }
 
   private:
@@ -248,7 +206,7 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
                 if (p[a] >= 0 && p[a] == p[b]) twice.push_back(p[a]);
         if (twice.empty()) continue;
         sortUnique(twice);
-        out.addWithPositions(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
+        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
     }
 }
 
@@ -294,7 +252,7 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
         for (std::size_t k = i; k < j; ++k)
             positions.push_back(overlaps[k].position);
         const auto f = frames(overlaps[i]);
-        out.addWithPositions(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
+        out.add(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
         i = j;
     }
 }
@@ -326,7 +284,7 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        out.addWithPositions(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
+        out.add(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
     }
 }
 
@@ -349,7 +307,7 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& 
         auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
                              [](const ArrayByte& b) { return !b.writers.empty(); });
         if (!unfed.empty())
-            out.addWithPositions(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
+            out.add(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
     }
 }
 
@@ -369,7 +327,7 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
         }
         if (positions.empty()) continue;
         sortUnique(positions);
-        out.addWithPositions(code, d, only(i), {}, positions);
+        out.add(code, d, only(i), {}, positions);
     }
 }
 
@@ -383,7 +341,7 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
         }
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
-        out.addWithPositions(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
+        out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
     }
 }
 
@@ -423,7 +381,7 @@ void duplicateIdentifiers(FindingWriter& out, const DirectionMap& d) {
 void duplicateNames(FindingWriter& out, const DirectionMap& d) {
     const auto key = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
     for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), key))
-        out.add(FindingCode::DuplicateName, d.direction, d, {}, variables, {});
+        out.add(FindingCode::DuplicateName, d, {}, variables, {});
 }
 
 void staleLayout(FindingWriter& out, const DirectionMap& d) {
@@ -432,19 +390,7 @@ void staleLayout(FindingWriter& out, const DirectionMap& d) {
         if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
         std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
         if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
-        Finding& f = out.add(FindingCode::StaleLayout, d.direction, d, {}, only(i), std::move(positions));
-        // Where it is and where the editor would put it, rather than the bare positions.
-        f.message.then(": ")
-            .then(kEntrySavedPart)
-            .then(kEntryPositionPart)
-            .then(std::to_string(v.position))
-            .then(kEntryBitPart)
-            .then(std::to_string(v.startBit) + ", ")
-            .then(kEntryLayoutPart)
-            .then(kEntryPositionPart)
-            .then(std::to_string(v.layoutPosition))
-            .then(kEntryBitPart)
-            .then(std::to_string(v.layoutStartBit));
+        out.add(FindingCode::StaleLayout, d, {}, only(i), std::move(positions));
     }
 }
 
@@ -455,7 +401,7 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
         if (!beyond.empty())
-            out.addWithPositions(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
+            out.add(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
     }
 }
 

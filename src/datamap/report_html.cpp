@@ -152,7 +152,7 @@ void findings(Html& h, const DataMap& map) {
             .raw("</td><td>")
             .text(f.direction ? directionTag(*f.direction) : "")
             .raw("</td><td>")
-            .message(f.message)
+            .message(findingMessage(map, f))
             .raw("</td></tr>");
     }
     h.raw("</table>");

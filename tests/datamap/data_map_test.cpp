@@ -44,7 +44,7 @@ std::string describe(const DataMap& map) {
     english.resetToEnglish();
     std::string all;
     for (const Finding& f : map.findings)
-        all += std::string(findingCodeText(f.code)) + ": " + english.compose(f.message) + "\n";
+        all += std::string(findingCodeText(f.code)) + ": " + english.compose(findingMessage(map, f)) + "\n";
     return all;
 }
 
@@ -230,8 +230,9 @@ TEST_P(PlantedFaults, AreFoundWithTheirCodePositionsAndRows) {
     EXPECT_EQ(f.direction, c.direction);
     EXPECT_EQ(f.positions, c.positions);
     EXPECT_EQ(f.rows, c.rows);
-    ASSERT_FALSE(f.message.parts().empty());
-    EXPECT_EQ(f.message.parts().front().entry, findingEntry(c.code));
+    const Message message = findingMessage(map, f);
+    ASSERT_FALSE(message.parts().empty());
+    EXPECT_EQ(message.parts().front().entry, findingEntry(c.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataMap, PlantedFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
@@ -253,7 +254,7 @@ TEST(DataMap, ErrorsComeFirstAndTheFirstErrorIsNamed) {
     Catalog english;
     english.resetToEnglish();
     EXPECT_EQ(
-        english.compose(map.firstError()->message),
+        english.compose(findingMessage(map, *map.firstError())),
         "Double-mapped byte: one rule puts two of its frame bytes at the same position: receive rule row 1 "
         "(0x100); position 1");
 }

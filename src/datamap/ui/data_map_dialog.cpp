@@ -176,7 +176,7 @@ void TFDataMap::fillFindings() {
         const Finding& f = map_.findings[i];
         const bool error = f.severity == Severity::Error;
         errors += error ? 1 : 0;
-        add(error ? errorIcon : warningIcon, ctx_.compose(f.message), static_cast<int>(i));
+        add(error ? errorIcon : warningIcon, ctx_.compose(findingMessage(map_, f)), static_cast<int>(i));
     }
     for (const FileProblem& problem : map_.fileProblems)
         add(warningIcon, ctx_.compose(problem.message), -1);

@@ -106,7 +106,6 @@ Finding finding(FindingCode code, Severity severity, std::optional<Direction> d,
     f.direction = d;
     f.positions = std::move(positions);
     f.rows = std::move(rows);
-    f.message = Message::literal(std::string(findingCodeText(code)));
     return f;
 }
 
@@ -239,7 +238,8 @@ private slots:
         auto* list = dialog.findChild<QListWidget*>("LB_Findings");
         auto* tabs = dialog.findChild<QTabWidget*>("PC_Directions");
         QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(0)->text(), QString("double-mapped-byte"));
+        QCOMPARE(list->item(0)->text(), QString("Double-mapped byte: one rule puts two of its frame bytes at the same "
+                                                "position: receive rule row 1 (); position 0"));
 
         MapView* in = dialog.view(Direction::SlaveToMaster);
         MapView* out = dialog.view(Direction::MasterToSlave);
@@ -327,7 +327,7 @@ private slots:
         Configurator c({kDoubleMapped});
         const DataMap map = analyseProject(c.project());
         QVERIFY(map.firstError());
-        const QString question = "The data map finds an error: " + c.ws.ctx.compose(map.firstError()->message) +
+        const QString question = "The data map finds an error: " + c.ws.ctx.compose(findingMessage(map, *map.firstError())) +
                                  "\nUpdate the device anyway?";
 
         c.ws.prompter.confirmAnswers = {false};
