@@ -199,14 +199,13 @@ void sortUnique(std::vector<std::int64_t>& v) {
 
 void doubleMapped(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
-        const auto& p = d.frames[static_cast<std::size_t>(i)].positions;
+        // Sorted, a position mapped twice sits beside itself; unmapped bytes (-1) come first.
+        auto p = d.frames[static_cast<std::size_t>(i)].positions;
+        std::sort(p.begin(), p.end());
         std::vector<std::int64_t> twice;
-        for (std::size_t a = 0; a < p.size(); ++a)
-            for (std::size_t b = a + 1; b < p.size(); ++b)
-                if (p[a] >= 0 && p[a] == p[b]) twice.push_back(p[a]);
-        if (twice.empty()) continue;
-        sortUnique(twice);
-        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
+        for (std::size_t k = 1; k < p.size(); ++k)
+            if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k])) twice.push_back(p[k]);
+        if (!twice.empty()) out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
     }
 }
 
