@@ -11,15 +11,24 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zz {
 namespace {
 
 // Closes the socket whatever way the echo ends.
+// Owns its handle: it can be moved out of the function that opens it but never copied, so the handle
+// is closed exactly once.
 struct Socket {
     int fd = -1;
     bool raw = false;
+
+    Socket() = default;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    Socket(Socket&& other) noexcept : fd(std::exchange(other.fd, -1)), raw(other.raw) {}
+    Socket& operator=(Socket&&) = delete;
     ~Socket() {
         if (fd >= 0) ::close(fd);
     }
