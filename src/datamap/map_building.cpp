@@ -1,6 +1,6 @@
 #include "datamap/map_building.h"
 
-#include "datamap/datamap_messages.h"
+#include "catalog/entries.h"
 
 #include <algorithm>
 #include <numeric>

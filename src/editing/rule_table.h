@@ -40,16 +40,6 @@ struct CellPos {
     bool operator==(const CellPos&) const = default;
 };
 
-// Catalog entries of the row operations.
-inline constexpr int kEntryRowInUse = 1100;     // "Row Already used. Do you want to overwrite the values?"
-inline constexpr int kEntryBadCopy = 1101;      // "Error in the Copy values!!! Copy a valid row before Paste it"
-inline constexpr int kEntryNothingCopied = 1102; // "Error!!! Copy a valid row before Paste it"
-
-// Catalog entries of the question OK asks when the list is cut short (see ListCut).
-inline constexpr int kEntryCutRow = 3100;      // "Row "
-inline constexpr int kEntryCutRowsBelow = 3101; // " is empty and ends the list. Used rows below it, which will not be saved: "
-inline constexpr int kEntryCutSaveAnyway = 3102; // ". Save anyway?"
-
 // A list cut short: every editor's list ends at its first row whose key cell (CobID, Group Name, Type)
 // is blank, so used rows after that row are neither saved nor compiled.
 struct ListCut {

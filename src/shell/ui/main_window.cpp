@@ -2,6 +2,7 @@
 
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "catalog/entries.h"
 #include "catalog/ui/about_dialog.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "catalog/ui/version_check.h"
@@ -11,7 +12,6 @@
 #include "common/ui/maker_links.h"
 #include "common/ui/title_area.h"
 #include "datamap/ui/data_map_dialog.h"
-#include "datamap/ui/data_map_entries.h"
 #include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
 #include "ethercat/ui/ethercat_group_dialog.h"

@@ -1,5 +1,6 @@
 #include "update/ui/boot_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/fixed_texts.h"
 #include "update/ui/pause_with_events.h"
 #include "update/ui/updater_progress.h"
@@ -214,7 +215,7 @@ void TFBoot::runUpdater() {
     const ProgramRun run = Start_Program(updaterPath(ctx_.state.workspaceFolder), {}, wait);
     progress.hide();
     if (run.outcome == ProgramRun::Outcome::NotStarted)
-        ctx_.prompter.error(ctx_.tr(kUpdaterNotStartedEntry) + qs(run.error));
+        ctx_.prompter.error(ctx_.tr(kEntryUpdaterNotStarted) + qs(run.error));
     else if (run.outcome == ProgramRun::Outcome::Ended)
         L_Update_Status->setText(run.exitStatus == 0
                                      ? ctx_.tr(kEntryUpdaterEnded)

@@ -1,5 +1,6 @@
 #include "update/ui/updater_progress.h"
 
+#include "catalog/entries.h"
 #include "update/start_program.h"
 
 #include <QProgressBar>
@@ -24,7 +25,7 @@ UpdaterProgress::UpdaterProgress(AppContext& ctx, QWidget* parent)
 }
 
 void UpdaterProgress::setElapsed(std::int64_t ms) {
-    elapsed_->setText(ctx_.tr(kUpdaterRunningEntry) + QString::number(ms / 1000));
+    elapsed_->setText(ctx_.tr(kEntryUpdaterRunning) + QString::number(ms / 1000));
 }
 
 } // namespace zz
