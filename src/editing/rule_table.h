@@ -15,6 +15,7 @@
 //
 // Nothing here shows a box: Paste Row first returns what must be shown or asked (planPaste), and the
 // caller writes only when allowed (pasteRow). Out-of-range rows and columns are ignored, never trusted.
+#include "catalog/entries.h"
 #include "common/message.h"
 #include "editing/row_clipboard.h"
 
@@ -99,8 +100,9 @@ public:
     void insertRow(int r, bool tick);
     // Replaces the clipboard with row r and sets this table's copied flag.
     void copyRow(int r, RowClipboard& clipboard);
-    // What pasting into row r needs: entry 1102 when this table copied nothing, 1101 when the clipboard
-    // does not hold one text per data column, the question 1100 when row r is in use.
+    // What pasting into row r needs: the error kEntryNothingCopied when this table copied nothing,
+    // kEntryBadCopy when the clipboard does not hold one text per data column, the question
+    // kEntryRowInUse when row r is in use.
     PastePlan planPaste(int r, const RowClipboard& clipboard) const;
     // Writes the clipboard into row r (read-only flags stay). Does nothing when planPaste reports an error.
     void pasteRow(int r, const RowClipboard& clipboard);

@@ -100,7 +100,8 @@ void CanRulesDialog::Set_Lang() {
     for (const auto& c : spec_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
     model_->setHeaderTitles(headerTitles_);
     QStringList hints;
-    for (const auto& c : spec_.columns) hints << (c.hintEntry ? ctx_.tr(c.hintEntry) : QString());
+    for (const auto& c : spec_.columns)
+        hints << (c.hintEntry < 0 ? QString() : ctx_.tr(c.hintEntry));
     model_->setHeaderHints(hints);
 }
 

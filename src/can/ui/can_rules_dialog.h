@@ -32,7 +32,7 @@ struct ProjectPaths;
 struct CanEditorColumn {
     int headerEntry;
     int width;
-    int hintEntry; // 0: no hint
+    int hintEntry; // -1: no hint
 };
 
 // A rule file as the editor opens it.

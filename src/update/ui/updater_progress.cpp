@@ -12,7 +12,7 @@ UpdaterProgress::UpdaterProgress(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName("UpdaterProgress");
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(ctx_.tr(1202));
+    setWindowTitle(ctx_.tr(kEntryUpdateCaption));
     auto* layout = new QVBoxLayout(this);
     elapsed_ = new QLabel(this);
     elapsed_->setObjectName("L_Updater_Elapsed");
