@@ -1,4 +1,5 @@
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "shell/settings.h"
@@ -56,7 +57,7 @@ TEST(StartUp, FirstRunInAnEmptyFolderCreatesTheWorkspaceAndTakesTheDefaults) {
     EXPECT_FALSE(s.state.Double_Click_Auto_Size);
     EXPECT_TRUE(s.state.readBack);
     EXPECT_EQ(s.catalog.size(), Catalog::kSize);
-    EXPECT_EQ(s.catalog.text(18), "Error! Project not Valid");
+    EXPECT_EQ(s.catalog.text(kEntryProjectNotValid), "Error! Project not Valid");
 }
 
 TEST(Settings, WrittenWithEveryElementInItsPlace) {
@@ -204,7 +205,7 @@ TEST(StartUp, AMissingLanguageFileFallsBackToEnglish) {
     Started s;
     start(s, dir.path());
     EXPECT_EQ(s.state.language, "English");
-    EXPECT_EQ(s.catalog.text(20), "Set Communication");
+    EXPECT_EQ(s.catalog.text(kEntrySetCommunicationButton), "Set Communication");
 }
 
 TEST(StartUp, WorkspaceFoldersThatCannotBeCreatedDoNotStopTheStart) {

@@ -1,5 +1,6 @@
 // The Qt side of the rule table: the model under Qt's model tester, check boxes, hints, the drop-down
 // delegate, the Enter jump and the header double click, and the row buttons with their boxes.
+#include "catalog/entries.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_model.h"
@@ -224,10 +225,10 @@ private slots:
         QCOMPARE(ws.prompter.lastText(), QString("Row Already used. Do you want to overwrite the values?"));
 
         ws.prompter.confirmAnswers = {false, true};
-        QVERIFY(!deleteRowAsking(ws.ctx, view, 2458, false));
+        QVERIFY(!deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
         QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 1"));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two"));
-        QVERIFY(deleteRowAsking(ws.ctx, view, 2458, false));
+        QVERIFY(deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two")); // row 2 moved up
         QCOMPARE(model.table().text(2, 2), std::string());
     }
