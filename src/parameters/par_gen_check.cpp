@@ -31,7 +31,7 @@ std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry
 
 } // namespace
 
-std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
+std::optional<CheckFailure> Controllo_dati(const ParGen& v) {
     if (v.Eth_Conn_Enable_DNS) {
         if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, kEntryPrimaryDnsFirstOctetOutOfRange,
                                  ParGenField::PrimaryDns))
@@ -63,7 +63,7 @@ std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
 std::optional<Message> checkParGenFile(const std::filesystem::path& path) {
     const LoadedParGen loaded = loadParGen(path);
     if (loaded.status == LoadStatus::Damaged) return damagedFileMessage(path);
-    return Controllo_Dati(loaded.values);
+    return Controllo_dati(loaded.values);
 }
 
 } // namespace zz

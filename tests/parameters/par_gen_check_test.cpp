@@ -31,7 +31,7 @@ ParGen everyCheckOn() {
 void expectCase(const CheckCase& c, ParGen base) {
     SCOPED_TRACE(c.name);
     c.edit(base);
-    const auto failure = Controllo_Dati(base);
+    const auto failure = Controllo_dati(base);
     if (!c.entry) {
         EXPECT_FALSE(failure) << "unexpected entry " << failure->parts().front().entry;
     } else {

@@ -331,8 +331,8 @@ void TFParGen::FormShow() {
 
 bool TFParGen::changedSinceShown() const { return shownValues() != valuesAtShowing_; }
 
-bool TFParGen::Controllo_Dati() {
-    const auto failure = zz::Controllo_Dati(shownValues());
+bool TFParGen::Controllo_dati() {
+    const auto failure = zz::Controllo_dati(shownValues());
     if (!failure) return true;
     ctx_.prompter.error(ctx_.compose(*failure));
     if (failure->place) showFailedField(*failure->place);
@@ -363,7 +363,7 @@ void TFParGen::showFailedField(const FailurePlace& place) {
 }
 
 void TFParGen::Btn_OKClick() {
-    if (!Controllo_Dati()) return;
+    if (!Controllo_dati()) return;
     const std::filesystem::path& path = ctx_.state.paths.parGen();
     const SaveResult saved = saveParGen(shownValues(), path);
     if (!saved.ok) {
