@@ -149,10 +149,10 @@ void TFSoftOptions::FormShow() {
     Create_Lang_List();
     LL_Check_Update->hide();
     PC_Options->setCurrentWidget(TS_Language);
-    CB_En_Con->setChecked(ctx_.state.enable_internet);
-    CB_Update->setChecked(ctx_.state.enable_update);
-    CB_Soft_Set_Jump_Table->setChecked(ctx_.state.enable_jump_field_tables);
-    CB_DoubleClick_Auto_Size->setChecked(ctx_.state.Double_Click_Auto_Size);
+    CB_En_Con->setChecked(ctx_.state.enableInternet);
+    CB_Update->setChecked(ctx_.state.enableUpdate);
+    CB_Soft_Set_Jump_Table->setChecked(ctx_.state.enableJumpFieldTables);
+    CB_DoubleClick_Auto_Size->setChecked(ctx_.state.doubleClickAutoSize);
     Update_CheckBox();
 }
 
@@ -249,10 +249,10 @@ void TFSoftOptions::Btn_Check_UpdateClick() {
 void TFSoftOptions::Btn_OKClick() {
     AppState& state = ctx_.state;
     state.language = Language_In_Use;
-    state.enable_internet = CB_En_Con->isChecked();
-    state.enable_update = CB_Update->isChecked(); // counts even while the box is disabled
-    state.enable_jump_field_tables = CB_Soft_Set_Jump_Table->isChecked();
-    state.Double_Click_Auto_Size = CB_DoubleClick_Auto_Size->isChecked();
+    state.enableInternet = CB_En_Con->isChecked();
+    state.enableUpdate = CB_Update->isChecked(); // counts even while the box is disabled
+    state.enableJumpFieldTables = CB_Soft_Set_Jump_Table->isChecked();
+    state.doubleClickAutoSize = CB_DoubleClick_Auto_Size->isChecked();
     accept();
 }
 

@@ -191,13 +191,13 @@ private slots:
         rx.show();
         const Editor e{rx};
         for (const bool jump : {false, true}) {
-            ws.state.enable_jump_field_tables = jump;
+            ws.state.enableJumpFieldTables = jump;
             e.at(1, 2);
             QTest::keyClick(e.view(), Qt::Key_Return);
             QVERIFY(rx.isVisible());
         }
         QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{1, 3}));
-        ws.state.enable_jump_field_tables = false;
+        ws.state.enableJumpFieldTables = false;
         e.at(1, 2);
         e.view()->edit(e.view()->currentIndex());
         auto* line = e.view()->findChild<QLineEdit*>();

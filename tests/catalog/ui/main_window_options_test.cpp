@@ -80,8 +80,8 @@ private slots:
 
     void uncheckingInternetAndOkStopsTheTimer() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         zz::Save_Setting(ws.state);
         TFZadezorereeFirmWare window(ws.ctx, ws.folder());
         QVERIFY(window.Timer_Update->isActive());
@@ -94,8 +94,8 @@ private slots:
             dialog.findChild<QPushButton*>("Btn_OK")->click();
         });
         QVERIFY(!window.Timer_Update->isActive());
-        QVERIFY(!storedSettings(ws).enable_internet);
-        QVERIFY(storedSettings(ws).enable_update);
+        QVERIFY(!storedSettings(ws).enableInternet);
+        QVERIFY(storedSettings(ws).enableUpdate);
 
         throughOptionsButton(window, [](TFSoftOptions& dialog) {
             dialog.findChild<QCheckBox*>("CB_En_Con")->click();

@@ -198,8 +198,8 @@ private slots:
 
     void connectionBoxesFollowTheInternetBox() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         auto* internet = child<QCheckBox>(dialog, "CB_En_Con");
@@ -230,8 +230,8 @@ private slots:
         child<QPushButton>(dialog, "Btn_Cancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(ws.state.language, std::string("English"));
-        QVERIFY(!ws.state.enable_internet);
-        QVERIFY(!ws.state.enable_jump_field_tables);
+        QVERIFY(!ws.state.enableInternet);
+        QVERIFY(!ws.state.enableJumpFieldTables);
 
         dialog.show();
         QVERIFY(!child<QCheckBox>(dialog, "CB_En_Con")->isChecked()); // refilled from the state
@@ -244,16 +244,16 @@ private slots:
         child<QPushButton>(dialog, "Btn_OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(ws.state.language, std::string("Italiano"));
-        QVERIFY(!ws.state.enable_internet);
-        QVERIFY(ws.state.enable_update);
-        QVERIFY(!ws.state.enable_jump_field_tables);
-        QVERIFY(ws.state.Double_Click_Auto_Size);
+        QVERIFY(!ws.state.enableInternet);
+        QVERIFY(ws.state.enableUpdate);
+        QVERIFY(!ws.state.enableJumpFieldTables);
+        QVERIFY(ws.state.doubleClickAutoSize);
     }
 
     void manualCheckShowsTheLinkOrNoUpdate() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         auto* result = child<QLabel>(dialog, "LL_Check_Update");

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!boxes[0]->isEditable());
         QCOMPARE(boxes[0]->model(), view.findChild<QComboBox*>()->model());
         boxes[0]->setCurrentIndex(1);
-        ws.state.enable_jump_field_tables = true;
+        ws.state.enableJumpFieldTables = true;
         view.setCurrentIndex(model.index(1, 2)); // leaving the cell commits and closes the editor, no jump
         QCOMPARE(model.table().text(1, 4), std::string("0"));
         QTRY_COMPARE(view.findChildren<QComboBox*>().size(), 0);
@@ -161,7 +161,7 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{4, 2})); // option off: no jump
 
-        ws.state.enable_jump_field_tables = true;
+        ws.state.enableJumpFieldTables = true;
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{4, 4})); // hidden column 3 skipped
         QTest::keyClick(&view, Qt::Key_Enter);
@@ -187,7 +187,7 @@ private slots:
         view.setColumnWidth(2, 40);
         emit view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), 40);
-        ws.state.Double_Click_Auto_Size = true;
+        ws.state.doubleClickAutoSize = true;
         emit view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), view.fontMetrics().horizontalAdvance("a rather long text in row two"));
     }
