@@ -6,34 +6,35 @@
 namespace zz {
 namespace {
 
-CanEditorSpec receiveSpec() {
-    CanEditorSpec spec{};
-    spec.objectName = "TFReceiveCAN";
-    spec.tableName = "ACG_CAN_Receive";
-    spec.clientWidth = 1010;
-    spec.clientHeight = 337;
-    spec.captionEntry = kEntryReceiveCaption;
-    spec.descriptionEntry = kEntryReceiveDescription;
-    spec.firstButtonEntry = kEntryReceiveFirstButton;
-    spec.firstButtonHintEntry = kEntryReceiveFirstButtonHint;
-    spec.deleteQuestionEntry = kEntryReceiveDeleteRowQuestion;
+CanRuleEditorConfig receiveEditorConfig() {
+    CanRuleEditorConfig config{};
+    config.objectName = "TFReceiveCAN";
+    config.tableName = "ACG_CAN_Receive";
+    config.clientWidth = 1010;
+    config.clientHeight = 337;
+    config.captionEntry = kEntryReceiveCaption;
+    config.descriptionEntry = kEntryReceiveDescription;
+    config.firstButtonEntry = kEntryReceiveFirstButton;
+    config.firstButtonHintEntry = kEntryReceiveFirstButtonHint;
+    config.deleteQuestionEntry = kEntryReceiveDeleteRowQuestion;
     // N, Enable, CobID, Type, Dimension, TimeOut, Byte1..Byte8, Mnemonic.
-    spec.columns = {{kEntryReceiveNumberColumn, 40, -1},
-                    {kEntryReceiveEnableColumn, 50, kEntryReceiveEnableHint},
-                    {kEntryReceiveCobIdColumn, 90, kEntryReceiveCobIdHint},
-                    {kEntryReceiveTypeColumn, 90, kEntryReceiveTypeHint},
-                    {kEntryReceiveDimensionColumn, 70, kEntryReceiveDimensionHint},
-                    {kEntryReceiveTimeOutColumn, 75, kEntryReceiveTimeOutHint}};
+    config.columns = {{kEntryReceiveNumberColumn, 40, -1},
+                      {kEntryReceiveEnableColumn, 50, kEntryReceiveEnableHint},
+                      {kEntryReceiveCobIdColumn, 90, kEntryReceiveCobIdHint},
+                      {kEntryReceiveTypeColumn, 90, kEntryReceiveTypeHint},
+                      {kEntryReceiveDimensionColumn, 70, kEntryReceiveDimensionHint},
+                      {kEntryReceiveTimeOutColumn, 75, kEntryReceiveTimeOutHint}};
     for (int k = 0; k < kCanFrameBytes; ++k)
-        spec.columns.push_back({kEntryReceiveByte1Column + k, 48, kEntryReceiveByte1Hint + k});
-    spec.columns.push_back({kEntryReceiveMnemonicColumn, 185, kEntryReceiveMnemonicHint});
-    spec.file = &ProjectPaths::canReceive;
-    return withRuleFunctions<CanReceiveRule>(std::move(spec));
+        config.columns.push_back({kEntryReceiveByte1Column + k, 48, kEntryReceiveByte1Hint + k});
+    config.columns.push_back({kEntryReceiveMnemonicColumn, 185, kEntryReceiveMnemonicHint});
+    config.file = &ProjectPaths::canReceive;
+    return withRuleFunctions<CanReceiveRule>(std::move(config));
 }
 
 } // namespace
 
-TFReceiveCAN::TFReceiveCAN(AppContext& ctx, QWidget* parent) : CanRulesDialog(ctx, parent, receiveSpec()) {
+TFReceiveCAN::TFReceiveCAN(AppContext& ctx, QWidget* parent)
+    : CanRulesDialog(ctx, parent, receiveEditorConfig()) {
     Set_Lang();
 }
 
