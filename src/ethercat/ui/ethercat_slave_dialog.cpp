@@ -217,13 +217,13 @@ void TFEtherCATSlave::Btn_PasteRowClick() {
     tables_->record();
 }
 
-void TFEtherCATSlave::Btn_MoveClick(bool MoveRowUp) {
+void TFEtherCATSlave::Btn_MoveClick(bool up) {
     RuleTableView& grid = activeGrid();
     const Direction d = activeDirection();
     const QModelIndex current = grid.currentIndex();
     std::optional<int> target;
     model(d).editTable(
-        [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), MoveRowUp, groups_.of(d)); });
+        [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), up, groups_.of(d)); });
     if (target)
         grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
     tables_->record();
