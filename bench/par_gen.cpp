@@ -23,7 +23,7 @@ void BM_LoadAndCheckParGen(benchmark::State& state) {
     if (!zz::saveParGen(values, file).ok) std::abort();
     for (auto _ : state) {
         const zz::LoadedParGen loaded = zz::loadParGen(file);
-        benchmark::DoNotOptimize(zz::Controllo_Dati(loaded.values));
+        benchmark::DoNotOptimize(zz::Controllo_dati(loaded.values));
     }
 }
 BENCHMARK(BM_LoadAndCheckParGen);

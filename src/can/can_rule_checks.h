@@ -15,8 +15,8 @@ namespace zz {
 
 template <class Rule> std::optional<CheckFailure> checkCanRules(const std::vector<Rule>& rules);
 
-// A rule file as its editor would find it on OK: damaged (entry 91 + file), failing a check, or holding
-// rows beyond the editor's table (entry 92 + file). A missing file is an empty, valid list.
+// A rule file as its editor would find it on OK: damaged (damagedFileMessage), failing a check, or
+// holding rows beyond the editor's table (rowsBeyondTableMessage). A missing file is an empty, valid list.
 template <class Rule> std::optional<CheckFailure> checkCanRuleFile(const std::filesystem::path& path);
 
 } // namespace zz

@@ -7,6 +7,8 @@
 // The two directions share everything but what each rule struct declares: its fields, the file's root
 // element and attribute defaults, the byte-position limit, the timing check and the catalog entries. The
 // generic code (files, checks, table) reads those declarations, so each rule is written once.
+#include "catalog/entries.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -73,8 +75,16 @@ struct CanReceiveRule {
         {"Dim", ""},
         {"TimeOut", "0"},
     });
-    static constexpr CanCheckEntries kEntries = {2444, 2445, 2446, 2447, 2448,
-                                                 {2449, 2451, 2452, 2453, 2454, 2455, 2456, 2457}, 2450};
+    static constexpr CanCheckEntries kEntries = {
+        kEntryReceiveErrorRow,
+        kEntryReceiveStandardCobIdOutOfRange,
+        kEntryReceiveExtendedCobIdOutOfRange,
+        kEntryReceiveDimensionOutOfRange,
+        kEntryReceiveTimeOutOutOfRange,
+        {kEntryReceiveByte1OutOfRange, kEntryReceiveByte2OutOfRange, kEntryReceiveByte3OutOfRange,
+         kEntryReceiveByte4OutOfRange, kEntryReceiveByte5OutOfRange, kEntryReceiveByte6OutOfRange,
+         kEntryReceiveByte7OutOfRange, kEntryReceiveByte8OutOfRange},
+        kEntryReceiveOrNone};
 
     // The field texts as typed, by Field. A new rule is enabled and otherwise empty.
     std::array<std::string, FieldCount> text{"Y"};
@@ -100,8 +110,15 @@ struct CanSendRule {
         {"OnTimer", "N", CanCell::CheckBox}, // before Time: a missing Time looks at it
         {"Time", "0", CanCell::Text, OnTimer},
     });
-    static constexpr CanCheckEntries kEntries = {2547, 2548, 2549, 2550, 2551,
-                                                 {2552, 2554, 2555, 2556, 2557, 2558, 2559, 2560}, 2553};
+    static constexpr CanCheckEntries kEntries = {
+        kEntrySendErrorRow,
+        kEntrySendStandardCobIdOutOfRange,
+        kEntrySendExtendedCobIdOutOfRange,
+        kEntrySendDimensionOutOfRange,
+        kEntrySendTimeOutOfRange,
+        {kEntrySendByte1OutOfRange, kEntrySendByte2OutOfRange, kEntrySendByte3OutOfRange, kEntrySendByte4OutOfRange,
+         kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange, kEntrySendByte7OutOfRange, kEntrySendByte8OutOfRange},
+        kEntrySendOrNone};
 
     std::array<std::string, FieldCount> text{"Y"};
 };

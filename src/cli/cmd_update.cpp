@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "cli/cli.h"
 
 #include "catalog/catalog.h"
@@ -101,7 +102,7 @@ int runUpdate(const Args& argsIn, const Env& env) {
     const ProgramRun run = Start_Program(updater, {});
     switch (run.outcome) {
     case ProgramRun::Outcome::NotStarted:
-        env.err << english.text(kUpdaterNotStartedEntry) << run.error << "\n";
+        env.err << english.text(kEntryUpdaterNotStarted) << run.error << "\n";
         return kUpdaterNotStarted;
     case ProgramRun::Outcome::StillRunning:
         env.err << "updater: still running after " << kUpdaterWaitLimitMs / 1000 << " s; no longer waiting\n";

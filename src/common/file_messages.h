@@ -1,15 +1,12 @@
 #pragma once
 // The messages every editor and writer shows about its own file: one composition for each.
+#include "catalog/entries.h"
 #include "common/load_status.h"
 #include "common/message.h"
 
 #include <filesystem>
 
 namespace zz {
-
-inline constexpr int kEntryFileNotWritten = 90;
-inline constexpr int kEntryFileDamaged = 91;
-inline constexpr int kEntryRowsBeyondTable = 92;
 
 // "Error! The file cannot be written: " + file, then the system's reason on a line of its own.
 inline Message fileNotWrittenMessage(const std::filesystem::path& file, const SaveResult& failure) {

@@ -1,10 +1,10 @@
 #include "datamap/data_map.h"
 
 #include "can/can_device_rule.h"
+#include "catalog/entries.h"
 #include "common/file_messages.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
-#include "datamap/datamap_messages.h"
 #include "datamap/map_building.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/group_file.h"

@@ -1,5 +1,5 @@
+#include "catalog/entries.h"
 #include "datamap/data_map.h"
-#include "datamap/datamap_messages.h"
 #include "datamap/map_building.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // inline) written as well-formed XML, so that any browser shows it and prints it on A4 and any XML
 // reader can take it apart.
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "common/xml_text.h"
 #include "datamap/data_map.h"
-#include "datamap/datamap_messages.h"
 
 #include <algorithm>
 #include <cstdio>

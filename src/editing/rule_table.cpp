@@ -1,5 +1,6 @@
 #include "editing/rule_table.h"
 
+#include "catalog/entries.h"
 #include "common/text.h"
 
 #include <algorithm>

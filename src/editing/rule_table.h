@@ -15,6 +15,7 @@
 //
 // Nothing here shows a box: Paste Row first returns what must be shown or asked (planPaste), and the
 // caller writes only when allowed (pasteRow). Out-of-range rows and columns are ignored, never trusted.
+#include "catalog/entries.h"
 #include "common/message.h"
 #include "editing/row_clipboard.h"
 
@@ -39,16 +40,6 @@ struct CellPos {
     int column = 0;
     bool operator==(const CellPos&) const = default;
 };
-
-// Catalog entries of the row operations.
-inline constexpr int kEntryRowInUse = 1100;     // "Row Already used. Do you want to overwrite the values?"
-inline constexpr int kEntryBadCopy = 1101;      // "Error in the Copy values!!! Copy a valid row before Paste it"
-inline constexpr int kEntryNothingCopied = 1102; // "Error!!! Copy a valid row before Paste it"
-
-// Catalog entries of the question OK asks when the list is cut short (see ListCut).
-inline constexpr int kEntryCutRow = 3100;      // "Row "
-inline constexpr int kEntryCutRowsBelow = 3101; // " is empty and ends the list. Used rows below it, which will not be saved: "
-inline constexpr int kEntryCutSaveAnyway = 3102; // ". Save anyway?"
 
 // A list cut short: every editor's list ends at its first row whose key cell (CobID, Group Name, Type)
 // is blank, so used rows after that row are neither saved nor compiled.
@@ -109,8 +100,9 @@ public:
     void insertRow(int r, bool tick);
     // Replaces the clipboard with row r and sets this table's copied flag.
     void copyRow(int r, RowClipboard& clipboard);
-    // What pasting into row r needs: entry 1102 when this table copied nothing, 1101 when the clipboard
-    // does not hold one text per data column, the question 1100 when row r is in use.
+    // What pasting into row r needs: the error kEntryNothingCopied when this table copied nothing,
+    // kEntryBadCopy when the clipboard does not hold one text per data column, the question
+    // kEntryRowInUse when row r is in use.
     PastePlan planPaste(int r, const RowClipboard& clipboard) const;
     // Writes the clipboard into row r (read-only flags stay). Does nothing when planPaste reports an error.
     void pasteRow(int r, const RowClipboard& clipboard);

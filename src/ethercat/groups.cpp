@@ -1,13 +1,12 @@
 #include "ethercat/groups.h"
 
+#include "catalog/entries.h"
 #include "common/int_text.h"
-#include "ethercat/group_grid.h"
 #include "common/text.h"
+#include "ethercat/group_grid.h"
 
 namespace zz {
 namespace {
-
-constexpr int kErrorRow = 5325;
 
 struct DirectionEntries {
     int rowOutOfRange;
@@ -15,7 +14,10 @@ struct DirectionEntries {
 };
 
 constexpr DirectionEntries entriesOf(Direction d) {
-    return d == Direction::SlaveToMaster ? DirectionEntries{5326, 5327} : DirectionEntries{5328, 5329};
+    return d == Direction::SlaveToMaster ? DirectionEntries{kEntrySlaveToMasterGroupVariablesOutOfRange,
+                                                            kEntrySlaveToMasterGroupTotalTooLarge}
+                                         : DirectionEntries{kEntryMasterToSlaveGroupVariablesOutOfRange,
+                                                            kEntryMasterToSlaveGroupTotalTooLarge};
 }
 
 } // namespace
@@ -37,7 +39,7 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
         for (int i = 0, listed = groupListLength(table); i < listed; ++i) {
             const std::int32_t n = toInt32(table[i].numVariables, -1);
             if (n < 1 || n > kMaxGroupVariables)
-                return CheckFailure(Message::row(kErrorRow, i + 1, entries.rowOutOfRange),
+                return CheckFailure(Message::row(kEntryGroupErrorRow, i + 1, entries.rowOutOfRange),
                                     FailurePlace{list, i + 1, GroupColumns::numVariables});
             sum += n;
         }

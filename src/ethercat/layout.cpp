@@ -88,16 +88,15 @@ void relabelAndLayout(VariableTable& table, const std::vector<TGroup>& groups) {
     Calc_Position_Bit(table);
 }
 
-std::optional<int> moveTarget(int Num_Row, int slots, bool MoveRowUp) {
-    if (MoveRowUp) return Num_Row > 1 && Num_Row <= slots ? std::optional(Num_Row - 1) : std::nullopt;
-    return Num_Row >= 1 && Num_Row < slots - 1 ? std::optional(Num_Row + 1) : std::nullopt;
+std::optional<int> moveTarget(int row, int slots, bool up) {
+    if (up) return row > 1 && row <= slots ? std::optional(row - 1) : std::nullopt;
+    return row >= 1 && row < slots - 1 ? std::optional(row + 1) : std::nullopt;
 }
 
-std::optional<int> MoveRow_ASG(int Num_Row, VariableTable& table, bool MoveRowUp,
-                               const std::vector<TGroup>& groups) {
-    const auto target = moveTarget(Num_Row, static_cast<int>(table.size()), MoveRowUp);
+std::optional<int> MoveRow_ASG(int row, VariableTable& table, bool up, const std::vector<TGroup>& groups) {
+    const auto target = moveTarget(row, static_cast<int>(table.size()), up);
     if (!target) return std::nullopt;
-    std::swap(table[Num_Row - 1], table[*target - 1]);
+    std::swap(table[row - 1], table[*target - 1]);
     relabelAndLayout(table, groups);
     return target;
 }

@@ -30,14 +30,13 @@ void Show_Group(VariableTable& table, const std::vector<TGroup>& groups);
 // What the editor does after any change that can move rows or groups: labelling, then layout.
 void relabelAndLayout(VariableTable& table, const std::vector<TGroup>& groups);
 
-// The row a move of row `Num_Row` (1-based) swaps with, or nullopt when it does not move: up from
+// The row that moving `row` (1-based) up or down swaps with, or nullopt when it does not move: up from
 // row 1, down from the last two rows.
-std::optional<int> moveTarget(int Num_Row, int slots, bool MoveRowUp);
+std::optional<int> moveTarget(int row, int slots, bool up);
 
-// Swaps row Num_Row with its neighbour (everything but the row number, the Length lock included, so
+// Swaps `row` with its neighbour (everything but the row number, the Length lock included, so
 // the lock keeps following the row's Type), then relabels and lays out the table. Returns the row the
 // selection moves to, or nullopt when nothing moved.
-std::optional<int> MoveRow_ASG(int Num_Row, VariableTable& table, bool MoveRowUp,
-                               const std::vector<TGroup>& groups);
+std::optional<int> MoveRow_ASG(int row, VariableTable& table, bool up, const std::vector<TGroup>& groups);
 
 } // namespace zz

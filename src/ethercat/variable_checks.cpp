@@ -1,13 +1,13 @@
 #include "ethercat/variable_checks.h"
 
+#include "catalog/entries.h"
 #include "common/int_text.h"
-#include "ethercat/variable_grid.h"
 #include "common/text.h"
+#include "ethercat/variable_grid.h"
 
 namespace zz {
 namespace {
 
-constexpr int kErrorRow = 1051;
 constexpr int kMaxLength = 255;
 
 // The length of a text in the device's characters: one per UTF-16 code unit, as the device stores
@@ -45,15 +45,17 @@ RowFailure slaveToMasterFailure(const VariableRow& row) {
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
     if (row.type == "Array") {
-        if (!lengthInRange) return {1052, c.length};
+        if (!lengthInRange) return {kEntrySlaveToMasterArrayLengthOutOfRange, c.length};
         const std::size_t characters = deviceCharacters(row.initValue);
         if (characters == 0) return {};
-        if (characters % 2 != 0) return {1053, c.initValue};
-        if (characters / 2 > static_cast<std::size_t>(length)) return {1054, c.initValue};
-        if (!CheckArraySting(row.initValue)) return {1055, c.initValue};
+        if (characters % 2 != 0) return {kEntrySlaveToMasterInitValueOddDigits, c.initValue};
+        if (characters / 2 > static_cast<std::size_t>(length))
+            return {kEntrySlaveToMasterInitValueLongerThanArray, c.initValue};
+        if (!CheckArraySting(row.initValue)) return {kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue};
     } else if (row.type == "String") {
-        if (!lengthInRange) return {1056, c.length};
-        if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length)) return {1057, c.initValue};
+        if (!lengthInRange) return {kEntrySlaveToMasterStringLengthOutOfRange, c.length};
+        if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length))
+            return {kEntrySlaveToMasterInitValueLongerThanString, c.initValue};
     }
     return {};
 }
@@ -61,7 +63,7 @@ RowFailure slaveToMasterFailure(const VariableRow& row) {
 RowFailure masterToSlaveFailure(const VariableRow& row) {
     const std::int32_t length = toInt32(row.length, -1);
     if ((row.type == "Array" || row.type == "String") && (length < 1 || length > kMaxLength))
-        return {1058, variableColumns(Direction::MasterToSlave).length};
+        return {kEntryMasterToSlaveLengthOutOfRange, variableColumns(Direction::MasterToSlave).length};
     return {};
 }
 
@@ -81,7 +83,7 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables) {
             const RowFailure failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
                                                                      : masterToSlaveFailure(table[i]);
             if (failure.entry != 0)
-                return CheckFailure(Message::row(kErrorRow, i + 1, failure.entry),
+                return CheckFailure(Message::row(kEntryVariableErrorRow, i + 1, failure.entry),
                                     FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure.column});
         }
     }

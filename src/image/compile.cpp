@@ -1,5 +1,6 @@
 #include "image/compile.h"
 
+#include "catalog/entries.h"
 #include "common/xml_access.h"
 #include "image/bank2_layout.h"
 #include "image/can_table.h"

@@ -1,5 +1,6 @@
 #include "image/ethercat_area.h"
 
+#include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_file.h"

@@ -1,5 +1,6 @@
 #include "parameters/par_gen_check.h"
 
+#include "catalog/entries.h"
 #include "common/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
@@ -30,22 +31,31 @@ std::optional<CheckFailure> checkOctets(const OctetTexts& octets, int firstEntry
 
 } // namespace
 
-std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
+std::optional<CheckFailure> Controllo_dati(const ParGen& v) {
     if (v.Eth_Conn_Enable_DNS) {
-        if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, 1563, ParGenField::PrimaryDns)) return f;
-        if (auto f = checkOctets(v.Eth_Conn_Secondary_DNS, 1567, ParGenField::SecondaryDns)) return f;
+        if (auto f = checkOctets(v.Eth_Conn_Primary_DNS, kEntryPrimaryDnsFirstOctetOutOfRange,
+                                 ParGenField::PrimaryDns))
+            return f;
+        if (auto f = checkOctets(v.Eth_Conn_Secondary_DNS, kEntrySecondaryDnsFirstOctetOutOfRange,
+                                 ParGenField::SecondaryDns))
+            return f;
     }
     // The revision number is a full unsigned 32-bit value, so it is read in 64 bits.
     const std::int64_t revision = toInt64(v.EtherCAT_Slave_Revision_Number, kNotANumber);
-    if (revision < 0 || revision > 0xFFFFFFFFLL) return failureAt(412, ParGenField::RevisionNumber);
-    if (trimView(v.EtherCAT_Slave_Name).empty()) return failureAt(411, ParGenField::SlaveName);
+    if (revision < 0 || revision > 0xFFFFFFFFLL)
+        return failureAt(kEntryRevisionNumberOutOfRange, ParGenField::RevisionNumber);
+    if (trimView(v.EtherCAT_Slave_Name).empty())
+        return failureAt(kEntrySlaveNameEmpty, ParGenField::SlaveName);
     const std::int32_t node = toInt32(v.EtherCAT_Slave_Node_Address, kNotANumber);
-    if (node < 1 || node > 192) return failureAt(989, ParGenField::NodeAddress);
+    if (node < 1 || node > 192) return failureAt(kEntryNodeAddressOutOfRange, ParGenField::NodeAddress);
     // Address and mask are checked whatever DHCP says: their disabled fields are saved all the same.
-    if (auto f = checkOctets(v.Ethernet_IP, 720, ParGenField::IpAddress)) return f;
-    if (auto f = checkOctets(v.Ethernet_SM, 724, ParGenField::SubnetMask)) return f;
+    if (auto f = checkOctets(v.Ethernet_IP, kEntryIpAddressFirstOctetOutOfRange, ParGenField::IpAddress))
+        return f;
+    if (auto f = checkOctets(v.Ethernet_SM, kEntrySubnetMaskFirstOctetOutOfRange, ParGenField::SubnetMask))
+        return f;
     if (v.Ethernet_EN_GAT) {
-        if (auto f = checkOctets(v.Ethernet_GAT, 728, ParGenField::Gateway)) return f;
+        if (auto f = checkOctets(v.Ethernet_GAT, kEntryGatewayFirstOctetOutOfRange, ParGenField::Gateway))
+            return f;
     }
     return std::nullopt;
 }
@@ -53,7 +63,7 @@ std::optional<CheckFailure> Controllo_Dati(const ParGen& v) {
 std::optional<Message> checkParGenFile(const std::filesystem::path& path) {
     const LoadedParGen loaded = loadParGen(path);
     if (loaded.status == LoadStatus::Damaged) return damagedFileMessage(path);
-    return Controllo_Dati(loaded.values);
+    return Controllo_dati(loaded.values);
 }
 
 } // namespace zz

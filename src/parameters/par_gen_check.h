@@ -13,7 +13,7 @@ namespace zz {
 enum class ParGenField { PrimaryDns, SecondaryDns, RevisionNumber, SlaveName, NodeAddress, IpAddress, SubnetMask, Gateway };
 
 // The first failing check in the editor's order, or nullopt when every value may be saved.
-std::optional<CheckFailure> Controllo_Dati(const ParGen& values);
+std::optional<CheckFailure> Controllo_dati(const ParGen& values);
 
 // What the editor would report for the file as it is on disk: the damaged-file warning for a file that
 // is not well-formed, else the first failing check. A missing file is checked with its defaults.

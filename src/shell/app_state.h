@@ -29,10 +29,11 @@ struct AppState {
 
     std::string lastIpAddress = kDefaultIpAddress;
     std::string language = kDefaultLanguage;
-    bool enable_internet = false;
-    bool enable_update = false;
-    bool enable_jump_field_tables = false;
-    bool Double_Click_Auto_Size = false;
+    // The options; the settings file keeps them under its own element names (shell/settings.cpp).
+    bool enableInternet = false;
+    bool enableUpdate = false;
+    bool enableJumpFieldTables = false;
+    bool doubleClickAutoSize = false;
 
     // Choices of the last device update of this run; never stored in the settings file.
     int updateOptionIndex = 0;
@@ -41,7 +42,7 @@ struct AppState {
     ProjectPaths paths;
 
     bool projectOpen() const { return !activeProjectFolder.empty(); }
-    bool updateCheckEnabled() const { return enable_internet && enable_update; }
+    bool updateCheckEnabled() const { return enableInternet && enableUpdate; }
     std::filesystem::path settingsFile() const { return workspaceFolder / "Zadezorere.xml"; }
     // Where language files are looked for, the user's own folder first.
     std::vector<std::filesystem::path> languageFolders() const;

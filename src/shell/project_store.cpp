@@ -1,5 +1,6 @@
 #include "shell/project_store.h"
 
+#include "catalog/entries.h"
 #include "common/text.h"
 
 #include <algorithm>

@@ -7,13 +7,6 @@
 
 namespace zz {
 
-// Catalog entries of the new-configuration errors.
-inline constexpr int kEntryNameNotValid = 105;
-inline constexpr int kEntryNameExists = 106;
-inline constexpr int kEntryNameEmpty = 107;
-// "Error! The configuration does not exist any more: " followed by the project's name.
-inline constexpr int kEntryConfigurationGone = 81;
-
 // True when `name` can only make a folder directly inside PROJECTS: no separator, not "." or "..",
 // no control character.
 bool isSafeProjectName(const std::string& name);

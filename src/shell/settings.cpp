@@ -18,10 +18,10 @@ LoadStatus readFrom(AppState& state, const XmlFile& xml) {
     state.activeProjectName = childText(root.child("lastproj"), "projectname", "");
     state.lastIpAddress = childText(root.child("lastipadd"), "ipaddress", kDefaultIpAddress);
     state.language = childText(root.child("lastlang"), "language", kDefaultLanguage);
-    state.enable_internet = flag(root, "enable_internet");
-    state.enable_update = flag(root, "enable_update");
-    state.enable_jump_field_tables = flag(root, "enable_jump_field_tables");
-    state.Double_Click_Auto_Size = flag(root, "Double_Click_Auto_Size");
+    state.enableInternet = flag(root, "enable_internet");
+    state.enableUpdate = flag(root, "enable_update");
+    state.enableJumpFieldTables = flag(root, "enable_jump_field_tables");
+    state.doubleClickAutoSize = flag(root, "Double_Click_Auto_Size");
     return xml.status;
 }
 
@@ -43,10 +43,10 @@ std::string settingsText(const AppState& state) {
     addTextElement(root.append_child("lastlang"), "language", state.language);
     pugi::xml_node flags = root.append_child("lastinternet");
     auto bit = [](bool on) { return on ? "1" : "0"; };
-    addTextElement(flags, "enable_internet", bit(state.enable_internet));
-    addTextElement(flags, "enable_update", bit(state.enable_update));
-    addTextElement(flags, "enable_jump_field_tables", bit(state.enable_jump_field_tables));
-    addTextElement(flags, "Double_Click_Auto_Size", bit(state.Double_Click_Auto_Size));
+    addTextElement(flags, "enable_internet", bit(state.enableInternet));
+    addTextElement(flags, "enable_update", bit(state.enableUpdate));
+    addTextElement(flags, "enable_jump_field_tables", bit(state.enableJumpFieldTables));
+    addTextElement(flags, "Double_Click_Auto_Size", bit(state.doubleClickAutoSize));
     return xmlToString(doc);
 }
 

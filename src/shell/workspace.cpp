@@ -1,5 +1,7 @@
 #include "shell/workspace.h"
 
+#include "catalog/entries.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>

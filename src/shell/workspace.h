@@ -9,9 +9,6 @@
 
 namespace zz {
 
-// "Error! The workspace folder cannot be created: " + folder, then the system's reason.
-inline constexpr int kEntryWorkspaceNotCreated = 3200;
-
 // The installed program's read-only data, relative to its folder: <prefix>/bin beside
 // <prefix>/share/zadezorere. A program folder with this data beside it is a system installation.
 inline constexpr const char* kInstalledDataFolder = "../share/zadezorere";

@@ -1,5 +1,7 @@
 #include "update/reachability.h"
 
+#include "catalog/entries.h"
+
 namespace zz {
 
 bool ReachabilityTest::Send_Ping(std::string_view host) {
@@ -25,9 +27,9 @@ bool ReachabilityTest::Send_Ping(std::string_view host) {
 
 ReachabilityFailure ReachabilityTest::failureReport() const {
     if (failure_.failure == EchoResult::Failure::NoSocket)
-        return {Message::entry(kEchoRefusedEntry).then(failure_.detail), false};
-    if (ping_res_ == kPingNoData) return {Message::entry(kDeviceNotFoundEntry), true};
-    return {Message::entry(kCheckAddressEntry), false};
+        return {Message::entry(kEntryEchoRefused).then(failure_.detail), false};
+    if (ping_res_ == kPingNoData) return {Message::entry(kEntryDeviceNotFound), true};
+    return {Message::entry(kEntryCheckIpAddress), false};
 }
 
 } // namespace zz

@@ -21,10 +21,6 @@ inline constexpr int kAnsweredRequestsNeeded = 2;
 // What a failed test tells the user: replies without data came back (a warning), or no reply was
 // recorded at all (an error). A system that refuses every ICMP socket gets its own error, followed by the
 // system's words, since no address the user could type would help.
-inline constexpr int kDeviceNotFoundEntry = 1236;
-inline constexpr int kCheckAddressEntry = 1237;
-inline constexpr int kEchoRefusedEntry = 1250;
-
 struct ReachabilityFailure {
     Message message;
     bool warning = false; // a warning box rather than an error box

@@ -14,11 +14,6 @@ inline constexpr int kUpdaterPollMs = 10;
 // The wait ends once this much has passed; the updater then keeps running on its own.
 inline constexpr std::int64_t kUpdaterWaitLimitMs = 150000;
 
-// "Error! The updater cannot be started: " followed by ProgramRun::error.
-inline constexpr int kUpdaterNotStartedEntry = 1238;
-// "The updater is running. Elapsed seconds: " followed by the seconds.
-inline constexpr int kUpdaterRunningEntry = 1239;
-
 struct ProgramWait {
     std::int64_t limitMs = kUpdaterWaitLimitMs;
     MillisecondClock nowMs = steadyMilliseconds;

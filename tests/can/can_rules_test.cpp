@@ -2,6 +2,7 @@
 #include "can/can_rule_file.h"
 #include "can/can_rule_table.h"
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -127,13 +128,14 @@ TEST_F(CanRuleFileOnDisk, FileCheckReportsWhatTheEditorWouldOnOk) {
     const auto path = dir.path() / Rx::kFileName;
     EXPECT_EQ(checkCanRuleFile<Rx>(path), std::nullopt) << "a missing file is an empty list";
     std::ofstream(path) << "<Receive_Frames><row";
-    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(91).then(path.string()));
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(kEntryFileDamaged).then(path.string()));
     std::string big = "<Receive_Frames>";
     for (int i = 0; i < 513; ++i) big += "<row COBID=\"1\" Dim=\"1\" CAN_Type=\"2.0A (11 bits)\"/>";
     std::ofstream(path, std::ios::trunc) << big << "</Receive_Frames>";
-    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(92).then(path.string()));
+    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::entry(kEntryRowsBeyondTable).then(path.string()));
     std::ofstream(path, std::ios::trunc) << "<Receive_Frames><row COBID=\"3000\" CAN_Type=\"2.0A (11 bits)\"/></Receive_Frames>";
-    EXPECT_EQ(checkCanRuleFile<Rx>(path), Message::row(2444, 1, 2445));
+    EXPECT_EQ(checkCanRuleFile<Rx>(path),
+              Message::row(kEntryReceiveErrorRow, 1, kEntryReceiveStandardCobIdOutOfRange));
 }
 
 struct RxCase {
@@ -187,7 +189,9 @@ TEST(CanRuleChecks, ReceiveRulesComposeTheirMessages) {
 
 TEST(CanRuleChecks, ReceiveMessageIsTheEntriesJoined) {
     const auto failure = checkCanRules(std::vector<Rx>{withRx(goodRx(), {{Rx::Dim, "8"}, {Rx::Byte1 + 7, "2000"}})});
-    EXPECT_EQ(failure, Message::row(2444, 1, 2457).then("1999").then(2450));
+    EXPECT_EQ(failure, Message::row(kEntryReceiveErrorRow, 1, kEntryReceiveByte8OutOfRange)
+                           .then("1999")
+                           .then(kEntryReceiveOrNone));
 }
 
 TEST(CanRuleChecks, SendRulesCheckTimeOnlyOnTimerAndAllowTheirOwnLimit) {
@@ -212,7 +216,9 @@ TEST(CanRuleChecks, SendRulesCheckTimeOnlyOnTimerAndAllowTheirOwnLimit) {
         {with({{Tx::Enable, "n"}, {Tx::Dim, ""}}), "OK"},
     };
     for (const auto& [rules, expected] : cases) EXPECT_EQ(composed(checkCanRules(rules)), expected);
-    EXPECT_EQ(checkCanRules(with({{Tx::Byte1, "2500"}})), Message::row(2547, 1, 2552).then("2499").then(2553));
+    EXPECT_EQ(
+        checkCanRules(with({{Tx::Byte1, "2500"}})),
+        Message::row(kEntrySendErrorRow, 1, kEntrySendByte1OutOfRange).then("2499").then(kEntrySendOrNone));
 }
 
 TEST(CanRuleTable, TableHoldsFieldsInColumnOrderWithYNCheckBoxes) {

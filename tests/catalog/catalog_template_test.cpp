@@ -1,4 +1,5 @@
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "support/temp_folder.h"
 
@@ -86,7 +87,7 @@ TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
     EXPECT_EQ(r.status, 0);
     Catalog fromCli = scrambled();
     applyLanguageText(fromCli, r.out);
-    EXPECT_EQ(fromCli.text(20), "Set Communication");
+    EXPECT_EQ(fromCli.text(kEntrySetCommunicationButton), "Set Communication");
 }
 
 TEST(CatalogCommand, HelpAndUsageErrors) {

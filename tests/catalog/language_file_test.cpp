@@ -1,4 +1,6 @@
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
+#include "support/language_line.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -104,30 +106,31 @@ TEST(LoadCatalog, FallsBackToEnglishWhenTheLanguageFileIsMissing) {
     loadCatalog(catalog, language, dir.path());
     EXPECT_EQ(language, "English");
     EXPECT_EQ(catalog.size(), Catalog::kSize);
-    EXPECT_EQ(catalog.text(18), "Error! Project not Valid");
-    EXPECT_EQ(catalog.text(9), "None Configuration Opened ");
+    EXPECT_EQ(catalog.text(kEntryProjectNotValid), "Error! Project not Valid");
+    EXPECT_EQ(catalog.text(kEntryNoConfigurationOpened), "None Configuration Opened ");
     EXPECT_EQ(catalog.text(85), " ") << "unused positions hold one blank";
 
-    dir.write("English.lng", "STR18 = Project missing\n");
+    dir.write("English.lng", test::languageLine(kEntryProjectNotValid, "Project missing"));
     language = "Italiano";
     loadCatalog(catalog, language, dir.path());
     EXPECT_EQ(language, "English");
-    EXPECT_EQ(catalog.text(18), "Project missing") << "English.lng applies when the chosen file is missing";
+    EXPECT_EQ(catalog.text(kEntryProjectNotValid), "Project missing")
+        << "English.lng applies when the chosen file is missing";
 }
 
 TEST(LoadCatalog, EverySwitchStartsFromTheEnglishTable) {
     test::TempFolder dir;
-    dir.write("Italiano.lng", "STR20 = Imposta Comunicazione\n");
-    dir.write("Deutsch.lng", "STR15 = Neue Konfiguration\n");
+    dir.write("Italiano.lng", test::languageLine(kEntrySetCommunicationButton, "Imposta Comunicazione"));
+    dir.write("Deutsch.lng", test::languageLine(kEntryNewConfigurationButton, "Neue Konfiguration"));
     Catalog catalog;
     std::string language = "Italiano";
     loadCatalog(catalog, language, dir.path());
     EXPECT_EQ(language, "Italiano");
-    EXPECT_EQ(catalog.text(20), "Imposta Comunicazione");
+    EXPECT_EQ(catalog.text(kEntrySetCommunicationButton), "Imposta Comunicazione");
     language = "Deutsch";
     loadCatalog(catalog, language, dir.path());
-    EXPECT_EQ(catalog.text(20), "Set Communication");
-    EXPECT_EQ(catalog.text(15), "Neue Konfiguration");
+    EXPECT_EQ(catalog.text(kEntrySetCommunicationButton), "Set Communication");
+    EXPECT_EQ(catalog.text(kEntryNewConfigurationButton), "Neue Konfiguration");
 }
 
 TEST(LoadCatalog, AFolderNamedLikeALanguageFileCountsAsMissing) {
@@ -137,7 +140,7 @@ TEST(LoadCatalog, AFolderNamedLikeALanguageFileCountsAsMissing) {
     std::string language = "Odd";
     loadCatalog(catalog, language, dir.path());
     EXPECT_EQ(language, "English");
-    EXPECT_EQ(catalog.text(20), "Set Communication");
+    EXPECT_EQ(catalog.text(kEntrySetCommunicationButton), "Set Communication");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Languages offered from the user's LANGUAGE folder and from the folder shipped with an installed
 // program: the user's file wins on the same name.
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "catalog/language_list.h"
+#include "support/language_line.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +16,10 @@ namespace fs = std::filesystem;
 TEST(LanguageFolders, OfferEachNameOnceAndTakeTheFirstFolderThatHoldsIt) {
     test::TempFolder user;
     test::TempFolder shipped;
-    user.write("Italiano.lng", "STR0 = mio\n");
-    user.write("polski.lng", "STR0 = moj\n");
-    shipped.write("Italiano.lng", "STR0 = spedito\n");
-    shipped.write("Deutsch.lng", "STR0 = Anfang\n");
+    user.write("Italiano.lng", test::languageLine(kEntryBeginLabel, "mio"));
+    user.write("polski.lng", test::languageLine(kEntryBeginLabel, "moj"));
+    shipped.write("Italiano.lng", test::languageLine(kEntryBeginLabel, "spedito"));
+    shipped.write("Deutsch.lng", test::languageLine(kEntryBeginLabel, "Anfang"));
     const std::vector<fs::path> folders{user.path(), shipped.path(), user.file("missing")};
 
     EXPECT_EQ(languageFileNames(folders),
@@ -32,7 +34,7 @@ TEST(LanguageFolders, OfferEachNameOnceAndTakeTheFirstFolderThatHoldsIt) {
         std::string name = language;
         loadCatalog(catalog, name, folders);
         EXPECT_EQ(name, language);
-        EXPECT_EQ(catalog.text(0), begin) << language;
+        EXPECT_EQ(catalog.text(kEntryBeginLabel), begin) << language;
     }
     std::string gone = "Svenska";
     loadCatalog(catalog, gone, folders);

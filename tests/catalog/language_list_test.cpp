@@ -1,4 +1,6 @@
+#include "catalog/entries.h"
 #include "catalog/language_list.h"
+#include "support/language_line.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 // A LANGUAGE folder of its own for each test, removed afterwards.
 class LanguageFolder : public ::testing::Test {
 protected:
-    void file(const std::string& name) { folder.write(name, "STR0 = x\n"); }
+    void file(const std::string& name) { folder.write(name, test::languageLine(kEntryBeginLabel, "x")); }
 
     test::TempFolder folder;
 };

@@ -1,7 +1,7 @@
 // The map command as the built tool runs it, and the HTML report both it and the configurator write.
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "datamap/data_map.h"
-#include "datamap/datamap_messages.h"
 #include "map_project.h"
 #include "support/run_cli.h"
 

@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "editing/rule_table.h"
 #include "editing/table_history.h"
 

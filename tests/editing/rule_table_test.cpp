@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "editing/rule_table.h"
 
 #include <gtest/gtest.h>
@@ -150,21 +151,22 @@ struct PasteCase {
     int clipboardTexts;         // -1: as copied
     const char* targetText;     // column 2 of the target row
     bool targetTicked;
-    int expectedError;          // 0: none
+    int expectedError; // -1: none
     bool expectedQuestion;
 };
 
 TEST(RuleTable, PastePlanFollowsTheCopiedFlagTheClipboardAndTheRowInUse) {
     const PasteCase cases[] = {
-        {"nothing copied in this table", RuleTableKind::Column, false, -1, "", false, 1102, false},
-        {"clipboard of another width", RuleTableKind::Column, true, 3, "", false, 1101, false},
-        {"empty clipboard", RuleTableKind::CheckBox, true, 0, "", false, 1101, false},
-        {"free row", RuleTableKind::Column, true, -1, "", false, 0, false},
-        {"only a ticked box is free (column)", RuleTableKind::Column, true, -1, "", true, 0, false},
-        {"only a ticked box is free (check-box)", RuleTableKind::CheckBox, true, -1, "", true, 0, false},
-        {"blanks count in a check-box table", RuleTableKind::CheckBox, true, -1, "  ", false, 0, true},
-        {"blanks do not count in a column table", RuleTableKind::Column, true, -1, "  ", false, 0, false},
-        {"a text is in use", RuleTableKind::Column, true, -1, "x", false, 0, true},
+        {"nothing copied in this table", RuleTableKind::Column, false, -1, "", false, kEntryNothingCopied,
+         false},
+        {"clipboard of another width", RuleTableKind::Column, true, 3, "", false, kEntryBadCopy, false},
+        {"empty clipboard", RuleTableKind::CheckBox, true, 0, "", false, kEntryBadCopy, false},
+        {"free row", RuleTableKind::Column, true, -1, "", false, -1, false},
+        {"only a ticked box is free (column)", RuleTableKind::Column, true, -1, "", true, -1, false},
+        {"only a ticked box is free (check-box)", RuleTableKind::CheckBox, true, -1, "", true, -1, false},
+        {"blanks count in a check-box table", RuleTableKind::CheckBox, true, -1, "  ", false, -1, true},
+        {"blanks do not count in a column table", RuleTableKind::Column, true, -1, "  ", false, -1, false},
+        {"a text is in use", RuleTableKind::Column, true, -1, "x", false, -1, true},
     };
     for (const auto& c : cases) {
         RuleTable t(c.kind, 4, 3);
@@ -178,8 +180,8 @@ TEST(RuleTable, PastePlanFollowsTheCopiedFlagTheClipboardAndTheRowInUse) {
         t.setTicked(2, 1, c.targetTicked);
         const RuleTable before = t;
         const PastePlan plan = t.planPaste(2, clip);
-        EXPECT_EQ(plan.error ? plan.error->parts().front().entry : 0, c.expectedError) << c.name;
-        EXPECT_EQ(plan.question == Message::entry(1100), c.expectedQuestion) << c.name;
+        EXPECT_EQ(plan.error ? plan.error->parts().front().entry : -1, c.expectedError) << c.name;
+        EXPECT_EQ(plan.question == Message::entry(kEntryRowInUse), c.expectedQuestion) << c.name;
         if (plan.error) {
             t.pasteRow(2, clip);
             EXPECT_EQ(t.text(2, 2), before.text(2, 2)) << c.name << ": a refused paste changes nothing";
@@ -193,7 +195,7 @@ TEST(RuleTable, CopiedFlagBelongsToEachTable) {
     RuleTable second(RuleTableKind::Column, 3, 3);
     first.setText(1, 2, "x");
     first.copyRow(1, shared);
-    EXPECT_EQ(second.planPaste(1, shared).error, Message::entry(1102));
+    EXPECT_EQ(second.planPaste(1, shared).error, Message::entry(kEntryNothingCopied));
     EXPECT_FALSE(first.planPaste(2, shared).error);
 }
 

@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/group_file.h"
@@ -28,7 +29,7 @@ struct GroupCheckCase {
 };
 
 TEST(GroupCheck, ReportsTheFirstProblemSlaveToMasterFirst) {
-    const auto rowError = [](int row, int entry) { return Message::row(5325, row, entry); };
+    const auto rowError = [](int row, int entry) { return Message::row(kEntryGroupErrorRow, row, entry); };
     const GroupCheckCase cases[] = {
         {"empty tables pass", {}, {}, std::nullopt},
         {"row 1 blank is an empty list whatever follows",
@@ -43,15 +44,33 @@ TEST(GroupCheck, ReportsTheFirstProblemSlaveToMasterFirst) {
         {"0 fails with its row",
          tableOf({{"A", "1", ""}, {"B", "2", ""}, {"C", "0", ""}}),
          {},
-         rowError(3, 5326)},
-        {"257 fails", tableOf({{"A", "257", ""}}), {}, rowError(1, 5326)},
-        {"not a number fails", tableOf({{"A", "ten", ""}}), {}, rowError(1, 5326)},
-        {"empty count fails", tableOf({{"A", "", ""}}), {}, rowError(1, 5326)},
-        {"total above 256", tableOf({{"A", "200", ""}, {"B", "200", ""}}), {}, Message::entry(5327)},
-        {"master to slave row", {}, tableOf({{"A", "5", ""}, {"B", "-1", ""}}), rowError(2, 5328)},
-        {"master to slave total", {}, tableOf({{"A", "200", ""}, {"B", "57", ""}}), Message::entry(5329)},
+         rowError(3, kEntrySlaveToMasterGroupVariablesOutOfRange)},
+        {"257 fails",
+         tableOf({{"A", "257", ""}}),
+         {},
+         rowError(1, kEntrySlaveToMasterGroupVariablesOutOfRange)},
+        {"not a number fails",
+         tableOf({{"A", "ten", ""}}),
+         {},
+         rowError(1, kEntrySlaveToMasterGroupVariablesOutOfRange)},
+        {"empty count fails",
+         tableOf({{"A", "", ""}}),
+         {},
+         rowError(1, kEntrySlaveToMasterGroupVariablesOutOfRange)},
+        {"total above 256",
+         tableOf({{"A", "200", ""}, {"B", "200", ""}}),
+         {},
+         Message::entry(kEntrySlaveToMasterGroupTotalTooLarge)},
+        {"master to slave row",
+         {},
+         tableOf({{"A", "5", ""}, {"B", "-1", ""}}),
+         rowError(2, kEntryMasterToSlaveGroupVariablesOutOfRange)},
+        {"master to slave total",
+         {},
+         tableOf({{"A", "200", ""}, {"B", "57", ""}}),
+         Message::entry(kEntryMasterToSlaveGroupTotalTooLarge)},
         {"slave to master reported before master to slave", tableOf({{"A", "200", ""}, {"B", "200", ""}}),
-         tableOf({{"A", "0", ""}}), Message::entry(5327)},
+         tableOf({{"A", "0", ""}}), Message::entry(kEntrySlaveToMasterGroupTotalTooLarge)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +133,7 @@ TEST(GroupFile, ReadsWhatItCanAndReportsDamageOrOverflow) {
     writeText(f, "<R><Slave_to_Master><row Group_Name=\"A\"");
     const GroupsLoad damaged = loadGroups(f);
     EXPECT_EQ(damaged.reading.status, LoadStatus::Damaged);
-    EXPECT_EQ(readingWarning(damaged.reading, f), Message::entry(91).then(f.string()));
+    EXPECT_EQ(readingWarning(damaged.reading, f), Message::entry(kEntryFileDamaged).then(f.string()));
 
     std::string rows;
     for (int i = 1; i <= 17; ++i)
@@ -124,7 +143,7 @@ TEST(GroupFile, ReadsWhatItCanAndReportsDamageOrOverflow) {
     EXPECT_TRUE(big.reading.rowsBeyondTable);
     EXPECT_EQ(big.groups.masterToSlave[15].name, "G16");
     EXPECT_EQ(big.groups.slaveToMaster, GroupTable{});
-    EXPECT_EQ(readingWarning(big.reading, f), Message::entry(92).then(f.string()));
+    EXPECT_EQ(readingWarning(big.reading, f), Message::entry(kEntryRowsBeyondTable).then(f.string()));
 
     // A row without Num_Variables leaves the cell empty; the variable editor reads it as 0.
     writeText(f, "<R><Slave_to_Master><row Group_Name=\"A\"/><row Group_Name=\"B\" Num_Variables=\"$10\"/>"

@@ -1,9 +1,10 @@
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
-#include "support/temp_folder.h"
 #include "ethercat/variable_checks.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,32 +65,61 @@ struct VariableCheckCase {
 };
 
 TEST(VariableChecks, ReportsTheFirstProblemInTableOrder) {
-    const auto err = [](int rowNumber, int entry) { return Message::row(1051, rowNumber, entry); };
+    const auto err = [](int rowNumber, int entry) {
+        return Message::row(kEntryVariableErrorRow, rowNumber, entry);
+    };
     const VariableCheckCase cases[] = {
         {"empty lists pass", {}, {}, std::nullopt},
         {"array init value fits", {row("Array", "4", "00ff10A0")}, {}, std::nullopt},
         {"array empty init value", {row("Array", "4")}, {}, std::nullopt},
-        {"array odd digits", {row("Int8", "1"), row("Array", "4", "00ff10A")}, {}, err(2, 1053)},
-        {"array too many bytes", {row("Array", "4", "00ff10A0FF")}, {}, err(1, 1054)},
-        {"array not hexadecimal", {row("Array", "4", "00ZZ")}, {}, err(1, 1055)},
-        {"array length 0", {row("Array", "0")}, {}, err(1, 1052)},
-        {"array length 256", {row("Array", "256")}, {}, err(1, 1052)},
-        {"array length not a number", {row("Array", "ten")}, {}, err(1, 1052)},
+        {"array odd digits",
+         {row("Int8", "1"), row("Array", "4", "00ff10A")},
+         {},
+         err(2, kEntrySlaveToMasterInitValueOddDigits)},
+        {"array too many bytes",
+         {row("Array", "4", "00ff10A0FF")},
+         {},
+         err(1, kEntrySlaveToMasterInitValueLongerThanArray)},
+        {"array not hexadecimal",
+         {row("Array", "4", "00ZZ")},
+         {},
+         err(1, kEntrySlaveToMasterInitValueNotHexadecimal)},
+        {"array length 0", {row("Array", "0")}, {}, err(1, kEntrySlaveToMasterArrayLengthOutOfRange)},
+        {"array length 256", {row("Array", "256")}, {}, err(1, kEntrySlaveToMasterArrayLengthOutOfRange)},
+        {"array length not a number",
+         {row("Array", "ten")},
+         {},
+         err(1, kEntrySlaveToMasterArrayLengthOutOfRange)},
         {"array length 255", {row("Array", "255")}, {}, std::nullopt},
         {"disabled array length 0 passes", {row("Array", "0", "", false)}, {}, std::nullopt},
         {"string of Length characters", {row("String", "3", "a b")}, {}, std::nullopt},
-        {"string one character too long", {row("String", "3", "abcd")}, {}, err(1, 1057)},
+        {"string one character too long",
+         {row("String", "3", "abcd")},
+         {},
+         err(1, kEntrySlaveToMasterInitValueLongerThanString)},
         {"string counts characters, not bytes",
          {row("String", "3", "\xC3\xA9\xC3\xA9\xC3\xA9")},
          {},
          std::nullopt},
-        {"string length 0", {row("String", "0", "")}, {}, err(1, 1056)},
-        {"string length 256", {row("String", "256", "")}, {}, err(1, 1056)},
+        {"string length 0", {row("String", "0", "")}, {}, err(1, kEntrySlaveToMasterStringLengthOutOfRange)},
+        {"string length 256",
+         {row("String", "256", "")},
+         {},
+         err(1, kEntrySlaveToMasterStringLengthOutOfRange)},
         {"scalars are not checked", {row("Int16", "7", "xyz"), row("Bool", "", "")}, {}, std::nullopt},
-        {"master to slave array length", {}, {row("Int8", "1"), row("Array", "0")}, err(2, 1058)},
-        {"master to slave string length", {}, {row("String", "256")}, err(1, 1058)},
+        {"master to slave array length",
+         {},
+         {row("Int8", "1"), row("Array", "0")},
+         err(2, kEntryMasterToSlaveLengthOutOfRange)},
+        {"master to slave string length",
+         {},
+         {row("String", "256")},
+         err(1, kEntryMasterToSlaveLengthOutOfRange)},
         {"master to slave 255 passes", {}, {row("String", "255"), row("Array", "255")}, std::nullopt},
-        {"slave to master stops first", {row("Array", "0")}, {row("Array", "0")}, err(1, 1052)},
+        {"slave to master stops first",
+         {row("Array", "0")},
+         {row("Array", "0")},
+         err(1, kEntrySlaveToMasterArrayLengthOutOfRange)},
         {"rows after the end of the list are not checked",
          {row("Int8", "1"), row(" ", ""), row("Array", "0")},
          {},

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const zz::LoadedParGen loaded = zz::loadParGenBuffer(zz::fuzz::asText(data, size));
-    (void)zz::Controllo_Dati(loaded.values);
+    (void)zz::Controllo_dati(loaded.values);
     const zz::LoadedParGen again = zz::loadParGenBuffer(zz::parGenText(loaded.values));
     if (again.status != zz::LoadStatus::Loaded || !(again.values == loaded.values)) std::abort();
     return 0;

@@ -7,8 +7,8 @@
 
 namespace {
 auto values(const zz::AppState& s) {
-    return std::tuple(s.activeProjectName, s.lastIpAddress, s.language, s.enable_internet, s.enable_update,
-                      s.enable_jump_field_tables, s.Double_Click_Auto_Size);
+    return std::tuple(s.activeProjectName, s.lastIpAddress, s.language, s.enableInternet, s.enableUpdate,
+                      s.enableJumpFieldTables, s.doubleClickAutoSize);
 }
 } // namespace
 

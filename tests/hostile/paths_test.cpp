@@ -1,11 +1,12 @@
 // Names read from the settings file pick files only inside their own folders: a language name or a last
 // project name that would leave LANGUAGE or PROJECTS is treated as unknown.
-#include "hostile/hostile_files.h"
-#include "support/temp_folder.h"
-
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
+#include "hostile/hostile_files.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "support/language_line.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProbeEntry = 90;
+constexpr int kProbeEntry = kEntryFileNotWritten;
 
 class NamesFromTheSettingsFile : public testing::TestWithParam<std::string> {
 protected:
@@ -26,7 +27,8 @@ protected:
         // A language file at every place a hostile name could reach.
         for (const fs::path& p : {temp.path() / "Outside.lng", program / "LANGUAGE" / "sub" / "Inner.lng",
                                   program / "Outside.lng"})
-            writeFile(p, "STR90 = \xc2\xb6" "foreign\xc2\xb6\n");
+            writeFile(p, test::languageLine(kProbeEntry, "\xc2\xb6"
+                                                         "foreign\xc2\xb6"));
     }
     void writeSettingsNaming(const std::string& name) {
         AppState s;

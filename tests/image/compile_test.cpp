@@ -1,4 +1,5 @@
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "image/bank1_layout.h"
 #include "image/compile_project.h"
 #include "project_fixture.h"
@@ -78,50 +79,52 @@ TEST(Compile, InputBeyondATableOrDamagedFileWritesNothing) {
     };
     const std::string longName(70000, 'n');
     const Case cases[] = {
-        {"1025 receive rules", [&](auto& p) { p.receive(rows(1025, rule)); }, 1241, "CAN_Rec_Frames.xml", "1024"},
+        {"1025 receive rules", [&](auto& p) { p.receive(rows(1025, rule)); }, kEntryCompileTooManyCanRules,
+         "CAN_Rec_Frames.xml", "1024"},
         {"513 + 512 rules",
          [&](auto& p) {
              p.receive(rows(513, rule));
              p.send(rows(512, rule));
          },
-         1241, "CAN_Send_Frames.xml", "1024"},
-        {"257 slave-to-master variables", [&](auto& p) { p.variables(rows(257, variable), ""); }, 1242,
-         "EtherCAT_Slave.xml", "256"},
-        {"257 master-to-slave variables", [&](auto& p) { p.variables("", rows(257, variable)); }, 1242,
-         "EtherCAT_Slave.xml", "256"},
-        {"17 groups", [&](auto& p) { p.groups("", rows(17, group)); }, 1243, "EtherCAT_Slave_Group.xml", "16"},
+         kEntryCompileTooManyCanRules, "CAN_Send_Frames.xml", "1024"},
+        {"257 slave-to-master variables", [&](auto& p) { p.variables(rows(257, variable), ""); },
+         kEntryCompileTooManyVariables, "EtherCAT_Slave.xml", "256"},
+        {"257 master-to-slave variables", [&](auto& p) { p.variables("", rows(257, variable)); },
+         kEntryCompileTooManyVariables, "EtherCAT_Slave.xml", "256"},
+        {"17 groups", [&](auto& p) { p.groups("", rows(17, group)); }, kEntryCompileTooManyGroups,
+         "EtherCAT_Slave_Group.xml", "16"},
         {"names beyond the bank",
          [&](auto& p) {
              p.variables(R"x(<row Enable="Y" Type="Bool" Name=")x" + longName + R"x("/>)x",
                          R"x(<row Enable="Y" Type="Bool" Name=")x" + longName.substr(0, 12000) + R"x("/>)x");
          },
-         1244, "bin/bank2.bin", "131072"},
-        {"damaged ParGen.xml", [](auto& p) { p.write("ParGen.xml", "<Par_Gen><CAN_BAUDRATE>3</Par_Gen>"); }, 1240,
-         "ParGen.xml", nullptr},
-        {"empty CAN_Send_Frames.xml", [](auto& p) { p.write("CAN_Send_Frames.xml", ""); }, 1240,
-         "CAN_Send_Frames.xml", nullptr},
-        {"damaged EtherCAT_Slave.xml", [](auto& p) { p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave"); }, 1240,
-         "EtherCAT_Slave.xml", nullptr},
+         kEntryCompileBankTooLarge, "bin/bank2.bin", "131072"},
+        {"damaged ParGen.xml", [](auto& p) { p.write("ParGen.xml", "<Par_Gen><CAN_BAUDRATE>3</Par_Gen>"); },
+         kEntryCompileDamagedFile, "ParGen.xml", nullptr},
+        {"empty CAN_Send_Frames.xml", [](auto& p) { p.write("CAN_Send_Frames.xml", ""); },
+         kEntryCompileDamagedFile, "CAN_Send_Frames.xml", nullptr},
+        {"damaged EtherCAT_Slave.xml", [](auto& p) { p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave"); },
+         kEntryCompileDamagedFile, "EtherCAT_Slave.xml", nullptr},
         // Where several things are wrong, a damaged file is told first, then the CAN table, then the rest.
         {"damaged last file and too many rules",
          [&](auto& p) {
              p.receive(rows(1025, rule));
              p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave");
          },
-         1240, "EtherCAT_Slave.xml", nullptr},
+         kEntryCompileDamagedFile, "EtherCAT_Slave.xml", nullptr},
         {"too many rules and too many variables",
          [&](auto& p) {
              p.send(rows(1025, rule));
              p.variables(rows(257, variable), "");
              p.groups("", rows(17, group));
          },
-         1241, "CAN_Send_Frames.xml", "1024"},
+         kEntryCompileTooManyCanRules, "CAN_Send_Frames.xml", "1024"},
         {"too many variables and too many groups",
          [&](auto& p) {
              p.variables("", rows(257, variable));
              p.groups(rows(17, group), "");
          },
-         1243, "EtherCAT_Slave_Group.xml", "16"},
+         kEntryCompileTooManyGroups, "EtherCAT_Slave_Group.xml", "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +136,7 @@ TEST(Compile, InputBeyondATableOrDamagedFileWritesNothing) {
         const auto failure = compileProjectToBankFiles(p.folder());
         ASSERT_TRUE(failure);
         Message expected = Message::entry(c.entry).then((p.folder() / c.file).string());
-        if (c.limit) expected.then(1245).then(c.limit);
+        if (c.limit) expected.then(kEntryCompileLimitIs).then(c.limit);
         EXPECT_EQ(*failure, expected) << composed(*failure);
         EXPECT_EQ(readBytes(bank1Path(p.folder())), before1);
         EXPECT_EQ(readBytes(bank2Path(p.folder())), before2);
@@ -161,7 +164,7 @@ TEST(Compile, BankFileThatCannotBeWrittenIsReportedAndLeavesTheOldPair) {
     std::filesystem::create_directory(p.folder() / "bin" / "bank2.bin");
     const auto failure = compileProjectToBankFiles(p.folder());
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->parts().front().entry, 90);
+    EXPECT_EQ(failure->parts().front().entry, kEntryFileNotWritten);
     EXPECT_EQ(failure->parts().at(1).text, bank2Path(p.folder()).string());
     EXPECT_EQ(readBytes(bank1Path(p.folder())), Bytes({'o', 'l', 'd', ' ', 'b', 'a', 'n', 'k', ' ', '1'}));
 
@@ -170,7 +173,7 @@ TEST(Compile, BankFileThatCannotBeWrittenIsReportedAndLeavesTheOldPair) {
     blocked.write("bin", "a file where the folder belongs");
     const auto noFolder = compileProjectToBankFiles(blocked.folder());
     ASSERT_TRUE(noFolder);
-    EXPECT_EQ(noFolder->parts().front().entry, 90);
+    EXPECT_EQ(noFolder->parts().front().entry, kEntryFileNotWritten);
 }
 
 } // namespace

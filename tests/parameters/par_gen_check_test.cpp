@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "parameters/par_gen_check.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ ParGen everyCheckOn() {
 void expectCase(const CheckCase& c, ParGen base) {
     SCOPED_TRACE(c.name);
     c.edit(base);
-    const auto failure = Controllo_Dati(base);
+    const auto failure = Controllo_dati(base);
     if (!c.entry) {
         EXPECT_FALSE(failure) << "unexpected entry " << failure->parts().front().entry;
     } else {
@@ -48,11 +49,11 @@ struct OctetGroup {
 // Every octet row of the table: both bounds, one past each, and the texts that are not numbers.
 TEST(ParGenCheck, EveryOctetRowHasItsBoundsAndEntry) {
     const OctetGroup groups[] = {
-        {"primary DNS", &ParGen::Eth_Conn_Primary_DNS, 1563},
-        {"secondary DNS", &ParGen::Eth_Conn_Secondary_DNS, 1567},
-        {"IP", &ParGen::Ethernet_IP, 720},
-        {"mask", &ParGen::Ethernet_SM, 724},
-        {"gateway", &ParGen::Ethernet_GAT, 728},
+        {"primary DNS", &ParGen::Eth_Conn_Primary_DNS, kEntryPrimaryDnsFirstOctetOutOfRange},
+        {"secondary DNS", &ParGen::Eth_Conn_Secondary_DNS, kEntrySecondaryDnsFirstOctetOutOfRange},
+        {"IP", &ParGen::Ethernet_IP, kEntryIpAddressFirstOctetOutOfRange},
+        {"mask", &ParGen::Ethernet_SM, kEntrySubnetMaskFirstOctetOutOfRange},
+        {"gateway", &ParGen::Ethernet_GAT, kEntryGatewayFirstOctetOutOfRange},
     };
     const std::pair<const char*, bool> texts[] = {
         {"0", true},    {"255", true},  {"-1", false},  {"256", false},         {"", false},
@@ -74,22 +75,27 @@ TEST(ParGenCheck, SlaveRowsHaveTheirBoundsAndEntries) {
     const std::vector<CheckCase> cases = {
         {"defaults pass", [](ParGen&) {}, std::nullopt},
         {"revision top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967295"s; }, std::nullopt},
-        {"revision past top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967296"s; }, 412},
+        {"revision past top", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "4294967296"s; },
+         kEntryRevisionNumberOutOfRange},
         {"revision in hex", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "0xFFFFFFFF"s; },
          std::nullopt},
-        {"revision negative", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"s; }, 412},
-        {"revision empty", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = ""s; }, 412},
+        {"revision negative", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "-1"s; },
+         kEntryRevisionNumberOutOfRange},
+        {"revision empty", [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = ""s; },
+         kEntryRevisionNumberOutOfRange},
         {"revision beyond 64 bits",
-         [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"s; }, 412},
-        {"name of blanks", [](ParGen& p) { p.EtherCAT_Slave_Name = "   "s; }, 411},
-        {"name of control characters", [](ParGen& p) { p.EtherCAT_Slave_Name = "\t\r\n"s; }, 411},
-        {"name empty", [](ParGen& p) { p.EtherCAT_Slave_Name = ""s; }, 411},
+         [](ParGen& p) { p.EtherCAT_Slave_Revision_Number = "99999999999999999999"s; },
+         kEntryRevisionNumberOutOfRange},
+        {"name of blanks", [](ParGen& p) { p.EtherCAT_Slave_Name = "   "s; }, kEntrySlaveNameEmpty},
+        {"name of control characters", [](ParGen& p) { p.EtherCAT_Slave_Name = "\t\r\n"s; },
+         kEntrySlaveNameEmpty},
+        {"name empty", [](ParGen& p) { p.EtherCAT_Slave_Name = ""s; }, kEntrySlaveNameEmpty},
         {"name with blanks around", [](ParGen& p) { p.EtherCAT_Slave_Name = " a "s; }, std::nullopt},
-        {"node 0", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "0"s; }, 989},
+        {"node 0", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "0"s; }, kEntryNodeAddressOutOfRange},
         {"node 1", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "1"s; }, std::nullopt},
         {"node 192", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "192"s; }, std::nullopt},
-        {"node 193", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"s; }, 989},
-        {"node empty", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = ""s; }, 989},
+        {"node 193", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = "193"s; }, kEntryNodeAddressOutOfRange},
+        {"node empty", [](ParGen& p) { p.EtherCAT_Slave_Node_Address = ""s; }, kEntryNodeAddressOutOfRange},
     };
     for (const auto& c : cases)
         expectCase(c, everyCheckOn());
@@ -102,49 +108,49 @@ TEST(ParGenCheck, FirstFailureInTableOrderWins) {
              p.Eth_Conn_Primary_DNS[0] = "999"s;
              p.Ethernet_IP[0] = "abc"s;
          },
-         1563},
+         kEntryPrimaryDnsFirstOctetOutOfRange},
         {"lower octet first",
          [](ParGen& p) {
              p.Eth_Conn_Primary_DNS[3] = "-5"s;
              p.Eth_Conn_Primary_DNS[2] = "256"s;
          },
-         1565},
+         kEntryPrimaryDnsFirstOctetOutOfRange + 2},
         {"secondary DNS before revision",
          [](ParGen& p) {
              p.Eth_Conn_Secondary_DNS[1] = "x"s;
              p.EtherCAT_Slave_Revision_Number = ""s;
          },
-         1568},
+         kEntrySecondaryDnsFirstOctetOutOfRange + 1},
         {"revision before name",
          [](ParGen& p) {
              p.EtherCAT_Slave_Revision_Number = "-1"s;
              p.EtherCAT_Slave_Name = " "s;
          },
-         412},
+         kEntryRevisionNumberOutOfRange},
         {"name before node",
          [](ParGen& p) {
              p.EtherCAT_Slave_Name = ""s;
              p.EtherCAT_Slave_Node_Address = "0"s;
          },
-         411},
+         kEntrySlaveNameEmpty},
         {"node before IP",
          [](ParGen& p) {
              p.EtherCAT_Slave_Node_Address = "193"s;
              p.Ethernet_IP[0] = ""s;
          },
-         989},
+         kEntryNodeAddressOutOfRange},
         {"IP before mask",
          [](ParGen& p) {
              p.Ethernet_IP[3] = "256"s;
              p.Ethernet_SM[0] = "256"s;
          },
-         723},
+         kEntryIpAddressFirstOctetOutOfRange + 3},
         {"mask before gateway",
          [](ParGen& p) {
              p.Ethernet_SM[3] = "256"s;
              p.Ethernet_GAT[0] = "256"s;
          },
-         727},
+         kEntrySubnetMaskFirstOctetOutOfRange + 3},
     };
     for (const auto& c : cases)
         expectCase(c, everyCheckOn());
@@ -169,26 +175,26 @@ TEST(ParGenCheck, SwitchedOffAddressesAreNotCheckedButDisabledFieldsAre) {
              p.Eth_Conn_Enable_DNS = true;
              p.Eth_Conn_Primary_DNS[2] = "256"s;
          },
-         1565},
+         kEntryPrimaryDnsFirstOctetOutOfRange + 2},
         {"gateway off skips", [](ParGen& p) { p.Ethernet_GAT[0] = "abc"s; }, std::nullopt},
         {"gateway on checks",
          [](ParGen& p) {
              p.Ethernet_EN_GAT = true;
              p.Ethernet_GAT[0] = "abc"s;
          },
-         728},
+         kEntryGatewayFirstOctetOutOfRange},
         {"DHCP does not skip IP",
          [](ParGen& p) {
              p.Eth_Conn_DHCP_Cable = true;
              p.Ethernet_IP[0] = "abc"s;
          },
-         720},
+         kEntryIpAddressFirstOctetOutOfRange},
         {"DHCP does not skip mask",
          [](ParGen& p) {
              p.Eth_Conn_DHCP_Cable = true;
              p.Ethernet_SM[1] = ""s;
          },
-         725},
+         kEntrySubnetMaskFirstOctetOutOfRange + 1},
         {"never checked values",
          [](ParGen& p) {
              p.Eth_Conn_Device_Name = ""s;

@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "shell/project_store.h"
 #include "support/temp_folder.h"
 

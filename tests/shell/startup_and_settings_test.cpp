@@ -1,4 +1,5 @@
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "shell/settings.h"
@@ -52,11 +53,11 @@ TEST(StartUp, FirstRunInAnEmptyFolderCreatesTheWorkspaceAndTakesTheDefaults) {
     EXPECT_EQ(s.state.lastIpAddress, "192.168.2.205");
     EXPECT_EQ(s.state.language, "English");
     EXPECT_FALSE(s.state.updateCheckEnabled());
-    EXPECT_FALSE(s.state.enable_jump_field_tables);
-    EXPECT_FALSE(s.state.Double_Click_Auto_Size);
+    EXPECT_FALSE(s.state.enableJumpFieldTables);
+    EXPECT_FALSE(s.state.doubleClickAutoSize);
     EXPECT_TRUE(s.state.readBack);
     EXPECT_EQ(s.catalog.size(), Catalog::kSize);
-    EXPECT_EQ(s.catalog.text(18), "Error! Project not Valid");
+    EXPECT_EQ(s.catalog.text(kEntryProjectNotValid), "Error! Project not Valid");
 }
 
 TEST(Settings, WrittenWithEveryElementInItsPlace) {
@@ -86,18 +87,18 @@ TEST(Settings, ValuesSurviveARoundTripNonAsciiIncluded) {
     state.lastIpAddress = "10.1.2.3";
     state.language = "Fran\xC3\xA7"
                      "ais";
-    state.enable_internet = true;
-    state.Double_Click_Auto_Size = true;
+    state.enableInternet = true;
+    state.doubleClickAutoSize = true;
     ASSERT_TRUE(Save_Setting(state).ok);
     AppState read;
     EXPECT_EQ(readSettings(read, state.settingsFile()), LoadStatus::Loaded);
     EXPECT_EQ(read.activeProjectName, state.activeProjectName);
     EXPECT_EQ(read.lastIpAddress, "10.1.2.3");
     EXPECT_EQ(read.language, state.language);
-    EXPECT_TRUE(read.enable_internet);
-    EXPECT_FALSE(read.enable_update);
-    EXPECT_FALSE(read.enable_jump_field_tables);
-    EXPECT_TRUE(read.Double_Click_Auto_Size);
+    EXPECT_TRUE(read.enableInternet);
+    EXPECT_FALSE(read.enableUpdate);
+    EXPECT_FALSE(read.enableJumpFieldTables);
+    EXPECT_TRUE(read.doubleClickAutoSize);
 }
 
 TEST(Settings, AFlagIsOnOnlyForExactlyOne) {
@@ -114,8 +115,8 @@ TEST(Settings, AFlagIsOnOnlyForExactlyOne) {
                                                                           "<enable_update>1</enable_update>"));
         AppState state;
         readSettings(state, file);
-        EXPECT_EQ(state.enable_internet, c.on);
-        EXPECT_TRUE(state.enable_update);
+        EXPECT_EQ(state.enableInternet, c.on);
+        EXPECT_TRUE(state.enableUpdate);
     }
 }
 
@@ -139,8 +140,8 @@ TEST(Settings, MissingElementsTakeTheirOwnDefaults) {
     EXPECT_EQ(state.activeProjectName, " P 1 ") << "texts are taken as stored";
     EXPECT_EQ(state.lastIpAddress, "192.168.2.205");
     EXPECT_EQ(state.language, "English");
-    EXPECT_TRUE(state.enable_internet);
-    EXPECT_FALSE(state.enable_update);
+    EXPECT_TRUE(state.enableInternet);
+    EXPECT_FALSE(state.enableUpdate);
     EXPECT_FALSE(state.updateCheckEnabled());
 }
 
@@ -150,11 +151,11 @@ TEST(Settings, DamagedFileGivesTheFirstRunDefaultsAndStaysUntouchedAtStart) {
     const auto file = dir.write("Zadezorere.xml", damaged);
     Started s;
     s.state.lastIpAddress = "1.1.1.1"; // nothing held before may survive
-    s.state.enable_internet = true;
+    s.state.enableInternet = true;
     start(s, dir.path());
     EXPECT_EQ(s.state.lastIpAddress, "192.168.2.205");
     EXPECT_EQ(s.state.language, "English");
-    EXPECT_FALSE(s.state.enable_internet);
+    EXPECT_FALSE(s.state.enableInternet);
     EXPECT_FALSE(s.state.projectOpen());
     std::string bytes;
     ASSERT_TRUE(readWholeFile(file, bytes));
@@ -204,7 +205,7 @@ TEST(StartUp, AMissingLanguageFileFallsBackToEnglish) {
     Started s;
     start(s, dir.path());
     EXPECT_EQ(s.state.language, "English");
-    EXPECT_EQ(s.catalog.text(20), "Set Communication");
+    EXPECT_EQ(s.catalog.text(kEntrySetCommunicationButton), "Set Communication");
 }
 
 TEST(StartUp, WorkspaceFoldersThatCannotBeCreatedDoNotStopTheStart) {

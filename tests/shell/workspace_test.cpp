@@ -1,9 +1,11 @@
 // Where the workspace goes: beside a portable program it can write, else in the user's data folder; and
 // what a start in an installed layout finds there.
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/workspace.h"
+#include "support/language_line.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
@@ -107,10 +109,13 @@ TEST(Workspace, InstalledProgramKeepsItsWorkspaceInTheUserDataFolderAndOffersThe
     TempFolder home;
     UserData user(home.path());
     fs::create_directories(prefix.file("bin"));
-    prefix.write("share/zadezorere/LANGUAGE/Italiano.lng", "STR18 = shipped\nSTR19 = shipped\n");
+    prefix.write("share/zadezorere/LANGUAGE/Italiano.lng",
+                 test::languageLine(kEntryProjectNotValid, "shipped") +
+                     test::languageLine(kEntryNewVersionLink, "shipped"));
     const fs::path ws = home.file("zadezorere");
     fs::create_directories(ws / "LANGUAGE");
-    test::writeText(ws / "LANGUAGE" / "Italiano.lng", "STR19 = mine\n"); // the user's own copy wins
+    test::writeText(ws / "LANGUAGE" / "Italiano.lng",
+                    test::languageLine(kEntryNewVersionLink, "mine")); // the user's own copy wins
     AppState state;
     state.language = "Italiano";
     ASSERT_TRUE(writeSettings(state, ws / "Zadezorere.xml").ok);
@@ -124,13 +129,14 @@ TEST(Workspace, InstalledProgramKeepsItsWorkspaceInTheUserDataFolderAndOffersThe
         EXPECT_TRUE(fs::is_directory(ws / folder));
     EXPECT_FALSE(fs::exists(prefix.file("bin/PROJECTS")));
     EXPECT_EQ(started.language, "Italiano");
-    EXPECT_EQ(catalog.text(19), "mine");
-    EXPECT_EQ(catalog.text(18), "Error! Project not Valid") << "only the user's file applies";
+    EXPECT_EQ(catalog.text(kEntryNewVersionLink), "mine");
+    EXPECT_EQ(catalog.text(kEntryProjectNotValid), "Error! Project not Valid")
+        << "only the user's file applies";
 
     fs::remove(ws / "LANGUAGE" / "Italiano.lng");
     std::string language = "Italiano";
     loadCatalog(catalog, language, started.languageFolders());
-    EXPECT_EQ(catalog.text(18), "shipped");
+    EXPECT_EQ(catalog.text(kEntryProjectNotValid), "shipped");
 }
 
 // Said once at start, with the folder and the reason; the start still completes. A folder below a

@@ -1,3 +1,4 @@
+#include "catalog/entries.h"
 #include "update/reachability.h"
 
 #include <deque>
@@ -84,7 +85,7 @@ TEST(ReachabilityTest, DeviceFallingSilentIsNotFoundJustAfterFiveSeconds) {
     const TestRun r = runTest(device);
     EXPECT_FALSE(r.reached);
     EXPECT_EQ(r.pingRes, kPingNoData);
-    EXPECT_EQ(r.report.message, Message::entry(kDeviceNotFoundEntry));
+    EXPECT_EQ(r.report.message, Message::entry(kEntryDeviceNotFound));
     EXPECT_TRUE(r.report.warning);
     EXPECT_GT(r.elapsedMs, 5000);
     EXPECT_LE(r.elapsedMs, 5000 + kEchoTimeoutMs + kEchoPauseMs);
@@ -131,7 +132,7 @@ TEST(ReachabilityTest, SilentDeviceIsReportedAsNotFound) {
     const TestRun r = runTest(device);
     EXPECT_FALSE(r.reached);
     EXPECT_EQ(r.pingRes, kPingNoData);
-    EXPECT_EQ(r.report.message, Message::entry(kDeviceNotFoundEntry));
+    EXPECT_EQ(r.report.message, Message::entry(kEntryDeviceNotFound));
     EXPECT_TRUE(r.report.warning);
 }
 
@@ -143,7 +144,7 @@ TEST(ReachabilityTest, FacilityErrorEndsTheTestAndKeepsTheLastReply) {
         const TestRun r = runTest(device, "abc.0.0.1");
         EXPECT_FALSE(r.reached);
         EXPECT_EQ(r.pingRes, kPingNone);
-        EXPECT_EQ(r.report.message, Message::entry(kCheckAddressEntry));
+        EXPECT_EQ(r.report.message, Message::entry(kEntryCheckIpAddress));
         EXPECT_FALSE(r.report.warning);
         EXPECT_EQ(r.requests, 1u);
     }
@@ -153,7 +154,7 @@ TEST(ReachabilityTest, FacilityErrorEndsTheTestAndKeepsTheLastReply) {
         device.script = {{0, 0, EchoResult::Failure::NoSocket}};
         const TestRun r = runTest(device);
         EXPECT_FALSE(r.reached);
-        EXPECT_EQ(r.report.message, Message::entry(kEchoRefusedEntry).then("scripted"));
+        EXPECT_EQ(r.report.message, Message::entry(kEntryEchoRefused).then("scripted"));
         EXPECT_FALSE(r.report.warning);
     }
     {

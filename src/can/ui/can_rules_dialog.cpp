@@ -18,24 +18,24 @@
 
 namespace zz {
 
-template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec) {
-    spec.attributes.assign(Rule::kAttributes.begin(), Rule::kAttributes.end());
-    spec.positionLimit = Rule::kPositionLimit;
-    spec.keyColumn = Rule::CobId + 1;
-    spec.newTable = newCanRuleTable<Rule>;
-    spec.load = [](const std::filesystem::path& path) {
+template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config) {
+    config.attributes.assign(Rule::kAttributes.begin(), Rule::kAttributes.end());
+    config.positionLimit = Rule::kPositionLimit;
+    config.keyColumn = Rule::CobId + 1;
+    config.newTable = newCanRuleTable<Rule>;
+    config.load = [](const std::filesystem::path& path) {
         const auto list = loadCanRules<Rule>(path);
         return CanTableFile{canRuleTable(list.rules), list.status, list.rowsBeyondTable()};
     };
-    spec.check = [](const RuleTable& table) { return checkCanRules(canRulesOf<Rule>(table)); };
-    spec.save = [](const RuleTable& table, const std::filesystem::path& path) {
+    config.check = [](const RuleTable& table) { return checkCanRules(canRulesOf<Rule>(table)); };
+    config.save = [](const RuleTable& table, const std::filesystem::path& path) {
         return saveCanRules(canRulesOf<Rule>(table), path);
     };
-    return spec;
+    return config;
 }
 
-template CanEditorSpec withRuleFunctions<CanReceiveRule>(CanEditorSpec);
-template CanEditorSpec withRuleFunctions<CanSendRule>(CanEditorSpec);
+template CanRuleEditorConfig withRuleFunctions<CanReceiveRule>(CanRuleEditorConfig);
+template CanRuleEditorConfig withRuleFunctions<CanSendRule>(CanRuleEditorConfig);
 
 namespace {
 
@@ -49,11 +49,11 @@ QStringList positionChoices(int limit) {
 
 } // namespace
 
-CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec)
-    : EditorDialog(ctx, parent), spec_(std::move(spec)), MAX_Byte(spec_.positionLimit) {
-    setObjectName(spec_.objectName);
+CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config)
+    : EditorDialog(ctx, parent), config_(std::move(config)), MAX_Byte(config_.positionLimit) {
+    setObjectName(config_.objectName);
     setModal(true);
-    resize(spec_.clientWidth, spec_.clientHeight);
+    resize(config_.clientWidth, config_.clientHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,37 +78,40 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec s
 }
 
 void CanRulesDialog::buildTable() {
-    model_ = new RuleTableModel(spec_.newTable(), this);
+    model_ = new RuleTableModel(config_.newTable(), this);
     table_ = new RuleTableView(ctx_.state, this);
-    table_->setObjectName(spec_.tableName);
+    table_->setObjectName(config_.tableName);
     table_->setRuleModel(model_);
     auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
     auto* positions = new ChoiceDelegate(positionChoices(MAX_Byte), this);
-    for (std::size_t f = 0; f < spec_.attributes.size(); ++f) {
+    for (std::size_t f = 0; f < config_.attributes.size(); ++f) {
         const int column = static_cast<int>(f) + 1;
-        if (spec_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
-        if (spec_.attributes[f].cell == CanCell::BytePosition) table_->setItemDelegateForColumn(column, positions);
+        if (config_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
+        if (config_.attributes[f].cell == CanCell::BytePosition)
+            table_->setItemDelegateForColumn(column, positions);
     }
-    for (std::size_t c = 0; c < spec_.columns.size(); ++c) table_->setDesignWidth(static_cast<int>(c), spec_.columns[c].width);
+    for (std::size_t c = 0; c < config_.columns.size(); ++c)
+        table_->setDesignWidth(static_cast<int>(c), config_.columns[c].width);
 }
 
 void CanRulesDialog::Set_Lang() {
-    setWindowTitle(ctx_.tr(spec_.captionEntry));
-    title_->description()->setText(ctx_.tr(spec_.descriptionEntry));
-    buttons_->applyTexts(ctx_, spec_.firstButtonEntry, spec_.firstButtonHintEntry);
+    setWindowTitle(ctx_.tr(config_.captionEntry));
+    title_->description()->setText(ctx_.tr(config_.descriptionEntry));
+    buttons_->applyTexts(ctx_, config_.firstButtonEntry, config_.firstButtonHintEntry);
     headerTitles_.clear();
-    for (const auto& c : spec_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
+    for (const auto& c : config_.columns) headerTitles_ << ctx_.tr(c.headerEntry);
     model_->setHeaderTitles(headerTitles_);
     QStringList hints;
-    for (const auto& c : spec_.columns) hints << (c.hintEntry ? ctx_.tr(c.hintEntry) : QString());
+    for (const auto& c : config_.columns)
+        hints << (c.hintEntry < 0 ? QString() : ctx_.tr(c.hintEntry));
     model_->setHeaderHints(hints);
 }
 
-std::filesystem::path CanRulesDialog::file() const { return (ctx_.state.paths.*spec_.file)(); }
+std::filesystem::path CanRulesDialog::file() const { return (ctx_.state.paths.*config_.file)(); }
 
 void CanRulesDialog::FormShow() {
     const std::filesystem::path path = file();
-    CanTableFile loaded = spec_.load(path);
+    CanTableFile loaded = config_.load(path);
     model_->setTable(std::move(loaded.table)); // a new table: the copied flag starts cleared
     model_->setHeaderTitles(headerTitles_);    // a new, empty header row; the model keeps the hints
     table_->setCurrentCell({1, 1});
@@ -124,7 +127,7 @@ bool CanRulesDialog::changedSinceShown() const { return tables_->changedSinceSho
 
 bool CanRulesDialog::Controllo_dati() {
     table_->finishEditing();
-    if (const auto failure = spec_.check(model_->table())) {
+    if (const auto failure = config_.check(model_->table())) {
         tables_->showFailure(ctx_, *failure);
         return false;
     }
@@ -133,10 +136,10 @@ bool CanRulesDialog::Controllo_dati() {
 
 void CanRulesDialog::Btn_OKClick() {
     table_->finishEditing();
-    if (!tables_->confirmListCuts(ctx_, {spec_.keyColumn})) return;
+    if (!tables_->confirmListCuts(ctx_, {config_.keyColumn})) return;
     if (!Controllo_dati()) return;
     const std::filesystem::path path = file();
-    const SaveResult saved = spec_.save(model_->table(), path);
+    const SaveResult saved = config_.save(model_->table(), path);
     if (!saved.ok) {
         ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(path, saved)));
         return;
@@ -145,7 +148,7 @@ void CanRulesDialog::Btn_OKClick() {
 }
 
 void CanRulesDialog::Btn_DelRowClick() {
-    if (deleteRowAsking(ctx_, *table_, spec_.deleteQuestionEntry, false)) tables_->record();
+    if (deleteRowAsking(ctx_, *table_, config_.deleteQuestionEntry, false)) tables_->record();
 }
 
 void CanRulesDialog::Btn_InsRowClick() {

@@ -1,12 +1,14 @@
 #pragma once
 // The shared body of the two CAN rule editors (receive and send): title area, the 512-row rule table,
 // and the buttons OK, Cancel, Delete Row, Insert Row, Copy Row and Paste Row. Everything that differs
-// between the two is in their CanEditorSpec: texts, columns and the rules' own file and check functions.
+// between the two is in their CanRuleEditorConfig: texts, columns and the rules' own file and check
+// functions.
 //
 // Each showing refills the table from the project file (so a cancelled edit never survives); OK asks
 // before saving a list cut short by an empty row, checks the rules in use, shows the first failure at its
-// cell and stays open, and only when all pass replaces the file and closes. Every edit can be undone. A damaged file or one holding more rows than the table is warned about on opening; nothing is
-// written before OK, and a failed save keeps the dialog open with the old file in place.
+// cell and stays open, and only when all pass replaces the file and closes. Every edit can be undone. A
+// damaged file or one holding more rows than the table is warned about on opening; nothing is written
+// before OK, and a failed save keeps the dialog open with the old file in place.
 #include "can/can_rules.h"
 #include "common/load_status.h"
 #include "common/message.h"
@@ -32,7 +34,7 @@ struct ProjectPaths;
 struct CanEditorColumn {
     int headerEntry;
     int width;
-    int hintEntry; // 0: no hint
+    int hintEntry; // -1: no hint
 };
 
 // A rule file as the editor opens it.
@@ -42,7 +44,9 @@ struct CanTableFile {
     bool rowsBeyondTable;
 };
 
-struct CanEditorSpec {
+// The configuration of one CAN rule editor dialog: its object names, size, texts and columns, and its
+// rules' file and functions.
+struct CanRuleEditorConfig {
     const char* objectName;
     const char* tableName;
     int clientWidth;
@@ -64,12 +68,12 @@ struct CanEditorSpec {
 };
 
 // The core functions of one direction's rules, as the editor needs them.
-template <class Rule> CanEditorSpec withRuleFunctions(CanEditorSpec spec);
+template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config);
 
 class CanRulesDialog : public EditorDialog {
     Q_OBJECT
 public:
-    CanRulesDialog(AppContext& ctx, QWidget* parent, CanEditorSpec spec);
+    CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config);
     void Set_Lang() override;
     // The checks of OK over the table's rules in use; shows the first failure. True when all pass.
     bool Controllo_dati();
@@ -87,7 +91,7 @@ private:
     void buildTable();
     std::filesystem::path file() const;
 
-    const CanEditorSpec spec_;
+    const CanRuleEditorConfig config_;
     int MAX_Byte; // the byte-position limit: positions run from 0 to MAX_Byte - 1
     QStringList headerTitles_;
     TitleArea* title_ = nullptr;

@@ -1,33 +1,40 @@
 #include "can/ui/receive_can_dialog.h"
 
+#include "catalog/entries.h"
 #include "shell/project_paths.h"
 
 namespace zz {
 namespace {
 
-CanEditorSpec receiveSpec() {
-    CanEditorSpec spec{};
-    spec.objectName = "TFReceiveCAN";
-    spec.tableName = "ACG_CAN_Receive";
-    spec.clientWidth = 1010;
-    spec.clientHeight = 337;
-    spec.captionEntry = 2400;
-    spec.descriptionEntry = 2401;
-    spec.firstButtonEntry = 2402;
-    spec.firstButtonHintEntry = 2423;
-    spec.deleteQuestionEntry = 2458;
+CanRuleEditorConfig receiveEditorConfig() {
+    CanRuleEditorConfig config{};
+    config.objectName = "TFReceiveCAN";
+    config.tableName = "ACG_CAN_Receive";
+    config.clientWidth = 1010;
+    config.clientHeight = 337;
+    config.captionEntry = kEntryReceiveCaption;
+    config.descriptionEntry = kEntryReceiveDescription;
+    config.firstButtonEntry = kEntryReceiveFirstButton;
+    config.firstButtonHintEntry = kEntryReceiveFirstButtonHint;
+    config.deleteQuestionEntry = kEntryReceiveDeleteRowQuestion;
     // N, Enable, CobID, Type, Dimension, TimeOut, Byte1..Byte8, Mnemonic.
-    spec.columns = {{2408, 40, 0}, {2409, 50, 2429}, {2410, 90, 2430}, {2411, 90, 2431}, {2412, 70, 2432},
-                    {2413, 75, 2434}};
-    for (int k = 0; k < kCanFrameBytes; ++k) spec.columns.push_back({2414 + k, 48, 2435 + k});
-    spec.columns.push_back({2422, 185, 2443});
-    spec.file = &ProjectPaths::canReceive;
-    return withRuleFunctions<CanReceiveRule>(std::move(spec));
+    config.columns = {{kEntryReceiveNumberColumn, 40, -1},
+                      {kEntryReceiveEnableColumn, 50, kEntryReceiveEnableHint},
+                      {kEntryReceiveCobIdColumn, 90, kEntryReceiveCobIdHint},
+                      {kEntryReceiveTypeColumn, 90, kEntryReceiveTypeHint},
+                      {kEntryReceiveDimensionColumn, 70, kEntryReceiveDimensionHint},
+                      {kEntryReceiveTimeOutColumn, 75, kEntryReceiveTimeOutHint}};
+    for (int k = 0; k < kCanFrameBytes; ++k)
+        config.columns.push_back({kEntryReceiveByte1Column + k, 48, kEntryReceiveByte1Hint + k});
+    config.columns.push_back({kEntryReceiveMnemonicColumn, 185, kEntryReceiveMnemonicHint});
+    config.file = &ProjectPaths::canReceive;
+    return withRuleFunctions<CanReceiveRule>(std::move(config));
 }
 
 } // namespace
 
-TFReceiveCAN::TFReceiveCAN(AppContext& ctx, QWidget* parent) : CanRulesDialog(ctx, parent, receiveSpec()) {
+TFReceiveCAN::TFReceiveCAN(AppContext& ctx, QWidget* parent)
+    : CanRulesDialog(ctx, parent, receiveEditorConfig()) {
     Set_Lang();
 }
 

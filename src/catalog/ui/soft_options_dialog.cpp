@@ -1,6 +1,7 @@
 #include "catalog/ui/soft_options_dialog.h"
 
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "catalog/language_list.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/title_area.h"
@@ -123,20 +124,20 @@ void TFSoftOptions::placeControls() {
 }
 
 void TFSoftOptions::Set_Lang() {
-    setWindowTitle(ctx_.tr(300));
-    L_SW_Desc->setText(ctx_.tr(301));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Language), ctx_.tr(302));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), ctx_.tr(303));
-    PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), ctx_.tr(319));
-    Btn_Prev->setText(ctx_.tr(307));
-    Btn_Next->setText(ctx_.tr(308));
-    CB_En_Con->setText(ctx_.tr(309));
-    CB_Update->setText(ctx_.tr(310));
-    Btn_Check_Update->setText(ctx_.tr(311));
-    Btn_OK->setText(ctx_.tr(312));
-    Btn_Cancel->setText(ctx_.tr(313));
-    CB_Soft_Set_Jump_Table->setText(ctx_.tr(320));
-    CB_DoubleClick_Auto_Size->setText(ctx_.tr(321));
+    setWindowTitle(ctx_.tr(kEntryOptionsCaption));
+    L_SW_Desc->setText(ctx_.tr(kEntryOptionsDescription));
+    PC_Options->setTabText(PC_Options->indexOf(TS_Language), ctx_.tr(kEntryOptionsLanguageTab));
+    PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), ctx_.tr(kEntryOptionsConnectionTab));
+    PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), ctx_.tr(kEntryOptionsSettingsTab));
+    Btn_Prev->setText(ctx_.tr(kEntryOptionsPrevious));
+    Btn_Next->setText(ctx_.tr(kEntryOptionsNext));
+    CB_En_Con->setText(ctx_.tr(kEntryOptionsEnableInternet));
+    CB_Update->setText(ctx_.tr(kEntryOptionsCheckUpdateAtStart));
+    Btn_Check_Update->setText(ctx_.tr(kEntryOptionsCheckUpdate));
+    Btn_OK->setText(ctx_.tr(kEntryOptionsOk));
+    Btn_Cancel->setText(ctx_.tr(kEntryOptionsCancel));
+    CB_Soft_Set_Jump_Table->setText(ctx_.tr(kEntryOptionsJumpOnEnter));
+    CB_DoubleClick_Auto_Size->setText(ctx_.tr(kEntryOptionsAutoSizeOnDoubleClick));
     // A switch made from this dialog keeps the language and the page it shows.
     showSelectedLanguage();
     showPageNumber();
@@ -148,10 +149,10 @@ void TFSoftOptions::FormShow() {
     Create_Lang_List();
     LL_Check_Update->hide();
     PC_Options->setCurrentWidget(TS_Language);
-    CB_En_Con->setChecked(ctx_.state.enable_internet);
-    CB_Update->setChecked(ctx_.state.enable_update);
-    CB_Soft_Set_Jump_Table->setChecked(ctx_.state.enable_jump_field_tables);
-    CB_DoubleClick_Auto_Size->setChecked(ctx_.state.Double_Click_Auto_Size);
+    CB_En_Con->setChecked(ctx_.state.enableInternet);
+    CB_Update->setChecked(ctx_.state.enableUpdate);
+    CB_Soft_Set_Jump_Table->setChecked(ctx_.state.enableJumpFieldTables);
+    CB_DoubleClick_Auto_Size->setChecked(ctx_.state.doubleClickAutoSize);
     Update_CheckBox();
 }
 
@@ -160,12 +161,12 @@ int TFSoftOptions::pageCount() const {
 }
 
 void TFSoftOptions::showSelectedLanguage() {
-    L_Sel_Lang->setText(ctx_.tr(304) + qs(Language_In_Use));
+    L_Sel_Lang->setText(ctx_.tr(kEntryOptionsSelectedLanguage) + qs(Language_In_Use));
 }
 
 void TFSoftOptions::showPageNumber() {
-    L_Page_Lang->setText(ctx_.tr(305) + QString::number(Show_Page) + ctx_.tr(306) +
-                         QString::number(pageCount()));
+    L_Page_Lang->setText(ctx_.tr(kEntryOptionsPage) + QString::number(Show_Page) +
+                         ctx_.tr(kEntryOptionsPageOf) + QString::number(pageCount()));
 }
 
 void TFSoftOptions::Create_Lang_List() {
@@ -208,7 +209,9 @@ void TFSoftOptions::LangClick(int slot) {
         static_cast<std::size_t>(Show_Page - 1) * kSlotsPerPage + static_cast<std::size_t>(slot - 1);
     if (slot < 1 || slot > kSlotsPerPage || index >= SL_Languages.size()) return;
     const std::string chosen = languageOfFile(SL_Languages[index]);
-    if (!ctx_.prompter.confirm(ctx_.tr(316) + qs(Language_In_Use) + ctx_.tr(317) + qs(chosen) + ctx_.tr(318)))
+    if (!ctx_.prompter.confirm(ctx_.tr(kEntryOptionsChangeLanguageFrom) + qs(Language_In_Use) +
+                               ctx_.tr(kEntryOptionsChangeLanguageTo) + qs(chosen) +
+                               ctx_.tr(kEntryOptionsChangeLanguageEnd)))
         return;
     // The stored language changes only on OK; until then the chosen one is only shown.
     const std::string stored = ctx_.state.language;
@@ -234,10 +237,10 @@ void TFSoftOptions::Btn_Check_UpdateClick() {
         if (showing != showing_) return; // asked in an earlier showing of the dialog
         if (newer) {
             LL_Check_Update->setTextFormat(Qt::RichText);
-            LL_Check_Update->setText(newerVersionLink(ctx_.tr(314)));
+            LL_Check_Update->setText(newerVersionLink(ctx_.tr(kEntryOptionsNewVersionLink)));
         } else {
             LL_Check_Update->setTextFormat(Qt::PlainText);
-            LL_Check_Update->setText(ctx_.tr(315));
+            LL_Check_Update->setText(ctx_.tr(kEntryOptionsNoUpdate));
         }
         LL_Check_Update->show();
     });
@@ -246,10 +249,10 @@ void TFSoftOptions::Btn_Check_UpdateClick() {
 void TFSoftOptions::Btn_OKClick() {
     AppState& state = ctx_.state;
     state.language = Language_In_Use;
-    state.enable_internet = CB_En_Con->isChecked();
-    state.enable_update = CB_Update->isChecked(); // counts even while the box is disabled
-    state.enable_jump_field_tables = CB_Soft_Set_Jump_Table->isChecked();
-    state.Double_Click_Auto_Size = CB_DoubleClick_Auto_Size->isChecked();
+    state.enableInternet = CB_En_Con->isChecked();
+    state.enableUpdate = CB_Update->isChecked(); // counts even while the box is disabled
+    state.enableJumpFieldTables = CB_Soft_Set_Jump_Table->isChecked();
+    state.doubleClickAutoSize = CB_DoubleClick_Auto_Size->isChecked();
     accept();
 }
 

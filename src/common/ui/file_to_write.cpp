@@ -1,5 +1,7 @@
 #include "common/ui/file_to_write.h"
 
+#include "catalog/entries.h"
+
 namespace zz {
 
 std::filesystem::path chooseFileToWrite(AppContext& ctx, const SaveFileRequest& request) {

@@ -7,8 +7,6 @@
 
 namespace zz {
 
-inline constexpr int kEntryOverwriteFile = 1105; // "File already exists. Do you want to overwrite?"
-
 // The chosen file, or an empty path when the user cancels the dialog or declines to overwrite.
 std::filesystem::path chooseFileToWrite(AppContext& ctx, const SaveFileRequest& request);
 

@@ -1,5 +1,6 @@
 #include "common/ui/qt_prompter.h"
 
+#include "catalog/entries.h"
 #include "common/fixed_texts.h"
 #include "common/ui/qt_text.h"
 

@@ -6,11 +6,6 @@
 
 namespace zz {
 
-// The standard buttons of every message box, named in the user's language.
-inline constexpr int kEntryButtonYes = 3150;
-inline constexpr int kEntryButtonNo = 3151;
-inline constexpr int kEntryButtonOk = 3152;
-
 // The real prompter: QMessageBox, QFileDialog and QDesktopServices, parented to the active window.
 class QtPrompter final : public Prompter {
 public:

@@ -1,10 +1,9 @@
 #include "datamap/ui/data_map_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/file_messages.h"
 #include "common/ui/file_to_write.h"
-#include "datamap/datamap_messages.h"
-#include "datamap/ui/data_map_entries.h"
 #include "datamap/ui/map_view.h"
 
 #include <QHBoxLayout>

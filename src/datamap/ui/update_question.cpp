@@ -1,7 +1,7 @@
 #include "datamap/ui/update_question.h"
 
+#include "catalog/entries.h"
 #include "datamap/data_map.h"
-#include "datamap/ui/data_map_entries.h"
 
 namespace zz {
 

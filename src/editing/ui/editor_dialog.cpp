@@ -1,5 +1,7 @@
 #include "editing/ui/editor_dialog.h"
 
+#include "catalog/entries.h"
+
 namespace zz {
 
 void EditorDialog::reject() {

@@ -5,8 +5,6 @@
 
 namespace zz {
 
-inline constexpr int kEntryDiscardChanges = 3103; // "Discard the changes made in this window?"
-
 class EditorDialog : public ProductDialog {
     Q_OBJECT
   public:

@@ -14,7 +14,7 @@ bool insertRowAt(RuleTableView& view, bool tick);
 // Copies the current row into the shared clipboard and sets this table's copied flag. An editor with a
 // second table clears that table's flag itself.
 void copyRowOf(AppContext& ctx, RuleTableView& view);
-// Shows entry 1102 or 1101 and stops, or asks entry 1100 when the row is in use; pastes otherwise.
+// Shows planPaste's error and stops, or asks its question when the row is in use; pastes otherwise.
 bool pasteRowAsking(AppContext& ctx, RuleTableView& view);
 
 } // namespace zz

@@ -21,7 +21,7 @@ RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableVie
     setItemDelegate(new CellDelegate(this));
     horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
-        if (state_.Double_Click_Auto_Size) fitColumnToWidestText(column);
+        if (state_.doubleClickAutoSize) fitColumnToWidestText(column);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (selectRowsFromNumberColumn_ && index.column() == 0)
@@ -85,7 +85,7 @@ bool RuleTableView::handleEnterKey(int key) {
 }
 
 void RuleTableView::keyPressEvent(QKeyEvent* event) {
-    if (model_ && state_.enable_jump_field_tables && handleEnterKey(event->key())) {
+    if (model_ && state_.enableJumpFieldTables && handleEnterKey(event->key())) {
         event->accept();
         return;
     }
@@ -127,8 +127,8 @@ bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
 // current one; the jump then goes on from there. (Moving to another row ends it the same way, but the
 // current cell has already moved, so that is no jump.)
 void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    const bool jump = hint == QAbstractItemDelegate::SubmitModelCache && state_.enable_jump_field_tables && model_ &&
-                      editedCell_.isValid() && editedCell_ == currentIndex();
+    const bool jump = hint == QAbstractItemDelegate::SubmitModelCache && state_.enableJumpFieldTables &&
+                      model_ && editedCell_.isValid() && editedCell_ == currentIndex();
     editedCell_ = QPersistentModelIndex();
     QTableView::closeEditor(editor, jump ? QAbstractItemDelegate::NoHint : hint);
     if (jump) handleEnterKey(Qt::Key_Return);

@@ -1,10 +1,10 @@
 #pragma once
 // The table view of every rule-table editor, over a RuleTableModel. It adds the product's table habits:
-//  - the Enter jump, while the state's `enable_jump_field_tables` is on: Enter (also when it ends the
+//  - the Enter jump, while the state's `enableJumpFieldTables` is on: Enter (also when it ends the
 //    editing of a cell) moves to the next visible data cell, wrapping to row 1; Enter is always consumed
 //    so the view's own Enter handling never runs. With the option off the view handles Enter as usual,
 //    but never passes it on to the dialog (where it would press the default button and confirm);
-//  - the header double click, while `Double_Click_Auto_Size` is on: the column takes the width of its
+//  - the header double click, while `doubleClickAutoSize` is on: the column takes the width of its
 //    widest text (header included), with no extra margin;
 //  - optionally, a click on the row-number column selects the whole row;
 //  - every column is at least as wide as its title (in whatever language), the last one stretches;

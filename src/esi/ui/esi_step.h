@@ -4,9 +4,6 @@
 
 namespace zz {
 
-// "The EtherCAT ESI file was written: " followed by the file, once it is in place.
-inline constexpr int kEntryEsiWritten = 3153;
-
 void EtherCAT_ESI_File(AppContext& ctx);
 
 } // namespace zz

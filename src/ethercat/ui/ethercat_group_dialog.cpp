@@ -1,5 +1,6 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
@@ -25,7 +26,10 @@ constexpr int kClientHeight = 520;
 
 // Column header entries of each tab: N, Group Name, Num Variables, Mnemonic.
 constexpr std::array<std::array<int, GroupColumns::count>, 2> kHeaderEntries = {
-    {{5316, 5317, 5323, 5318}, {5319, 5320, 5324, 5321}}};
+    {{kEntrySlaveToMasterGroupNumberColumn, kEntrySlaveToMasterGroupNameColumn,
+      kEntrySlaveToMasterGroupVariablesColumn, kEntrySlaveToMasterGroupMnemonicColumn},
+     {kEntryMasterToSlaveGroupNumberColumn, kEntryMasterToSlaveGroupNameColumn,
+      kEntryMasterToSlaveGroupVariablesColumn, kEntryMasterToSlaveGroupMnemonicColumn}}};
 
 } // namespace
 
@@ -70,17 +74,17 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) :
 }
 
 void TFEtherCATSlave_Group::Set_Lang() {
-    setWindowTitle(ctx_.tr(5300));
-    title_->description()->setText(ctx_.tr(5301));
-    PC_Group->setTabText(0, ctx_.tr(5314));
-    PC_Group->setTabText(1, ctx_.tr(5315));
+    setWindowTitle(ctx_.tr(kEntryGroupsCaption));
+    title_->description()->setText(ctx_.tr(kEntryGroupsDescription));
+    PC_Group->setTabText(0, ctx_.tr(kEntryGroupsSlaveToMasterTab));
+    PC_Group->setTabText(1, ctx_.tr(kEntryGroupsMasterToSlaveTab));
     for (const Direction d : kDirections) {
         QStringList titles;
         for (const int entry : kHeaderEntries[directionIndex(d)])
             titles << ctx_.tr(entry);
         model(d).setHeaderTitles(titles);
     }
-    buttons_->applyTexts(ctx_, 5302, 5308);
+    buttons_->applyTexts(ctx_, kEntryGroupsFirstButton, kEntryGroupsFirstButtonHint);
 }
 
 void TFEtherCATSlave_Group::FormShow() {
@@ -114,7 +118,7 @@ RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const {
 void TFEtherCATSlave_Group::Btn_DelRowClick() {
     RuleTableView& grid = activeGrid();
     const int row = grid.currentTableRow();
-    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, 5322, row))) return;
+    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, kEntryGroupsDeleteRowQuestion, row))) return;
     grid.ruleModel()->deleteRow(row, false);
     tables_->record();
 }

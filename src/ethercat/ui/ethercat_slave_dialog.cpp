@@ -1,5 +1,6 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kClientWidth = 1200;
 constexpr int kClientHeight = 337;
-constexpr int kDeleteQuestion = 1033;
-
 // Header and hint entries of one field on each tab (-1: the field has no column there or no hint).
 struct FieldTexts {
     int header[2];
@@ -37,16 +36,24 @@ struct FieldTexts {
 
 // In the Slave To Master column order; Master To Slave skips Init Value.
 constexpr std::array<FieldTexts, 10> kFieldTexts = {{
-    {{1014, 1036}, {-1, -1}},     // N
-    {{1015, 1037}, {1024, 1044}}, // Enable
-    {{1016, 1038}, {1025, 1045}}, // Type
-    {{1017, 1039}, {1026, 1046}}, // Length
-    {{1019, 1040}, {1028, 1047}}, // Name
-    {{1020, -1}, {1029, -1}},     // Init Value
-    {{1021, 1041}, {1030, 1048}}, // Position
-    {{1022, 1042}, {1031, 1049}}, // Start Bit
-    {{1059, 1060}, {1061, 1062}}, // Group
-    {{1023, 1043}, {1032, 1050}}, // Mnemonic
+    {{kEntrySlaveToMasterVariableNumberColumn, kEntryMasterToSlaveVariableNumberColumn}, {-1, -1}},
+    {{kEntrySlaveToMasterVariableEnableColumn, kEntryMasterToSlaveVariableEnableColumn},
+     {kEntrySlaveToMasterVariableEnableHint, kEntryMasterToSlaveVariableEnableHint}},
+    {{kEntrySlaveToMasterVariableTypeColumn, kEntryMasterToSlaveVariableTypeColumn},
+     {kEntrySlaveToMasterVariableTypeHint, kEntryMasterToSlaveVariableTypeHint}},
+    {{kEntrySlaveToMasterVariableLengthColumn, kEntryMasterToSlaveVariableLengthColumn},
+     {kEntrySlaveToMasterVariableLengthHint, kEntryMasterToSlaveVariableLengthHint}},
+    {{kEntrySlaveToMasterVariableNameColumn, kEntryMasterToSlaveVariableNameColumn},
+     {kEntrySlaveToMasterVariableNameHint, kEntryMasterToSlaveVariableNameHint}},
+    {{kEntrySlaveToMasterVariableInitValueColumn, -1}, {kEntrySlaveToMasterVariableInitValueHint, -1}},
+    {{kEntrySlaveToMasterVariablePositionColumn, kEntryMasterToSlaveVariablePositionColumn},
+     {kEntrySlaveToMasterVariablePositionHint, kEntryMasterToSlaveVariablePositionHint}},
+    {{kEntrySlaveToMasterVariableStartBitColumn, kEntryMasterToSlaveVariableStartBitColumn},
+     {kEntrySlaveToMasterVariableStartBitHint, kEntryMasterToSlaveVariableStartBitHint}},
+    {{kEntrySlaveToMasterVariableGroupColumn, kEntryMasterToSlaveVariableGroupColumn},
+     {kEntrySlaveToMasterVariableGroupHint, kEntryMasterToSlaveVariableGroupHint}},
+    {{kEntrySlaveToMasterVariableMnemonicColumn, kEntryMasterToSlaveVariableMnemonicColumn},
+     {kEntrySlaveToMasterVariableMnemonicHint, kEntryMasterToSlaveVariableMnemonicHint}},
 }};
 
 constexpr std::array<int, 5> kColumnWidths = {40, 50, 120, 100, 280};
@@ -117,10 +124,10 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : EditorDialo
 }
 
 void TFEtherCATSlave::Set_Lang() {
-    setWindowTitle(ctx_.tr(1000));
-    title_->description()->setText(ctx_.tr(1001));
-    PC_Slave->setTabText(0, ctx_.tr(1034));
-    PC_Slave->setTabText(1, ctx_.tr(1035));
+    setWindowTitle(ctx_.tr(kEntryVariablesCaption));
+    title_->description()->setText(ctx_.tr(kEntryVariablesDescription));
+    PC_Slave->setTabText(0, ctx_.tr(kEntryVariablesSlaveToMasterTab));
+    PC_Slave->setTabText(1, ctx_.tr(kEntryVariablesMasterToSlaveTab));
     for (const Direction d : kDirections) {
         const std::size_t side = directionIndex(d);
         QStringList titles;
@@ -133,7 +140,7 @@ void TFEtherCATSlave::Set_Lang() {
         model(d).setHeaderTitles(titles);
         model(d).setHeaderHints(hints);
     }
-    buttons_->applyTexts(ctx_, 1002, 1008);
+    buttons_->applyTexts(ctx_, kEntryVariablesFirstButton, kEntryVariablesFirstButtonHint);
 }
 
 void TFEtherCATSlave::FormShow() {
@@ -181,7 +188,7 @@ void TFEtherCATSlave::cellEdited(Direction d, int row, int column, const QString
 void TFEtherCATSlave::Btn_DelRowClick() {
     RuleTableView& grid = activeGrid();
     const int row = grid.currentTableRow();
-    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, kDeleteQuestion, row))) return;
+    if (!ctx_.prompter.confirm(deleteRowQuestion(ctx_, kEntryVariablesDeleteRowQuestion, row))) return;
     grid.ruleModel()->deleteRow(row, true);
     relabelAndLayout(activeDirection());
     tables_->record();
@@ -210,13 +217,13 @@ void TFEtherCATSlave::Btn_PasteRowClick() {
     tables_->record();
 }
 
-void TFEtherCATSlave::Btn_MoveClick(bool MoveRowUp) {
+void TFEtherCATSlave::Btn_MoveClick(bool up) {
     RuleTableView& grid = activeGrid();
     const Direction d = activeDirection();
     const QModelIndex current = grid.currentIndex();
     std::optional<int> target;
     model(d).editTable(
-        [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), MoveRowUp, groups_.of(d)); });
+        [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), up, groups_.of(d)); });
     if (target)
         grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
     tables_->record();

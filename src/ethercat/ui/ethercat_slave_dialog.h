@@ -37,7 +37,7 @@ class TFEtherCATSlave : public EditorDialog {
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
-    void Btn_MoveClick(bool MoveRowUp);
+    void Btn_MoveClick(bool up);
     // Shows the first problem of the two lists and returns false, or returns true.
     bool Controllo_dati();
     // The follow-up of a user edit of one cell: the type rule for a new Type, then labelling and layout

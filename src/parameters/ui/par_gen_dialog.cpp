@@ -1,5 +1,6 @@
 #include "parameters/ui/par_gen_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/file_messages.h"
 #include "common/ui/category_panel.h"
 #include "common/ui/octet_field.h"
@@ -7,12 +8,12 @@
 #include "parameters/par_gen_check.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace zz {
 namespace {
@@ -94,10 +95,10 @@ void TFParGen::FormCreate() {
     Btn_Cancel->setObjectName("Btn_Cancel");
     buttonRow->addWidget(Btn_OK);
     buttonRow->addWidget(Btn_Cancel);
-    captions_.push_back({Btn_OK, 402});
-    hints_.push_back({Btn_OK, 404});
-    captions_.push_back({Btn_Cancel, 403});
-    hints_.push_back({Btn_Cancel, 405});
+    captions_.push_back({Btn_OK, kEntryParGenOk});
+    hints_.push_back({Btn_OK, kEntryParGenOkHint});
+    captions_.push_back({Btn_Cancel, kEntryParGenCancel});
+    hints_.push_back({Btn_Cancel, kEntryParGenCancelHint});
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -162,52 +163,59 @@ OctetRow TFParGen::addOctetRow(QWidget* body, int row, const QString& namePrefix
 }
 
 void TFParGen::buildEthernetConnection(QWidget* body) {
-    addLabel(body, 0, "L_EthConn_Device_Name", 1545);
-    E_EthConn_Device_Name = addTextField(body, 0, "E_EthConn_Device_Name", 1546,
+    addLabel(body, 0, "L_EthConn_Device_Name", kEntryDeviceNameLabel);
+    E_EthConn_Device_Name = addTextField(body, 0, "E_EthConn_Device_Name", kEntryDeviceNameHint,
                                          EntryLimits::Allowed::AnyCharacter, kDeviceNameMaxLength);
-    CB_EthConn_En_DHCP_Cable = addCheckBox(body, 1, "CB_EthConn_En_DHCP_Cable", 1547, 1548, kWideCheckWidth);
-    CB_EthConn_En_DHCP_WiFi = addCheckBox(body, 2, "CB_EthConn_En_DHCP_WiFi", 1549, 1550, kWideCheckWidth);
-    CB_EthConn_Enable_DNS = addCheckBox(body, 3, "CB_EthConn_Enable_DNS", 1551, 1552, kWideCheckWidth);
-    addLabel(body, 4, "L_EthConn_Pri_DNS", 1553);
-    E_EthConn_Pri_DNS = addOctetRow(body, 4, "E_EthConn_Pri_DNS_IP", 1554);
-    addLabel(body, 5, "L_EthConn_Sec_DNS", 1558);
-    E_EthConn_Sec_DNS = addOctetRow(body, 5, "E_EthConn_Sec_DNS_IP", 1559);
+    CB_EthConn_En_DHCP_Cable = addCheckBox(body, 1, "CB_EthConn_En_DHCP_Cable", kEntryDhcpCableCheckBox,
+                                           kEntryDhcpCableHint, kWideCheckWidth);
+    CB_EthConn_En_DHCP_WiFi = addCheckBox(body, 2, "CB_EthConn_En_DHCP_WiFi", kEntryDhcpWiFiCheckBox,
+                                          kEntryDhcpWiFiHint, kWideCheckWidth);
+    CB_EthConn_Enable_DNS = addCheckBox(body, 3, "CB_EthConn_Enable_DNS", kEntryEnableDnsCheckBox,
+                                        kEntryEnableDnsHint, kWideCheckWidth);
+    addLabel(body, 4, "L_EthConn_Pri_DNS", kEntryPrimaryDnsLabel);
+    E_EthConn_Pri_DNS = addOctetRow(body, 4, "E_EthConn_Pri_DNS_IP", kEntryPrimaryDnsFirstOctetHint);
+    addLabel(body, 5, "L_EthConn_Sec_DNS", kEntrySecondaryDnsLabel);
+    E_EthConn_Sec_DNS = addOctetRow(body, 5, "E_EthConn_Sec_DNS_IP", kEntrySecondaryDnsFirstOctetHint);
     // The address fields follow the cable DHCP box at once.
     connect(CB_EthConn_En_DHCP_Cable, &QCheckBox::clicked, this, &TFParGen::Move_GroupBoxs);
 }
 
 void TFParGen::buildEtherCATSlave(QWidget* body) {
-    addLabel(body, 0, "L_EtherCAT_Slave_Revision_Number", 413);
+    addLabel(body, 0, "L_EtherCAT_Slave_Revision_Number", kEntryRevisionNumberLabel);
     E_EtherCAT_Slave_Revision_Number =
-        addTextField(body, 0, "E_EtherCAT_Slave_Revision_Number", 414, EntryLimits::Allowed::DecimalDigits);
-    addLabel(body, 1, "L_EtherCAT_Slave_Name", 415);
-    E_EtherCAT_Slave_Name = addTextField(body, 1, "E_EtherCAT_Slave_Name", 416,
+        addTextField(body, 0, "E_EtherCAT_Slave_Revision_Number", kEntryRevisionNumberHint,
+                     EntryLimits::Allowed::DecimalDigits);
+    addLabel(body, 1, "L_EtherCAT_Slave_Name", kEntrySlaveNameLabel);
+    E_EtherCAT_Slave_Name = addTextField(body, 1, "E_EtherCAT_Slave_Name", kEntrySlaveNameHint,
                                          EntryLimits::Allowed::AnyCharacter, kSlaveNameMaxLength);
-    addLabel(body, 2, "L_EtherCAT_Slave_Node_Address", 987);
-    E_EtherCAT_Slave_Node_Address =
-        addTextField(body, 2, "E_EtherCAT_Slave_Node_Address", 988, EntryLimits::Allowed::DecimalDigits);
+    addLabel(body, 2, "L_EtherCAT_Slave_Node_Address", kEntryNodeAddressLabel);
+    E_EtherCAT_Slave_Node_Address = addTextField(body, 2, "E_EtherCAT_Slave_Node_Address",
+                                                 kEntryNodeAddressHint, EntryLimits::Allowed::DecimalDigits);
     CB_EtherCAT_Slave_Clear_Data =
-        addCheckBox(body, 3, "CB_EtherCAT_Slave_Clear_Data", 1684, 1685, kWideCheckWidth);
+        addCheckBox(body, 3, "CB_EtherCAT_Slave_Clear_Data", kEntryClearDataOnFaultCheckBox,
+                    kEntryClearDataOnFaultHint, kWideCheckWidth);
 }
 
 void TFParGen::buildCAN(QWidget* body) {
-    addLabel(body, 0, "L_CAN_Baudrate", 652);
+    addLabel(body, 0, "L_CAN_Baudrate", kEntryBaudrateLabel);
     CB_CAN_Baudrate = new QComboBox(body);
     CB_CAN_Baudrate->setObjectName("CB_CAN_Baudrate");
     CB_CAN_Baudrate->setGeometry(kControlX, rowTop(0), kTextWidth, kFieldHeight);
     for (const BitRate& rate : kBitRates)
         CB_CAN_Baudrate->addItem(qs(rate.label));
-    hints_.push_back({CB_CAN_Baudrate, 653});
-    CB_CAN_ReturnInitVal = addCheckBox(body, 1, "CB_CAN_ReturnInitVal", 1690, 1691, kWideCheckWidth);
+    hints_.push_back({CB_CAN_Baudrate, kEntryBaudrateHint});
+    CB_CAN_ReturnInitVal = addCheckBox(body, 1, "CB_CAN_ReturnInitVal", kEntryInitValueOnTimeOutCheckBox,
+                                       kEntryInitValueOnTimeOutHint, kWideCheckWidth);
 }
 
 void TFParGen::buildEthernet(QWidget* body) {
-    addLabel(body, 0, "L_Ethernet_IP", 694);
-    E_Ethernet_IP = addOctetRow(body, 0, "E_Ethernet_IP", 695);
-    addLabel(body, 1, "L_Ethernet_SM", 699);
-    E_Ethernet_SM = addOctetRow(body, 1, "E_Ethernet_SM", 700);
-    CB_Ethernet_En_GAT = addCheckBox(body, 2, "CB_Ethernet_En_GAT", 704, 705, kControlX - kLabelX);
-    E_Ethernet_GAT = addOctetRow(body, 2, "E_Ethernet_GAT", 706);
+    addLabel(body, 0, "L_Ethernet_IP", kEntryIpAddressLabel);
+    E_Ethernet_IP = addOctetRow(body, 0, "E_Ethernet_IP", kEntryIpAddressFirstOctetHint);
+    addLabel(body, 1, "L_Ethernet_SM", kEntrySubnetMaskLabel);
+    E_Ethernet_SM = addOctetRow(body, 1, "E_Ethernet_SM", kEntrySubnetMaskFirstOctetHint);
+    CB_Ethernet_En_GAT = addCheckBox(body, 2, "CB_Ethernet_En_GAT", kEntryGatewayCheckBox,
+                                     kEntryGatewayCheckBoxHint, kControlX - kLabelX);
+    E_Ethernet_GAT = addOctetRow(body, 2, "E_Ethernet_GAT", kEntryGatewayFirstOctetHint);
 }
 
 void TFParGen::chainOctets() {
@@ -224,7 +232,10 @@ void TFParGen::chainOctets() {
 
 void TFParGen::Order_TAB_Panels() {
     const std::array<std::pair<CategoryPanel*, int>, 4> panels = {
-        {{CP_Ethernet_Connection, 1544}, {CP_EtherCAT_Slave, 406}, {CP_CAN, 651}, {CP_Ethernet, 693}}};
+        {{CP_Ethernet_Connection, kEntryEthernetConnectionPanel},
+         {CP_EtherCAT_Slave, kEntryEtherCATSlavePanel},
+         {CP_CAN, kEntryCanPanel},
+         {CP_Ethernet, kEntryEthernetPanel}}};
     auto* stack = static_cast<QVBoxLayout*>(CPG->widget()->layout());
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const auto [panel, entry] = panels[i];
@@ -255,8 +266,8 @@ void TFParGen::Move_GroupBoxs() {
 }
 
 void TFParGen::Set_Lang() {
-    setWindowTitle(ctx_.tr(400));
-    title_->description()->setText(ctx_.tr(401));
+    setWindowTitle(ctx_.tr(kEntryParGenCaption));
+    title_->description()->setText(ctx_.tr(kEntryParGenDescription));
     for (const auto& [widget, entry] : captions_) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(ctx_.tr(entry));
@@ -320,8 +331,8 @@ void TFParGen::FormShow() {
 
 bool TFParGen::changedSinceShown() const { return shownValues() != valuesAtShowing_; }
 
-bool TFParGen::Controllo_Dati() {
-    const auto failure = zz::Controllo_Dati(shownValues());
+bool TFParGen::Controllo_dati() {
+    const auto failure = zz::Controllo_dati(shownValues());
     if (!failure) return true;
     ctx_.prompter.error(ctx_.compose(*failure));
     if (failure->place) showFailedField(*failure->place);
@@ -352,7 +363,7 @@ void TFParGen::showFailedField(const FailurePlace& place) {
 }
 
 void TFParGen::Btn_OKClick() {
-    if (!Controllo_Dati()) return;
+    if (!Controllo_dati()) return;
     const std::filesystem::path& path = ctx_.state.paths.parGen();
     const SaveResult saved = saveParGen(shownValues(), path);
     if (!saved.ok) {

@@ -31,7 +31,7 @@ class TFParGen : public EditorDialog {
     void Set_Lang() override;
 
     // Runs the checks on the values as shown; on a failure shows its error box and returns false.
-    bool Controllo_Dati();
+    bool Controllo_dati();
     void Btn_OKClick();
 
   protected:

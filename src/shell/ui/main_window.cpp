@@ -2,6 +2,7 @@
 
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "catalog/entries.h"
 #include "catalog/ui/about_dialog.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "catalog/ui/version_check.h"
@@ -11,7 +12,6 @@
 #include "common/ui/maker_links.h"
 #include "common/ui/title_area.h"
 #include "datamap/ui/data_map_dialog.h"
-#include "datamap/ui/data_map_entries.h"
 #include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
@@ -50,8 +50,13 @@ struct StepRow {
     int buttonTop;
 };
 constexpr StepRow kSteps[] = {
-    {"L_Step_1", 1, 112}, {"L_Step_2", 2, 156}, {"L_Step_3", 3, 200}, {"L_Step_4", 4, 244},
-    {"L_Step_5", 5, 288}, {"L_Step_6", 6, 332}, {"L_Step_7", 7, kUpdateButtonTop},
+    {"L_Step_1", kEntryStep1Label, 112},
+    {"L_Step_2", kEntryStep2Label, 156},
+    {"L_Step_3", kEntryStep3Label, 200},
+    {"L_Step_4", kEntryStep4Label, 244},
+    {"L_Step_5", kEntryStep5Label, 288},
+    {"L_Step_6", kEntryStep6Label, 332},
+    {"L_Step_7", kEntryStep7Label, kUpdateButtonTop},
 };
 
 // Step buttons: object name, left, top, caption entry (-1: fixed caption), hint entry (-1: none).
@@ -63,15 +68,15 @@ struct StepButton {
     int hint;
 };
 constexpr StepButton kStepButtons[] = {
-    {"Btn_New", 80, 112, 15, 22},
-    {"Btn_Open", 258, 112, 16, 23},
-    {"Btn_Prm_Gen", 80, 156, 20, 24},
-    {"Btn_EtherCAT_Set_Group", 80, 200, 79, 80},
-    {"Btn_EtherCAT_Set_Access", 258, 200, 21, 25},
-    {"Btn_CAN_Rec_Frame", 80, 244, 33, 34},
-    {"Btn_CAN_Send_Frame", 80, 288, 35, 36},
+    {"Btn_New", 80, 112, kEntryNewConfigurationButton, kEntryNewConfigurationHint},
+    {"Btn_Open", 258, 112, kEntryOpenConfigurationButton, kEntryOpenConfigurationHint},
+    {"Btn_Prm_Gen", 80, 156, kEntrySetCommunicationButton, kEntrySetCommunicationHint},
+    {"Btn_EtherCAT_Set_Group", 80, 200, kEntryEtherCATSetGroupButton, kEntryEtherCATSetGroupHint},
+    {"Btn_EtherCAT_Set_Access", 258, 200, kEntryEtherCATSetAccessButton, kEntryEtherCATSetAccessHint},
+    {"Btn_CAN_Rec_Frame", 80, 244, kEntryReceiveFramesButton, kEntryReceiveFramesHint},
+    {"Btn_CAN_Send_Frame", 80, 288, kEntrySendFramesButton, kEntrySendFramesHint},
     {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1},
-    {"Btn_CreateBin", 80, kUpdateButtonTop, 17, 26},
+    {"Btn_CreateBin", 80, kUpdateButtonTop, kEntryUpdateDeviceButton, kEntryUpdateDeviceHint},
     // Beside the update: the map is what the update is checked against.
     {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint},
 };
@@ -203,11 +208,11 @@ void TFZadezorereeFirmWare::buildDialogs() {
 
 void TFZadezorereeFirmWare::setConfigurationLabels() {
     if (ctx_.state.projectOpen()) {
-        L_Name_Conf->setText(ctx_.tr(11));
+        L_Name_Conf->setText(ctx_.tr(kEntryOpenedConfiguration));
         L_Name_Conf_L2->setText(qs(ctx_.state.activeProjectName));
     } else {
-        L_Name_Conf->setText(ctx_.tr(9));
-        L_Name_Conf_L2->setText(ctx_.tr(10));
+        L_Name_Conf->setText(ctx_.tr(kEntryNoConfigurationOpened));
+        L_Name_Conf_L2->setText(ctx_.tr(kEntryOpenOrCreateConfiguration));
     }
     L_Name_Conf->adjustSize();
     L_Name_Conf_L2->adjustSize();
@@ -219,20 +224,20 @@ void TFZadezorereeFirmWare::Set_Lang() {
         l->setText(ctx_.tr(entry));
         l->adjustSize();
     };
-    setLabel("L_Begin", 0);
+    setLabel("L_Begin", kEntryBeginLabel);
     for (const StepRow& s : kSteps) setLabel(s.label, s.labelEntry);
-    setLabel("L_Step_8", 8);
+    setLabel("L_Step_8", kEntryStep8Label);
     for (const StepButton& b : kStepButtons) {
         if (b.caption < 0) continue;
         auto* button = findChild<QPushButton*>(b.name);
         button->setText(ctx_.tr(b.caption));
         button->setToolTip(ctx_.tr(b.hint));
     }
-    findChild<QPushButton*>("Btn_Info")->setToolTip(ctx_.tr(12));
-    findChild<QPushButton*>("Btn_Opz")->setToolTip(ctx_.tr(13));
-    findChild<QPushButton*>("Btn_Close")->setToolTip(ctx_.tr(14));
+    findChild<QPushButton*>("Btn_Info")->setToolTip(ctx_.tr(kEntryInformationButtonHint));
+    findChild<QPushButton*>("Btn_Opz")->setToolTip(ctx_.tr(kEntryOptionsButtonHint));
+    findChild<QPushButton*>("Btn_Close")->setToolTip(ctx_.tr(kEntryCloseButtonHint));
     // The update link keeps its state and follows the language, shown or not.
-    LL_Update->setText(newerVersionLink(ctx_.tr(19)));
+    LL_Update->setText(newerVersionLink(ctx_.tr(kEntryNewVersionLink)));
     LL_Update->adjustSize();
     setConfigurationLabels();
 }
@@ -281,7 +286,7 @@ void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
 
 bool TFZadezorereeFirmWare::projectAtHand() {
     if (!ctx_.state.projectOpen()) {
-        ctx_.prompter.error(ctx_.tr(18));
+        ctx_.prompter.error(ctx_.tr(kEntryProjectNotValid));
         return false;
     }
     // A folder removed from outside is never made again by a step: an editor would show defaults and

@@ -1,5 +1,6 @@
 #include "shell/ui/new_project_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/ui/title_area.h"
 #include "shell/project_store.h"
 
@@ -37,14 +38,14 @@ TFNew_Project::TFNew_Project(AppContext& ctx, QWidget* parent) : ProductDialog(c
 }
 
 void TFNew_Project::Set_Lang() {
-    setWindowTitle(ctx_.tr(100));
-    title_->description()->setText(ctx_.tr(101));
-    Label1->setText(ctx_.tr(102));
-    Btn_OK->setText(ctx_.tr(103));
-    Btn_Cancel->setText(ctx_.tr(104));
-    E_New_Proj->setToolTip(ctx_.tr(108));
-    Btn_OK->setToolTip(ctx_.tr(109));
-    Btn_Cancel->setToolTip(ctx_.tr(110));
+    setWindowTitle(ctx_.tr(kEntryNewProjectCaption));
+    title_->description()->setText(ctx_.tr(kEntryNewProjectDescription));
+    Label1->setText(ctx_.tr(kEntryNewProjectNameLabel));
+    Btn_OK->setText(ctx_.tr(kEntryNewProjectOk));
+    Btn_Cancel->setText(ctx_.tr(kEntryNewProjectCancel));
+    E_New_Proj->setToolTip(ctx_.tr(kEntryNewProjectNameHint));
+    Btn_OK->setToolTip(ctx_.tr(kEntryNewProjectOkHint));
+    Btn_Cancel->setToolTip(ctx_.tr(kEntryNewProjectCancelHint));
 }
 
 void TFNew_Project::FormShow() {

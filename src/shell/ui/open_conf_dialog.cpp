@@ -1,5 +1,6 @@
 #include "shell/ui/open_conf_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/ui/title_area.h"
 #include "shell/project_store.h"
 
@@ -44,14 +45,14 @@ TFOpenConf::TFOpenConf(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
 }
 
 void TFOpenConf::Set_Lang() {
-    setWindowTitle(ctx_.tr(200));
-    title_->description()->setText(ctx_.tr(201));
-    Label1->setText(ctx_.tr(202));
-    Btn_OK->setText(ctx_.tr(203));
-    Btn_Cancel->setText(ctx_.tr(204));
-    ListBox1->setToolTip(ctx_.tr(205));
-    Btn_OK->setToolTip(ctx_.tr(206));
-    Btn_Cancel->setToolTip(ctx_.tr(207));
+    setWindowTitle(ctx_.tr(kEntryOpenConfCaption));
+    title_->description()->setText(ctx_.tr(kEntryOpenConfDescription));
+    Label1->setText(ctx_.tr(kEntryOpenConfListLabel));
+    Btn_OK->setText(ctx_.tr(kEntryOpenConfOk));
+    Btn_Cancel->setText(ctx_.tr(kEntryOpenConfCancel));
+    ListBox1->setToolTip(ctx_.tr(kEntryOpenConfListHint));
+    Btn_OK->setToolTip(ctx_.tr(kEntryOpenConfOkHint));
+    Btn_Cancel->setToolTip(ctx_.tr(kEntryOpenConfCancelHint));
 }
 
 void TFOpenConf::Load_Existing_Configuration() { SL = listProjects(ctx_.state.projectsFolder); }

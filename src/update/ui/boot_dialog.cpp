@@ -1,5 +1,6 @@
 #include "update/ui/boot_dialog.h"
 
+#include "catalog/entries.h"
 #include "common/fixed_texts.h"
 #include "update/ui/pause_with_events.h"
 #include "update/ui/updater_progress.h"
@@ -19,8 +20,9 @@ constexpr int kButtonsHeight = 40;
 
 constexpr int kOctetLefts[4] = {35, 91, 147, 203};
 constexpr int kOctetWidth = 41;
-constexpr int kOctetHints[4] = {1221, 1222, 1223, 1224};
-constexpr int kOptionEntries[3] = {1215, 1216, 1217};
+// In UpdateOption order.
+constexpr int kOptionEntries[3] = {kEntryUpdateFirmwareAndConfiguration, kEntryUpdateFirmware,
+                                   kEntryUpdateConfiguration};
 
 QWidget* area(QWidget* parent, const char* name, int top, int height) {
     auto* w = new QWidget(parent);
@@ -127,21 +129,22 @@ void TFBoot::showTestSeconds() {
 }
 
 void TFBoot::Set_Lang() {
-    setWindowTitle(ctx_.tr(1202));
-    title_->description()->setText(ctx_.tr(1203));
-    L_IP_Address->setText(ctx_.tr(1206));
-    for (int i = 0; i < 4; ++i) E_IP[i]->setToolTip(ctx_.tr(kOctetHints[i]));
-    L_Update_Option->setText(ctx_.tr(1214));
+    setWindowTitle(ctx_.tr(kEntryUpdateCaption));
+    title_->description()->setText(ctx_.tr(kEntryUpdateDescription));
+    L_IP_Address->setText(ctx_.tr(kEntryUpdateIpAddressLabel));
+    for (int i = 0; i < 4; ++i)
+        E_IP[i]->setToolTip(ctx_.tr(kEntryUpdateFirstOctetHint + i));
+    L_Update_Option->setText(ctx_.tr(kEntryUpdateOptionsLabel));
     CB_Update_Options->clear();
     for (int entry : kOptionEntries) CB_Update_Options->addItem(ctx_.tr(entry));
     CB_Update_Options->setCurrentIndex(0);
-    CB_Update_Options->setToolTip(ctx_.tr(1232));
-    CB_Update_Option_Read_Back->setText(ctx_.tr(1218));
-    CB_Update_Option_Read_Back->setToolTip(ctx_.tr(1233));
-    Btn_Cancel->setText(ctx_.tr(1219));
-    Btn_Cancel->setToolTip(ctx_.tr(1234));
-    Btn_Update->setText(ctx_.tr(1220));
-    Btn_Update->setToolTip(ctx_.tr(1235));
+    CB_Update_Options->setToolTip(ctx_.tr(kEntryUpdateOptionsHint));
+    CB_Update_Option_Read_Back->setText(ctx_.tr(kEntryUpdateReadBack));
+    CB_Update_Option_Read_Back->setToolTip(ctx_.tr(kEntryUpdateReadBackHint));
+    Btn_Cancel->setText(ctx_.tr(kEntryUpdateCancel));
+    Btn_Cancel->setToolTip(ctx_.tr(kEntryUpdateCancelHint));
+    Btn_Update->setText(ctx_.tr(kEntryUpdateExecute));
+    Btn_Update->setToolTip(ctx_.tr(kEntryUpdateExecuteHint));
 }
 
 void TFBoot::FormShow() {
@@ -214,7 +217,7 @@ void TFBoot::runUpdater() {
     const ProgramRun run = Start_Program(updaterPath(ctx_.state.workspaceFolder), {}, wait);
     progress.hide();
     if (run.outcome == ProgramRun::Outcome::NotStarted)
-        ctx_.prompter.error(ctx_.tr(kUpdaterNotStartedEntry) + qs(run.error));
+        ctx_.prompter.error(ctx_.tr(kEntryUpdaterNotStarted) + qs(run.error));
     else if (run.outcome == ProgramRun::Outcome::Ended)
         L_Update_Status->setText(run.exitStatus == 0
                                      ? ctx_.tr(kEntryUpdaterEnded)

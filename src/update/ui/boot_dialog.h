@@ -27,11 +27,6 @@ struct BootEnvironment {
     std::int64_t updaterWaitLimitMs = kUpdaterWaitLimitMs;
 };
 
-// The dialog's own progress line: the device test's seconds, then how the updater ended.
-inline constexpr int kEntryTestingDevice = 3154;
-inline constexpr int kEntryUpdaterEnded = 3155;
-inline constexpr int kEntryUpdaterEndedWithStatus = 3156;
-
 class TFBoot : public ProductDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "update/ui/updater_progress.h"
 
+#include "catalog/entries.h"
 #include "update/start_program.h"
 
 #include <QProgressBar>
@@ -11,7 +12,7 @@ UpdaterProgress::UpdaterProgress(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName("UpdaterProgress");
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(ctx_.tr(1202));
+    setWindowTitle(ctx_.tr(kEntryUpdateCaption));
     auto* layout = new QVBoxLayout(this);
     elapsed_ = new QLabel(this);
     elapsed_->setObjectName("L_Updater_Elapsed");
@@ -24,7 +25,7 @@ UpdaterProgress::UpdaterProgress(AppContext& ctx, QWidget* parent)
 }
 
 void UpdaterProgress::setElapsed(std::int64_t ms) {
-    elapsed_->setText(ctx_.tr(kUpdaterRunningEntry) + QString::number(ms / 1000));
+    elapsed_->setText(ctx_.tr(kEntryUpdaterRunning) + QString::number(ms / 1000));
 }
 
 } // namespace zz

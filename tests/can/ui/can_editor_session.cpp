@@ -89,7 +89,7 @@ class CanEditorSession : public QObject {
         const Editor e{tx};
         std::optional<test::QtWarnings> warnings(std::in_place);
         for (const bool jump : {true, false}) {
-            ws.state.enable_jump_field_tables = jump;
+            ws.state.enableJumpFieldTables = jump;
             e.typeInto(1, kCobId, "300", Qt::Key_Return);
             e.pick(1, kType, "2.0B (29 bits)");
             e.pick(1, kByte1, "5");

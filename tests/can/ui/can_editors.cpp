@@ -1,6 +1,7 @@
 // Both CAN rule editors driven through their widgets, on a temporary project.
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "catalog/entries.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
@@ -135,7 +136,8 @@ private slots:
         TFReceiveCAN rx(ws.ctx, nullptr);
         rx.show();
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
-        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(91) + QString::fromStdString(path.string()));
+        QCOMPARE(ws.prompter.lastText(),
+                 ws.ctx.tr(kEntryFileDamaged) + QString::fromStdString(path.string()));
         const Editor e{rx};
         QCOMPARE(e.cell(1, 2), QString());
         e.click("Btn_Cancel");
@@ -145,7 +147,8 @@ private slots:
         for (int i = 0; i < 513; ++i) big += "<row COBID=\"" + std::to_string(i) + "\" Dim=\"1\"/>";
         writeText(path, big + "</Receive_Frames>");
         rx.show();
-        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(92) + QString::fromStdString(path.string()));
+        QCOMPARE(ws.prompter.lastText(),
+                 ws.ctx.tr(kEntryRowsBeyondTable) + QString::fromStdString(path.string()));
         QCOMPARE(e.cell(512, 2), QString("511"));
     }
 
@@ -188,13 +191,13 @@ private slots:
         rx.show();
         const Editor e{rx};
         for (const bool jump : {false, true}) {
-            ws.state.enable_jump_field_tables = jump;
+            ws.state.enableJumpFieldTables = jump;
             e.at(1, 2);
             QTest::keyClick(e.view(), Qt::Key_Return);
             QVERIFY(rx.isVisible());
         }
         QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{1, 3}));
-        ws.state.enable_jump_field_tables = false;
+        ws.state.enableJumpFieldTables = false;
         e.at(1, 2);
         e.view()->edit(e.view()->currentIndex());
         auto* line = e.view()->findChild<QLineEdit*>();
@@ -216,7 +219,8 @@ private slots:
         ws.prompter.shown.clear();
         tx.findChild<QPushButton*>("Btn_OK")->click();
         QCOMPARE(ws.prompter.lastKind(), QString("error"));
-        QVERIFY(ws.prompter.lastText().startsWith(ws.ctx.tr(90) + QString::fromStdString(path.string()) + "\n"));
+        QVERIFY(ws.prompter.lastText().startsWith(ws.ctx.tr(kEntryFileNotWritten) +
+                                                  QString::fromStdString(path.string()) + "\n"));
         QVERIFY(tx.isVisible());
         QVERIFY(std::filesystem::is_directory(path / "keep"));
     }

@@ -2,6 +2,7 @@
 // editors stretch their last column when enlarged.
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "catalog/entries.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
@@ -41,7 +42,8 @@ class EditorHeaders : public QObject {
         for (const char* language : {"English", "Italiano", "Deutsch"}) {
             ws.catalog.resetToEnglish();
             applyLanguageFile(ws.catalog, kShippedFolder / (std::string(language) + ".lng"));
-            if (std::string(language) == "Italiano") QCOMPARE(ws.catalog.text(2562), std::string("Comando"));
+            if (std::string(language) == "Italiano")
+                QCOMPARE(ws.catalog.text(kEntrySendOnCommandColumn), std::string("Comando"));
             for (const auto& dialog : all) {
                 dialog->Set_Lang();
                 dialog->show();

@@ -1,9 +1,11 @@
 // The options dialog inside the main window: a language switch re-labels the window at once, Cancel
 // keeps the stored language, OK drives the update timer, and the timer's check shows or hides the link.
+#include "catalog/entries.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/ui/maker_links.h"
 #include "shell/settings.h"
 #include "shell/ui/main_window.h"
+#include "support/language_line.h"
 #include "support/local_http_server.h"
 #include "support/test_workspace.h"
 
@@ -16,6 +18,7 @@
 
 using zz::TFSoftOptions;
 using zz::TFZadezorereeFirmWare;
+using zz::test::languageLine;
 using zz::test::LocalHttpServer;
 using zz::test::TestWorkspace;
 
@@ -45,7 +48,8 @@ private slots:
     void yesRelabelsTheWindowAtOnceAndCancelKeepsTheStoredLanguage() {
         TestWorkspace ws;
         std::ofstream(ws.state.languageFolder / "Italiano.lng")
-            << "STR15 = Nuova configurazione\nSTR313 = Annulla\n";
+            << languageLine(zz::kEntryNewConfigurationButton, "Nuova configurazione")
+            << languageLine(zz::kEntryOptionsCancel, "Annulla");
         TFZadezorereeFirmWare window(ws.ctx, ws.folder());
         auto* newButton = window.findChild<QPushButton*>("Btn_New");
         QCOMPARE(newButton->text(), QString("New Configuration"));
@@ -64,7 +68,8 @@ private slots:
 
     void okStoresTheLanguage() {
         TestWorkspace ws;
-        std::ofstream(ws.state.languageFolder / "Deutsch.lng") << "STR15 = Neue Konfiguration\n";
+        std::ofstream(ws.state.languageFolder / "Deutsch.lng")
+            << languageLine(zz::kEntryNewConfigurationButton, "Neue Konfiguration");
         TFZadezorereeFirmWare window(ws.ctx, ws.folder());
         throughOptionsButton(window, [](TFSoftOptions& dialog) {
             dialog.LangClick(1);
@@ -75,8 +80,8 @@ private slots:
 
     void uncheckingInternetAndOkStopsTheTimer() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         zz::Save_Setting(ws.state);
         TFZadezorereeFirmWare window(ws.ctx, ws.folder());
         QVERIFY(window.Timer_Update->isActive());
@@ -89,8 +94,8 @@ private slots:
             dialog.findChild<QPushButton*>("Btn_OK")->click();
         });
         QVERIFY(!window.Timer_Update->isActive());
-        QVERIFY(!storedSettings(ws).enable_internet);
-        QVERIFY(storedSettings(ws).enable_update);
+        QVERIFY(!storedSettings(ws).enableInternet);
+        QVERIFY(storedSettings(ws).enableUpdate);
 
         throughOptionsButton(window, [](TFSoftOptions& dialog) {
             dialog.findChild<QCheckBox*>("CB_En_Con")->click();
@@ -117,7 +122,7 @@ private slots:
         QVERIFY(zz::makerDownloadPage().toString().endsWith("/Home/download/download.asp#HD48R26"));
 
         // A language switch re-labels the shown link at once.
-        ws.catalog.set(19, "Neue Version");
+        ws.catalog.set(zz::kEntryNewVersionLink, "Neue Version");
         window.Change_Language();
         QVERIFY(link->isVisible());
         QVERIFY(link->text().contains(">Neue Version</a>"));

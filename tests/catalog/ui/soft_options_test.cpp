@@ -1,7 +1,9 @@
 // The software options dialog on its own: the language pages, the flags, the language question and
 // switch, the connection boxes, the manual update check, OK and Cancel.
+#include "catalog/entries.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/ui/maker_links.h"
+#include "support/language_line.h"
 #include "support/local_http_server.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 
 using zz::TFSoftOptions;
+using zz::test::languageLine;
 using zz::test::LocalHttpServer;
 using zz::test::TestWorkspace;
 using zz::test::writeText;
@@ -130,8 +133,9 @@ private slots:
         TestWorkspace ws;
         writeText(ws.state.languageFolder / "English.lng", "");
         writeText(ws.state.languageFolder / "Italiano.lng",
-                  "STR304 = \xC2\xB6Lingua selezionata : \xC2\xB6\nSTR305 = \xC2\xB6Pagina \xC2\xB6\n"
-                  "STR309 = Abilita la connessione a Internet\n");
+                  languageLine(zz::kEntryOptionsSelectedLanguage, "\xC2\xB6Lingua selezionata : \xC2\xB6") +
+                      languageLine(zz::kEntryOptionsPage, "\xC2\xB6Pagina \xC2\xB6") +
+                      languageLine(zz::kEntryOptionsEnableInternet, "Abilita la connessione a Internet"));
         TFSoftOptions dialog(ws.ctx, nullptr);
         int switches = 0;
         dialog.onLanguageChanged = [&] {
@@ -146,12 +150,13 @@ private slots:
         QCOMPARE(ws.prompter.lastText(),
                  QString("Do you want to change the Language from English to Italiano?"));
         QCOMPARE(switches, 0);
-        QCOMPARE(ws.catalog.text(309), std::string("Enable Internet Connection"));
+        QCOMPARE(ws.catalog.text(zz::kEntryOptionsEnableInternet), std::string("Enable Internet Connection"));
 
         QTest::mouseClick(child<QLabel>(dialog, "I_L2"), Qt::LeftButton); // the flag asks the same
         QCOMPARE(ws.prompter.shown.size(), std::size_t(2));
         QCOMPARE(switches, 1);
-        QCOMPARE(ws.catalog.text(309), std::string("Abilita la connessione a Internet"));
+        QCOMPARE(ws.catalog.text(zz::kEntryOptionsEnableInternet),
+                 std::string("Abilita la connessione a Internet"));
         QCOMPARE(text(dialog, "L_Sel_Lang"), QString("Lingua selezionata : Italiano"));
         QCOMPARE(text(dialog, "L_Page_Lang"), QString("Pagina 1 / 1"));
         QCOMPARE(child<QCheckBox>(dialog, "CB_En_Con")->text(), QString("Abilita la connessione a Internet"));
@@ -168,7 +173,8 @@ private slots:
         TestWorkspace ws;
         for (char c = 'A'; c <= 'G'; ++c)
             writeText(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
-        writeText(ws.state.languageFolder / "G.lng", "STR305 = \xC2\xB6Seite \xC2\xB6\n");
+        writeText(ws.state.languageFolder / "G.lng",
+                  languageLine(zz::kEntryOptionsPage, "\xC2\xB6Seite \xC2\xB6"));
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         dialog.Update_Lang_Page(2);
@@ -179,7 +185,8 @@ private slots:
 
     void languageFileGoneBeforeTheClickShowsEnglish() {
         TestWorkspace ws;
-        writeText(ws.state.languageFolder / "Italiano.lng", "STR15 = Nuova configurazione\n");
+        writeText(ws.state.languageFolder / "Italiano.lng",
+                  languageLine(zz::kEntryNewConfigurationButton, "Nuova configurazione"));
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         std::filesystem::remove(ws.state.languageFolder / "Italiano.lng");
@@ -191,8 +198,8 @@ private slots:
 
     void connectionBoxesFollowTheInternetBox() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         auto* internet = child<QCheckBox>(dialog, "CB_En_Con");
@@ -223,8 +230,8 @@ private slots:
         child<QPushButton>(dialog, "Btn_Cancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(ws.state.language, std::string("English"));
-        QVERIFY(!ws.state.enable_internet);
-        QVERIFY(!ws.state.enable_jump_field_tables);
+        QVERIFY(!ws.state.enableInternet);
+        QVERIFY(!ws.state.enableJumpFieldTables);
 
         dialog.show();
         QVERIFY(!child<QCheckBox>(dialog, "CB_En_Con")->isChecked()); // refilled from the state
@@ -237,16 +244,16 @@ private slots:
         child<QPushButton>(dialog, "Btn_OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(ws.state.language, std::string("Italiano"));
-        QVERIFY(!ws.state.enable_internet);
-        QVERIFY(ws.state.enable_update);
-        QVERIFY(!ws.state.enable_jump_field_tables);
-        QVERIFY(ws.state.Double_Click_Auto_Size);
+        QVERIFY(!ws.state.enableInternet);
+        QVERIFY(ws.state.enableUpdate);
+        QVERIFY(!ws.state.enableJumpFieldTables);
+        QVERIFY(ws.state.doubleClickAutoSize);
     }
 
     void manualCheckShowsTheLinkOrNoUpdate() {
         TestWorkspace ws;
-        ws.state.enable_internet = true;
-        ws.state.enable_update = true;
+        ws.state.enableInternet = true;
+        ws.state.enableUpdate = true;
         TFSoftOptions dialog(ws.ctx, nullptr);
         dialog.show();
         auto* result = child<QLabel>(dialog, "LL_Check_Update");

@@ -1,5 +1,6 @@
 // The data map in the configurator: the button, the picture, the findings list, the report, and the
 // question step 7 asks before it updates over an error of the map.
+#include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
@@ -270,9 +271,9 @@ private slots:
         ws.openProject();
         TFDataMap dialog(ws.ctx, nullptr);
         dialog.showMap(handMadeMap());
-        ws.catalog.set(3053, "Slave verso Master");
-        ws.catalog.set(3061, "Salva rapporto…");
-        ws.catalog.set(3069, "Errori: ");
+        ws.catalog.set(kEntryMapSlaveToMaster, "Slave verso Master");
+        ws.catalog.set(kEntryMapSaveReport, "Salva rapporto…");
+        ws.catalog.set(kEntryMapErrors, "Errori: ");
         dialog.Set_Lang();
         QCOMPARE(dialog.findChild<QTabWidget*>("PC_Directions")->tabText(0), QString("Slave verso Master"));
         QCOMPARE(dialog.findChild<QPushButton*>("Btn_Save_Report")->text(), QString("Salva rapporto…"));

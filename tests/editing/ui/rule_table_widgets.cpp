@@ -1,5 +1,6 @@
 // The Qt side of the rule table: the model under Qt's model tester, check boxes, hints, the drop-down
 // delegate, the Enter jump and the header double click, and the row buttons with their boxes.
+#include "catalog/entries.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_model.h"
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(!boxes[0]->isEditable());
         QCOMPARE(boxes[0]->model(), view.findChild<QComboBox*>()->model());
         boxes[0]->setCurrentIndex(1);
-        ws.state.enable_jump_field_tables = true;
+        ws.state.enableJumpFieldTables = true;
         view.setCurrentIndex(model.index(1, 2)); // leaving the cell commits and closes the editor, no jump
         QCOMPARE(model.table().text(1, 4), std::string("0"));
         QTRY_COMPARE(view.findChildren<QComboBox*>().size(), 0);
@@ -160,7 +161,7 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{4, 2})); // option off: no jump
 
-        ws.state.enable_jump_field_tables = true;
+        ws.state.enableJumpFieldTables = true;
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{4, 4})); // hidden column 3 skipped
         QTest::keyClick(&view, Qt::Key_Enter);
@@ -186,7 +187,7 @@ private slots:
         view.setColumnWidth(2, 40);
         emit view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), 40);
-        ws.state.Double_Click_Auto_Size = true;
+        ws.state.doubleClickAutoSize = true;
         emit view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), view.fontMetrics().horizontalAdvance("a rather long text in row two"));
     }
@@ -224,10 +225,10 @@ private slots:
         QCOMPARE(ws.prompter.lastText(), QString("Row Already used. Do you want to overwrite the values?"));
 
         ws.prompter.confirmAnswers = {false, true};
-        QVERIFY(!deleteRowAsking(ws.ctx, view, 2458, false));
+        QVERIFY(!deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
         QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 1"));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two"));
-        QVERIFY(deleteRowAsking(ws.ctx, view, 2458, false));
+        QVERIFY(deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two")); // row 2 moved up
         QCOMPARE(model.table().text(2, 2), std::string());
     }

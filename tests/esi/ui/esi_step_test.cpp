@@ -1,4 +1,5 @@
 // Step 6 driven through the main window: the save dialog, the overwrite question and the file written.
+#include "catalog/entries.h"
 #include "esi/esi_writer.h"
 #include "shell/ui/main_window.h"
 #include "support/temp_folder.h"
@@ -70,7 +71,7 @@ class EsiStepTest : public QObject {
         s.click();
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1}); // no confirmation of a write that did not happen
         QCOMPARE(s.ws.prompter.lastKind(), QString("confirm"));
-        QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(1105));
+        QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(kEntryOverwriteFile));
         QCOMPARE(test::readText(out), std::string("earlier description"));
     }
 
@@ -93,7 +94,8 @@ class EsiStepTest : public QObject {
         s.click();
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("error"));
-        QVERIFY(s.ws.prompter.lastText().startsWith(s.ws.ctx.tr(90) + QString::fromStdString(out.string())));
+        QVERIFY(s.ws.prompter.lastText().startsWith(s.ws.ctx.tr(kEntryFileNotWritten) +
+                                                    QString::fromStdString(out.string())));
         QVERIFY2(s.ws.prompter.lastText().endsWith(
                      QString::fromStdString("the folder " + out.parent_path().string() + " does not exist")),
                  qPrintable(s.ws.prompter.lastText()));
@@ -105,7 +107,7 @@ class EsiStepTest : public QObject {
         TFZadezorereeFirmWare window(ws.ctx, ws.folder());
         QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton);
         QVERIFY(ws.prompter.saveRequests.empty());
-        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(18));
+        QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(kEntryProjectNotValid));
     }
 };
 

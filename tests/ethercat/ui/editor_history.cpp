@@ -221,7 +221,7 @@ class EtherCATEditorHistory : public QObject {
         {
             const test::QtWarnings warnings;
             for (const bool jump : {true, false}) {
-                ws.state.enable_jump_field_tables = jump;
+                ws.state.enableJumpFieldTables = jump;
                 for (const int tab : {0, 1}) {
                     tabs->setCurrentIndex(tab);
                     RuleTableView* grid = e.grid(tab);

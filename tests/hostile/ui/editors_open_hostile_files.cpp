@@ -1,11 +1,11 @@
 // Every editor opened over each damaged or hostile version of its file: it opens, warns where the file
 // is damaged or holds more rows than its table, and leaves the file as it was when cancelled.
-#include "hostile/hostile_files.h"
-
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "catalog/entries.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
+#include "hostile/hostile_files.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "support/test_workspace.h"
 
@@ -70,8 +70,10 @@ private slots:
         auto dialog = kind.make(ws.ctx);
         dialog->show();
         const QString path = QString::fromStdString(file.string());
-        if (c.expect == hostile::Expect::Damaged) QVERIFY(warned(ws.prompter, ws.ctx.tr(91) + path));
-        if (kind.hasRowTable && std::string(c.name) == "100000 rows") QVERIFY(warned(ws.prompter, ws.ctx.tr(92) + path));
+        if (c.expect == hostile::Expect::Damaged)
+            QVERIFY(warned(ws.prompter, ws.ctx.tr(kEntryFileDamaged) + path));
+        if (kind.hasRowTable && std::string(c.name) == "100000 rows")
+            QVERIFY(warned(ws.prompter, ws.ctx.tr(kEntryRowsBeyondTable) + path));
         dialog->reject();
         QVERIFY(hostile::readFile(file) == bytes);
     }

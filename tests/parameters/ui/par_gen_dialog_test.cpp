@@ -1,4 +1,5 @@
 // The communication parameters editor driven through its widgets, as a user would.
+#include "catalog/entries.h"
 #include "common/ui/category_panel.h"
 #include "parameters/par_gen.h"
 #include "parameters/ui/par_gen_dialog.h"
@@ -256,7 +257,8 @@ class ParGenDialogTest : public QObject {
         e.writeFile(damaged);
         QVERIFY(e.open());
         QCOMPARE(e.ws.prompter.lastKind(), QString("warning"));
-        QCOMPARE(e.ws.prompter.lastText(), e.ws.ctx.tr(91) + QString::fromStdString(e.file().string()));
+        QCOMPARE(e.ws.prompter.lastText(),
+                 e.ws.ctx.tr(kEntryFileDamaged) + QString::fromStdString(e.file().string()));
         QCOMPARE(e.text("E_Ethernet_IP1"), QString("192"));
         QTest::mouseClick(e.find<QPushButton>("Btn_Cancel"), Qt::LeftButton);
         QCOMPARE(e.fileBytes(), damaged);
@@ -278,7 +280,8 @@ class ParGenDialogTest : public QObject {
         e.clickOk();
         QVERIFY(e.dialog->isVisible());
         QCOMPARE(e.ws.prompter.lastKind(), QString("error"));
-        const QString expectedStart = e.ws.ctx.tr(90) + QString::fromStdString(e.file().string()) + "\n";
+        const QString expectedStart =
+            e.ws.ctx.tr(kEntryFileNotWritten) + QString::fromStdString(e.file().string()) + "\n";
         QVERIFY2(e.ws.prompter.lastText().startsWith(expectedStart), qPrintable(e.ws.prompter.lastText()));
         QCOMPARE(slave->text(), QString("Kept"));
     }
@@ -315,10 +318,10 @@ class ParGenDialogTest : public QObject {
 
     void panelCaptionsKeepTheStartUpLanguage() {
         Editor e;
-        e.ws.catalog.set(1544, "Connessione Ethernet");
-        e.ws.catalog.set(1545, "Nome dispositivo");
-        e.ws.catalog.set(1546, "Inserire il nome");
-        e.ws.catalog.set(400, "Imposta comunicazione");
+        e.ws.catalog.set(kEntryEthernetConnectionPanel, "Connessione Ethernet");
+        e.ws.catalog.set(kEntryDeviceNameLabel, "Nome dispositivo");
+        e.ws.catalog.set(kEntryDeviceNameHint, "Inserire il nome");
+        e.ws.catalog.set(kEntryParGenCaption, "Imposta comunicazione");
         e.dialog->Set_Lang();
         QCOMPARE(e.find<CategoryPanel>("CP_Ethernet_Connection")->caption(),
                  QString("1. Ethernet Connection"));

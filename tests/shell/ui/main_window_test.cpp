@@ -1,5 +1,6 @@
 // The main window: its controls, the steps refused without a project, the active-configuration labels
 // after create and open, and the settings written at every close.
+#include "catalog/entries.h"
 #include "catalog/ui/about_dialog.h"
 #include "common/atomic_file.h"
 #include "common/ui/maker_links.h"
@@ -7,6 +8,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
+#include "support/language_line.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -314,7 +316,8 @@ private slots:
         p.writeSettings("<Conf_Settings><lastproj><projectname>Plant9</projectname></lastproj></Conf_Settings>");
         fs::create_directories(p.folder / "LANGUAGE");
         std::ofstream(p.folder / "LANGUAGE" / "Italiano.lng")
-            << "STR9 = Nessuna configurazione\nSTR20 = Comunicazione\n";
+            << test::languageLine(kEntryNoConfigurationOpened, "Nessuna configurazione")
+            << test::languageLine(kEntrySetCommunicationButton, "Comunicazione");
         auto w = p.start();
         QCOMPARE(text(*w, "L_Name_Conf"), QString("None Configuration Opened "));
         p.ws.state.language = "Italiano";
