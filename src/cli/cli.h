@@ -18,6 +18,7 @@ inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
 
+// Where a command runs: the folder the tool lies in (its default workspace) and the streams it writes to.
 struct Env {
     std::filesystem::path executableFolder;
     std::ostream& out;
@@ -25,6 +26,10 @@ struct Env {
 };
 
 using Args = std::vector<std::string>;
+
+// Runs one command line, the words after the program's name ("check", "Plant1"), and returns its exit
+// status. Commands keep nothing between calls and never end the process, so one process may run many.
+int runCommandLine(const Args& commandLine, const Env& env);
 
 struct Command {
     std::string_view name;

@@ -1,16 +1,13 @@
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
-#include "common/atomic_file.h"
+#include "support/run_cli.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace zz {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Every entry replaced, so that a template line that fails to apply shows.
 Catalog scrambled() {
@@ -48,33 +45,12 @@ TEST(CatalogTemplate, TheEnglishTableRoundTrips) {
     expectSameTexts(copy, english);
 }
 
-// Runs the command-line tool; its output and error streams land in files of `dir`.
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const test::TempFolder& dir, const std::string& arguments) {
-    const fs::path out = dir.path() / "cli.out";
-    const fs::path err = dir.path() / "cli.err";
-    const std::string command =
-        std::string("'") + ZZ_CLI_PATH + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    CliRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    readWholeFile(out, r.out);
-    readWholeFile(err, r.err);
-    return r;
-}
-
 TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
     test::TempFolder program;
     program.write("LANGUAGE/Italiano.lng", "STR20 = Imposta Comunicazione\n");
     program.write("Zadezorere.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
-    test::TempFolder io;
 
-    CliRun r = runCli(io, "catalog --program-folder '" + program.path().string() + "'");
+    test::CliRun r = test::runCli({"catalog", "--program-folder", program.path()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), Catalog::kSize);
@@ -83,7 +59,7 @@ TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
     loadCatalog(italiano, language, program.path() / "LANGUAGE");
     EXPECT_EQ(r.out, catalogTemplate(italiano));
 
-    r = runCli(io, "catalog --language English --program-folder '" + program.path().string() + "'");
+    r = test::runCli({"catalog", "--language", "English", "--program-folder", program.path()});
     EXPECT_EQ(r.status, 0);
     Catalog fromCli = scrambled();
     applyLanguageText(fromCli, r.out);
@@ -91,17 +67,17 @@ TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
 }
 
 TEST(CatalogCommand, HelpAndUsageErrors) {
-    test::TempFolder io;
-    for (const char* help : {"--help", "catalog --help"}) {
-        SCOPED_TRACE(help);
-        const CliRun r = runCli(io, help);
+    for (const cli::Args& help : {cli::Args{"--help"}, cli::Args{"catalog", "--help"}}) {
+        SCOPED_TRACE(help.front());
+        const test::CliRun r = test::runCli(help);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("catalog"), std::string::npos);
     }
-    for (const char* bad : {"catalog --bogus", "catalog --program-folder", "catalog extra",
-                            "catalog --program-folder /no/such/folder"}) {
-        SCOPED_TRACE(bad);
-        const CliRun r = runCli(io, bad);
+    for (const cli::Args& bad : {cli::Args{"catalog", "--bogus"}, cli::Args{"catalog", "--program-folder"},
+                                 cli::Args{"catalog", "extra"},
+                                 cli::Args{"catalog", "--program-folder", "/no/such/folder"}}) {
+        SCOPED_TRACE(bad.back());
+        const test::CliRun r = test::runCli(bad);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

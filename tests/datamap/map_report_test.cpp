@@ -1,4 +1,4 @@
-// The map command as the built tool runs it, and the HTML report both it and the configurator write.
+// The map command of the command-line tool, and the HTML report both it and the configurator write.
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "datamap/data_map.h"
@@ -16,7 +16,7 @@ TEST(MapCommand, PrintsEveryUsedByteAndTheFindings) {
     MapProject project;
     project.send.push_back(sendRow("Y", "0x201", "1", {"9"}));
     project.writeTo(p);
-    const CliRun run = runCli("map " + shellQuoted(p.folder()));
+    const CliRun run = runCli({"map", p.folder()});
     EXPECT_EQ(run.status, 0) << run.output; // warnings only
     EXPECT_NE(
         run.output.find("S2M 2: written by receive rule row 1 (0x100) frame byte 3; read by Slave to Master "
@@ -36,7 +36,7 @@ TEST(MapCommand, JsonCarriesEachFindingsCodeSeverityDirectionPositionsAndRows) {
     project.receive[0] = receiveRow("Y", "0x100", "3", {"0", "1", "1"});
     project.send.push_back(sendRow("Y", "512", "1", {"0"}));
     project.writeTo(p);
-    const CliRun run = runCli("map --json " + shellQuoted(p.folder()));
+    const CliRun run = runCli({"map", "--json", p.folder()});
     EXPECT_EQ(run.status, 1) << run.output; // an error finding
     EXPECT_EQ(run.output.front(), '{');
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one JSON object on one line";
@@ -61,8 +61,8 @@ TEST(MapCommand, ADamagedFileIsReportedAsTheCheckReportsIt) {
     TempProject p;
     MapProject{}.writeTo(p);
     p.write("EtherCAT_Slave.xml", "<EtherCAT_Slave><oops></EtherCAT_Slave>");
-    const CliRun map = runCli("map " + shellQuoted(p.folder()));
-    const CliRun check = runCli("check " + shellQuoted(p.folder()));
+    const CliRun map = runCli({"map", p.folder()});
+    const CliRun check = runCli({"check", p.folder()});
     const std::size_t at = check.output.find("EtherCAT_Slave.xml: ");
     ASSERT_NE(at, std::string::npos) << check.output;
     const std::string line = check.output.substr(at, check.output.find('\n', at) + 1 - at);
@@ -76,18 +76,15 @@ TEST(MapCommand, ADamagedFileIsReportedAsTheCheckReportsIt) {
 TEST(MapCommand, UsageErrorsAndMissingFoldersExitWithTwo) {
     TempProject p;
     MapProject{}.writeTo(p);
-    EXPECT_EQ(runCli("map").status, 2);
-    EXPECT_EQ(runCli("map " + shellQuoted(p.folder()) + " extra").status, 2);
-    EXPECT_EQ(runCli("map " + shellQuoted(p.folder()) + " --html").status, 2);
-    EXPECT_EQ(runCli("map " + shellQuoted(p.folder() / "missing")).status, 2);
-    const CliRun help = runCli("map --help");
+    EXPECT_EQ(runCli({"map"}).status, 2);
+    EXPECT_EQ(runCli({"map", p.folder(), "extra"}).status, 2);
+    EXPECT_EQ(runCli({"map", p.folder(), "--html"}).status, 2);
+    EXPECT_EQ(runCli({"map", p.folder() / "missing"}).status, 2);
+    const CliRun help = runCli({"map", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: zadezorere-cli map PROJECT_DIR [--json] [--html FILE]"),
               std::string::npos);
-    EXPECT_EQ(
-        runCli("map " + shellQuoted(p.folder()) + " --html " + shellQuoted(p.folder() / "no" / "r.html"))
-            .status,
-        1);
+    EXPECT_EQ(runCli({"map", p.folder(), "--html", p.folder() / "no" / "r.html"}).status, 1);
 }
 
 // The report is XHTML: it parses as XML, and carries one picture per direction, the findings and the tables.
@@ -98,7 +95,7 @@ TEST(MapReport, IsWellFormedAndDrawsEachDirection) {
     project.send.push_back(sendRow("Y", "0x201", "1", {"9"}));
     project.writeTo(p);
     const std::filesystem::path report = p.folder() / "map.html";
-    ASSERT_EQ(runCli("map " + shellQuoted(p.folder().string() + "/") + " --html " + shellQuoted(report)).status, 0);
+    ASSERT_EQ(runCli({"map", p.folder().string() + "/", "--html", report}).status, 0);
     pugi::xml_document doc;
     const std::string bytes = readText(report);
     const pugi::xml_parse_result parsed = doc.load_string(bytes.c_str());

@@ -1,25 +1,17 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace zz {
 namespace {
 
 using zz::test::CliRun;
 using zz::test::runCli;
-using zz::test::shellQuoted;
-
-
-
 
 TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
-    const CliRun r =
-        runCli("layout " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
+    const CliRun r = runCli({"layout", std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "S2M 1 0 0 Flags\n"
                      "S2M 2 0 1 Flags\n"
@@ -33,14 +25,14 @@ TEST(Cli, LayoutPrintsEveryListRowAsTheEditorShowsIt) {
 
 TEST(Cli, LayoutOfAnEmptyOrDamagedProject) {
     test::TempFolder dir;
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path())).output, "");
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path())).status, 0);
+    EXPECT_EQ(runCli({"layout", dir.path()}).output, "");
+    EXPECT_EQ(runCli({"layout", dir.path()}).status, 0);
     test::writeText(dir.file("EtherCAT_Slave.xml"), "<EtherCAT_Slave><EtherCAT_Slave_Variables>");
-    const CliRun damaged = runCli("layout " + shellQuoted(dir.path()));
+    const CliRun damaged = runCli({"layout", dir.path()});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.output.find("Warning! The file is damaged."), std::string::npos);
-    EXPECT_EQ(runCli("layout " + shellQuoted(dir.path() / "nowhere")).status, 2);
-    EXPECT_EQ(runCli("layout").status, 2);
+    EXPECT_EQ(runCli({"layout", dir.path() / "nowhere"}).status, 2);
+    EXPECT_EQ(runCli({"layout"}).status, 2);
 }
 
 TEST(Cli, CheckRunsBothEditorsChecks) {
@@ -50,7 +42,7 @@ TEST(Cli, CheckRunsBothEditorsChecks) {
     test::writeText(dir.file("EtherCAT_Slave.xml"),
                     "<E><EtherCAT_Slave_Variables><EtherCAT_Master_To_Slave><row Enable=\"Y\" Type=\"Array\" "
                     "Length=\"256\"/></EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></E>");
-    const CliRun r = runCli("check " + shellQuoted(dir.path()));
+    const CliRun r = runCli({"check", dir.path()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.output.find("EtherCAT_Slave_Group.xml: Error row 1!! [Slave to Master] Num Variables must be beetween "
@@ -59,8 +51,7 @@ TEST(Cli, CheckRunsBothEditorsChecks) {
     EXPECT_NE(
         r.output.find("EtherCAT_Slave.xml: Error row 1!! [Master to Slave] Length must be beetween 1 and 255\n"),
         std::string::npos);
-    const CliRun ok =
-        runCli("check " + shellQuoted(std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"));
+    const CliRun ok = runCli({"check", std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"});
     EXPECT_NE(ok.output.find("EtherCAT_Slave_Group.xml: OK\nEtherCAT_Slave.xml: OK\n"), std::string::npos);
 }
 

@@ -1,8 +1,9 @@
 // Every project file, damaged or hostile in each way of the table, given to the compile, the slave
-// description writer and the command-line tool: nothing crashes, damaged input is refused with one clear
-// line, nothing is written on failure and no project file changes.
-#include "hostile/cli_run.h"
+// description writer and the command-line tool (started as its own process with bounded memory): nothing
+// crashes, damaged input is refused with one clear line, nothing is written on failure and no project file
+// changes.
 #include "hostile/hostile_files.h"
+#include "support/run_cli_program.h"
 #include "support/temp_folder.h"
 
 #include "image/compile_project.h"
@@ -37,6 +38,8 @@ std::vector<Param> allParams() {
         for (const auto& c : hostileCases()) params.push_back({f, &c});
     return params;
 }
+
+test::ProgramRun runTool(const cli::Args& words) { return test::runCliProgram(words, test::Memory::Bounded); }
 
 int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
@@ -76,12 +79,12 @@ TEST_P(HostileProjectFile, CompileRefusesOrBuildsAWholePairAndChangesNoSource) {
 }
 
 TEST_P(HostileProjectFile, CompileCommandExitsWithOneLine) {
-    const CliRun run = runCli("compile " + quoted(project), temp.path());
-    ASSERT_NE(run.exitCode, -1) << "the tool crashed or ran out of memory\n" << run.err;
+    const test::ProgramRun run = runTool({"compile", project});
+    ASSERT_NE(run.status, -1) << "the tool crashed or ran out of memory\n" << run.err;
     if (damaged()) {
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.status, 1);
     }
-    if (run.exitCode != 0) {
+    if (run.status != 0) {
         EXPECT_EQ(lineCount(run.err), 1) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(bank1Path(project)));
@@ -93,12 +96,12 @@ TEST_P(HostileProjectFile, CompileCommandExitsWithOneLine) {
 }
 
 TEST_P(HostileProjectFile, CheckAndDescriptionCommandsNeverCrash) {
-    const CliRun check = runCli("check " + quoted(project), temp.path());
-    EXPECT_TRUE(check.exitCode == 0 || check.exitCode == 1) << check.exitCode << "\n" << check.err;
+    const test::ProgramRun check = runTool({"check", project});
+    EXPECT_TRUE(check.status == 0 || check.status == 1) << check.status << "\n" << check.err;
     const fs::path esi = temp.path() / "out.xml";
-    const CliRun description = runCli("esi " + quoted(project) + " " + quoted(esi), temp.path());
-    EXPECT_TRUE(description.exitCode == 0 || description.exitCode == 1) << description.exitCode << "\n" << description.err;
-    if (description.exitCode != 0) {
+    const test::ProgramRun description = runTool({"esi", project, esi});
+    EXPECT_TRUE(description.status == 0 || description.status == 1) << description.status << "\n" << description.err;
+    if (description.status != 0) {
         EXPECT_EQ(lineCount(description.err), 1) << description.err;
     }
     expectProjectFileUnchanged();
@@ -106,11 +109,11 @@ TEST_P(HostileProjectFile, CheckAndDescriptionCommandsNeverCrash) {
 
 TEST_P(HostileProjectFile, MapCommandNeverCrashesAndTellsADamagedFile) {
     const fs::path report = temp.path() / "map.html";
-    const CliRun map = runCli("map " + quoted(project) + " --json --html " + quoted(report), temp.path());
-    EXPECT_TRUE(map.exitCode == 0 || map.exitCode == 1) << map.exitCode << "\n" << map.err;
+    const test::ProgramRun map = runTool({"map", project, "--json", "--html", report});
+    EXPECT_TRUE(map.status == 0 || map.status == 1) << map.status << "\n" << map.err;
     // The map does not read the communication parameters.
     if (damaged() && std::string(GetParam().file) != "ParGen.xml") {
-        EXPECT_EQ(map.exitCode, 1);
+        EXPECT_EQ(map.status, 1);
         EXPECT_NE(map.out.find(std::string(R"({"file":")") + GetParam().file), std::string::npos) << map.out.substr(0, 400);
     }
     EXPECT_TRUE(fs::exists(report));

@@ -1,14 +1,17 @@
-// The compile and inspect commands, run as the built command-line tool on the sample project.
+// The compile and inspect commands of the command-line tool, run on the sample project.
 #include "project_fixture.h"
-#include "support/run_cli.h"
 #include "shell/project_paths.h"
-
+#include "support/run_cli.h"
+#include "support/scoped_env.h"
 
 namespace zz::test {
 namespace {
 
-// The sample's Float32 initial values are written with "." as the decimal separator.
-CliRun runInC(const std::string& arguments) { return runCli(arguments, "LC_ALL=C"); }
+// The sample's Float32 initial values are written with "." as the decimal separator, which the tool
+// takes from the environment's locale.
+class Cli : public ::testing::Test {
+    ScopedEnv locale{"LC_ALL", "C"};
+};
 
 // A copy of examples/Plant1 without its bin folder.
 void copySample(const TempProject& p) {
@@ -19,10 +22,10 @@ void copySample(const TempProject& p) {
     std::filesystem::remove_all(p.folder() / "bin");
 }
 
-TEST(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
+TEST_F(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     TempProject p;
     copySample(p);
-    const CliRun run = runInC("compile " + shellQuoted(p.folder()));
+    const CliRun run = runCli({"compile", p.folder()});
     ASSERT_EQ(run.status, 0) << run.output;
     const CompiledBanks banks = p.compile();
     EXPECT_EQ(readBytes(bank1Path(p.folder())), banks.bank1);
@@ -32,15 +35,15 @@ TEST(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     EXPECT_EQ(getU32(banks.bank1, 0x070), 7u); // five receive rules, one disabled, and three send rules
 }
 
-TEST(Cli, InspectDecodesBothBanks) {
+TEST_F(Cli, InspectDecodesBothBanks) {
     TempProject p;
     copySample(p);
-    ASSERT_EQ(runInC("compile " + shellQuoted(p.folder())).status, 0);
-    const CliRun bank1 = runInC("inspect " + shellQuoted(bank1Path(p.folder())));
+    ASSERT_EQ(runCli({"compile", p.folder()}).status, 0);
+    const CliRun bank1 = runCli({"inspect", bank1Path(p.folder())});
     EXPECT_EQ(bank1.status, 0) << bank1.output;
     EXPECT_NE(bank1.output.find("ethercat_slave_name: \"Plant1 Gateway\"\n"), std::string::npos) << bank1.output;
     EXPECT_NE(bank1.output.find("can_bit_rate: 125000\n"), std::string::npos);
-    const CliRun bank2 = runInC("inspect --json " + shellQuoted(bank2Path(p.folder())));
+    const CliRun bank2 = runCli({"inspect", "--json", bank2Path(p.folder())});
     EXPECT_EQ(bank2.status, 0) << bank2.output;
     EXPECT_NE(bank2.output.find(R"("name":"Boiler temperature","type":"Float32")"), std::string::npos) << bank2.output;
     EXPECT_NE(bank2.output.find(R"("initial_value":"PLANT1")"), std::string::npos);
@@ -48,21 +51,21 @@ TEST(Cli, InspectDecodesBothBanks) {
     EXPECT_NE(bank2.output.find(R"("problems":[]})"), std::string::npos);
 }
 
-TEST(Cli, FailuresGiveTheirExitStatus) {
+TEST_F(Cli, FailuresGiveTheirExitStatus) {
     TempProject p;
     p.write("CAN_Rec_Frames.xml", "<Receive_Frames><row COBID=\"1\"></Receive_Frames>");
     std::filesystem::remove_all(p.folder() / "bin");
-    const CliRun damaged = runInC("compile " + shellQuoted(p.folder()));
+    const CliRun damaged = runCli({"compile", p.folder()});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.output.find("not well-formed XML: " + p.file("CAN_Rec_Frames.xml").string()), std::string::npos)
         << damaged.output;
     EXPECT_FALSE(std::filesystem::exists(p.folder() / "bin"));
 
-    const CliRun notBank = runInC("inspect " + shellQuoted(p.file("CAN_Rec_Frames.xml")));
+    const CliRun notBank = runCli({"inspect", p.file("CAN_Rec_Frames.xml")});
     EXPECT_EQ(notBank.status, 1);
-    EXPECT_EQ(runInC("compile").status, 2);
-    EXPECT_EQ(runInC("inspect").status, 2);
-    EXPECT_EQ(runInC("compile " + shellQuoted(p.folder() / "missing")).status, 2);
+    EXPECT_EQ(runCli({"compile"}).status, 2);
+    EXPECT_EQ(runCli({"inspect"}).status, 2);
+    EXPECT_EQ(runCli({"compile", p.folder() / "missing"}).status, 2);
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "shell/startup.h"
 #include "shell/workspace.h"
 #include "support/language_line.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -75,21 +75,8 @@ TEST(Workspace, FolderWritableIsTriedNotReadFromPermissions) {
 }
 
 // XDG_DATA_HOME pointed at a folder of the test for its lifetime.
-class UserData {
-  public:
-    explicit UserData(const fs::path& folder) {
-        if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~UserData() {
-        if (old_)
-            ::setenv("XDG_DATA_HOME", old_->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-    }
-
-  private:
-    std::optional<std::string> old_;
+struct UserData : test::ScopedEnv {
+    explicit UserData(const fs::path& folder) : ScopedEnv("XDG_DATA_HOME", folder) {}
 };
 
 TEST(Workspace, PortableProgramFolderKeepsItsWorkspace) {

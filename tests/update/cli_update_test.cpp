@@ -6,18 +6,15 @@
 #include "update/icmp_echo.h"
 #include "update/reachability.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace zz {
 namespace {
 
 using zz::test::CliRun;
 using zz::test::runCli;
-using zz::test::shellQuoted;
 
 namespace fs = std::filesystem;
 
@@ -31,7 +28,12 @@ protected:
     static bool loopbackAnswers() {
         return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
     }
-    std::string folders() const { return shellQuoted(project) + " --program-folder " + shellQuoted(program); }
+    // `zadezorere-cli update PROJECT --program-folder PROGRAM` followed by `more`.
+    CliRun runUpdate(const cli::Args& more) const {
+        cli::Args words{"update", project, "--program-folder", program};
+        words.insert(words.end(), more.begin(), more.end());
+        return runCli(words);
+    }
 
     test::TempFolder root;
     fs::path program = root.file("prog");
@@ -41,7 +43,7 @@ protected:
 TEST_F(CliUpdate, RunsEveryStageAndTheUpdaterFindsItsJob) {
     if (!loopbackAnswers()) GTEST_SKIP() << "this system refuses both ICMP socket kinds";
     test::writeFakeUpdater(program);
-    const CliRun run = runCli("update " + folders() + " --ip ' 127 . 0.0.1' --option configuration --no-read-back");
+    const CliRun run = runUpdate({"--ip", " 127 . 0.0.1", "--option", "configuration", "--no-read-back"});
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* stage : {"compile: ", "reachability test: the device answered", "update job: ",
                               "updater: starting ", "updater: ended"})
@@ -64,7 +66,7 @@ TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
     {
         SCOPED_TRACE("a project that does not compile: nothing else happens");
         std::ofstream(project / "ParGen.xml") << "<ParGen><unclosed></ParGen>";
-        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        const CliRun run = runUpdate({"--ip", "127.0.0.1"});
         EXPECT_EQ(run.status, 3) << run.output;
         EXPECT_NE(run.output.find("compile failed: "), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("reachability test: "), std::string::npos) << run.output;
@@ -72,7 +74,7 @@ TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
     }
     {
         SCOPED_TRACE("an address the echo refuses: device not found");
-        const CliRun run = runCli("update " + folders() + " --ip 0x7F.0.0.1");
+        const CliRun run = runUpdate({"--ip", "0x7F.0.0.1"});
         EXPECT_EQ(run.status, 4) << run.output;
         EXPECT_NE(run.output.find("Error!!! Check the Ip Address"), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(program / "Ethernet_Update.xml"));
@@ -80,7 +82,7 @@ TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
     if (!loopbackAnswers()) GTEST_SKIP() << "this system refuses both ICMP socket kinds";
     {
         SCOPED_TRACE("no updater in the program folder");
-        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        const CliRun run = runUpdate({"--ip", "127.0.0.1"});
         EXPECT_EQ(run.status, 5) << run.output;
         EXPECT_NE(run.output.find("Error! The updater cannot be started: "), std::string::npos) << run.output;
         EXPECT_TRUE(fs::exists(program / "Ethernet_Update.xml"));
@@ -90,7 +92,7 @@ TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
         fs::remove(program / "Ethernet_Update.xml");
         fs::create_directory(program / "Ethernet_Update.xml");
         test::writeFakeUpdater(program);
-        const CliRun run = runCli("update " + folders() + " --ip 127.0.0.1");
+        const CliRun run = runUpdate({"--ip", "127.0.0.1"});
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find("Error! The file cannot be written: "), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(program / test::kStartRecord));
@@ -98,14 +100,15 @@ TEST_F(CliUpdate, EachStoppingStageHasItsOwnStatus) {
 }
 
 TEST_F(CliUpdate, UsageErrorsStopBeforeAnything) {
-    for (const std::string args : {" --ip 10.0.0.300", " --ip 10.1.2", "", " --ip 10.0.0.1 --option everything",
-                                   " --ip 10.0.0.1 extra", " --ip"}) {
-        SCOPED_TRACE(args);
-        const CliRun run = runCli("update " + folders() + args);
+    for (const cli::Args& args : {cli::Args{"--ip", "10.0.0.300"}, cli::Args{"--ip", "10.1.2"}, cli::Args{},
+                                  cli::Args{"--ip", "10.0.0.1", "--option", "everything"},
+                                  cli::Args{"--ip", "10.0.0.1", "extra"}, cli::Args{"--ip"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = runUpdate(args);
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_EQ(run.output.find("compile: "), std::string::npos) << run.output;
     }
-    EXPECT_EQ(runCli("update " + shellQuoted(root.file("missing")) + " --ip 10.0.0.1").status, 2);
+    EXPECT_EQ(runCli({"update", root.file("missing"), "--ip", "10.0.0.1"}).status, 2);
 }
 
 } // namespace
