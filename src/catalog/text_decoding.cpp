@@ -61,9 +61,14 @@ constexpr std::array<std::uint16_t, 32> kCp1252High = {
 std::string fromCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // ASCII is the same in both: each run of it goes over in one piece.
+        const std::size_t run = i;
+        while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+        out.append(bytes, run, i - run);
+        if (i == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        appendUtf8(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
     }
     return out;
 }
