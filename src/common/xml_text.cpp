@@ -24,9 +24,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 
 } // namespace
 
-std::string xmlText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendXmlText(std::string& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         // Names are mostly plain ASCII: each run of it goes over in one piece.
         const std::size_t run = pos;
@@ -59,6 +57,12 @@ std::string xmlText(std::string_view text) {
         }
         }
     }
+}
+
+std::string xmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendXmlText(out, text);
     return out;
 }
 
