@@ -74,9 +74,23 @@ struct Place {
     std::size_t index = 0;
     std::string_view field = {};
 
-    std::string text() const {
-        if (item.empty()) return std::string(owner);
-        return std::string(owner) + ' ' + std::string(item) + ' ' + std::to_string(index) + ' ' + std::string(field);
+    // A problem with this place's address, "<place><before><address><after>", built in one string.
+    std::string problem(std::string_view before, std::uint32_t address, std::string_view after) const {
+        std::string text;
+        text.reserve(96);
+        text += owner;
+        if (!item.empty()) {
+            text += ' ';
+            text += item;
+            text += ' ';
+            text += std::to_string(index);
+            text += ' ';
+            text += field;
+        }
+        text += before;
+        text += hex32(address);
+        text += after;
+        return text;
     }
 };
 
@@ -92,7 +106,7 @@ public:
             const std::size_t offset = address - kBank2DeviceAddress;
             if (offset <= bank_.size() && count <= bank_.size() - offset) return offset;
         }
-        problems_.push_back(what.text() + " address " + hex32(address) + " does not point inside the bank");
+        problems_.push_back(what.problem(" address ", address, " does not point inside the bank"));
         return std::nullopt;
     }
     // A zero-terminated text at `address`.
@@ -101,8 +115,7 @@ public:
         if (!offset) return {};
         std::size_t end = *offset;
         while (end < bank_.size() && bank_[end] != 0) ++end;
-        if (end == bank_.size())
-            problems_.push_back(what.text() + " at " + hex32(address) + " runs past the end of the bank");
+        if (end == bank_.size()) problems_.push_back(what.problem(" at ", address, " runs past the end of the bank"));
         return std::string(bank_.begin() + static_cast<std::ptrdiff_t>(*offset),
                            bank_.begin() + static_cast<std::ptrdiff_t>(end));
     }
@@ -119,7 +132,7 @@ std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t 
     views.reserve(count);
     const auto area = r.bank().subspan(kEtherCatAreaOffset);
     for (std::size_t j = 0; j < count; ++j) {
-        VariableView& v = views.emplace_back();
+        VariableView v;
         v.record = getVariableRecord(area.subspan(table + j * kRecordSize, kRecordSize));
         if (const auto offset = r.range(v.record.nameAddress, std::size_t{v.record.nameLength} + 1,
                                         {direction, "variable", j, "name"}))
@@ -131,6 +144,7 @@ std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t 
                 v.initialValue = std::vector<std::uint8_t>(r.bank().begin() + static_cast<std::ptrdiff_t>(*offset),
                                                            r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + size));
         }
+        views.push_back(std::move(v));
     }
     return views;
 }
