@@ -17,8 +17,9 @@ void Catalog::resetToEnglish() {
     for (const auto& e : englishEntries()) texts_[static_cast<std::size_t>(e.number)] = e.text;
 }
 
-void Catalog::set(int n, std::string text) {
-    if (n >= 0 && n < size()) texts_[static_cast<std::size_t>(n)] = std::move(text);
+void Catalog::set(int n, std::string_view text) {
+    // Into the entry's own string: a language applied over another reuses its room.
+    if (n >= 0 && n < size()) texts_[static_cast<std::size_t>(n)].assign(text);
 }
 
 std::string Catalog::compose(const Message& message) const {

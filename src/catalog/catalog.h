@@ -24,7 +24,7 @@ public:
 
     // Clears the catalog and fills it with the English table.
     void resetToEnglish();
-    void set(int n, std::string text);
+    void set(int n, std::string_view text);
 
     // Entries, literals and row numbers of a message, joined with nothing between them.
     std::string compose(const Message& message) const;

@@ -25,14 +25,14 @@ void applyLine(Catalog& catalog, std::string_view rawLine) {
     if (const auto note = text.find(kNote); note != std::string_view::npos) text = trimView(text.substr(0, note));
     if (startsWith(text, kPilcrow)) text.remove_prefix(kPilcrow.size());
     if (const auto p = text.find(kPilcrow); p != std::string_view::npos) text = text.substr(0, p);
-    catalog.set(*number, std::string(text));
+    catalog.set(*number, text);
 }
 
 } // namespace
 
 void applyLanguageText(Catalog& catalog, std::string_view fileBytes) {
-    const std::string text = decodeTextFile(fileBytes);
-    for (const auto line : splitLines(text)) applyLine(catalog, line);
+    std::string converted;
+    forEachLine(decodeTextFile(fileBytes, converted), [&](std::string_view line) { applyLine(catalog, line); });
 }
 
 void applyLanguageFile(Catalog& catalog, const std::filesystem::path& file) {

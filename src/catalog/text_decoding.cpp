@@ -61,9 +61,14 @@ constexpr std::array<std::uint16_t, 32> kCp1252High = {
 std::string fromCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // ASCII is the same in both: each run of it goes over in one piece.
+        const std::size_t run = i;
+        while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+        out.append(bytes, run, i - run);
+        if (i == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        appendUtf8(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
     }
     return out;
 }
@@ -76,25 +81,12 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string decodeTextFile(std::string_view bytes) {
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return std::string(bytes.substr(3));
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return fromUtf16(bytes.substr(2), false);
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return fromUtf16(bytes.substr(2), true);
-    if (isValidUtf8(bytes)) return std::string(bytes);
-    return fromCp1252(bytes);
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
+std::string_view decodeTextFile(std::string_view bytes, std::string& converted) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return converted = fromUtf16(bytes.substr(2), false);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return converted = fromUtf16(bytes.substr(2), true);
+    if (isValidUtf8(bytes)) return bytes;
+    return converted = fromCp1252(bytes);
 }
 
 } // namespace zz

@@ -2,6 +2,8 @@
 
 #include "common/utf8.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace zz {
@@ -13,12 +15,22 @@ bool xmlAllows(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
+// The bytes that stand for themselves: ASCII from the blank up, but for the four that XML reserves here.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int b = 0x20; b < 0x80; ++b) plain[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
+    return plain;
+}();
+
 } // namespace
 
-std::string xmlText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendXmlText(std::string& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        // Names are mostly plain ASCII: each run of it goes over in one piece.
+        const std::size_t run = pos;
+        while (pos < text.size() && kPlain[static_cast<unsigned char>(text[pos])]) ++pos;
+        out.append(text, run, pos - run);
+        if (pos == text.size()) break;
         char32_t c = decodeUtf8At(text, pos).value_or(kReplacementCharacter);
         if (!xmlAllows(c)) c = kReplacementCharacter;
         switch (c) {
@@ -34,15 +46,23 @@ std::string xmlText(std::string_view text) {
         case '"':
             out += "&quot;";
             break;
-        default:
-            // Tab and line breaks as references too: a name stays on its own line and keeps them when
-            // read back.
-            if (c >= 0x20 && c < 0x80)
-                out.push_back(static_cast<char>(c));
-            else
-                out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+        default: {
+            // Everything else as a numeric reference, tab and line breaks too: a name stays on its own
+            // line and keeps them when read back.
+            char number[16];
+            const auto end = std::to_chars(number, number + sizeof number, static_cast<std::uint32_t>(c)).ptr;
+            out += "&#";
+            out.append(number, end);
+            out += ';';
+        }
         }
     }
+}
+
+std::string xmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendXmlText(out, text);
     return out;
 }
 

@@ -11,5 +11,7 @@ namespace zz {
 // carriage return and every character beyond ASCII become numeric character references; bytes that
 // are not UTF-8 and characters XML cannot carry at all become U+FFFD.
 std::string xmlText(std::string_view text);
+// The same appended to `out`, for a writer that builds a whole file in one string.
+void appendXmlText(std::string& out, std::string_view text);
 
 } // namespace zz

@@ -14,11 +14,9 @@ VariableEditorContent openVariableEditorContent(const std::filesystem::path& var
 }
 
 VariableEditorContent variableEditorContent(const XmlFile& variablesFile, GroupArrays groups) {
-    VariableEditorContent out;
-    out.groups = std::move(groups);
+    // Built around the tables just read: no second set of 512 empty rows made and dropped.
     VariablesLoad loaded = variablesOf(variablesFile);
-    out.variables = std::move(loaded.variables);
-    out.reading = loaded.reading;
+    VariableEditorContent out{std::move(loaded.variables), std::move(groups), loaded.reading};
     for (const Direction d : kDirections)
         relabelAndLayout(out.variables.table(d), out.groups.of(d));
     return out;

@@ -12,6 +12,8 @@ namespace zz {
 inline constexpr int kVariableSlots = 256;
 
 struct VariableRow {
+    // Written out so that a table of empty rows is built field by field, not zero-filled first.
+    VariableRow() {} // NOLINT(modernize-use-equals-default)
     bool enabled = true;
     std::string type;
     std::string length;

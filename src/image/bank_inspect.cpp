@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <string_view>
 
 namespace zz {
 namespace {
@@ -65,6 +66,34 @@ Bank1View inspectBank1(std::span<const std::uint8_t> b) {
     return v;
 }
 
+// What an address belongs to: "group-name table", or "slave-to-master variable 3 name". Spelled out
+// only for an address that leads outside the bank, since a bank holds hundreds of good ones.
+struct Place {
+    std::string_view owner;
+    std::string_view item = {};
+    std::size_t index = 0;
+    std::string_view field = {};
+
+    // A problem with this place's address, "<place><before><address><after>", built in one string.
+    std::string problem(std::string_view before, std::uint32_t address, std::string_view after) const {
+        std::string text;
+        text.reserve(96);
+        text += owner;
+        if (!item.empty()) {
+            text += ' ';
+            text += item;
+            text += ' ';
+            text += std::to_string(index);
+            text += ' ';
+            text += field;
+        }
+        text += before;
+        text += hex32(address);
+        text += after;
+        return text;
+    }
+};
+
 // Follows device addresses inside one bank 2 and records those that lead outside it.
 class Resolver {
 public:
@@ -72,21 +101,21 @@ public:
         : bank_(bank), problems_(problems) {}
 
     // The bank offset of `count` bytes at `address`, when they all lie inside the bank.
-    std::optional<std::size_t> range(std::uint32_t address, std::size_t count, const std::string& what) {
+    std::optional<std::size_t> range(std::uint32_t address, std::size_t count, const Place& what) {
         if (address >= kBank2DeviceAddress) {
             const std::size_t offset = address - kBank2DeviceAddress;
             if (offset <= bank_.size() && count <= bank_.size() - offset) return offset;
         }
-        problems_.push_back(what + " address " + hex32(address) + " does not point inside the bank");
+        problems_.push_back(what.problem(" address ", address, " does not point inside the bank"));
         return std::nullopt;
     }
     // A zero-terminated text at `address`.
-    std::string text(std::uint32_t address, const std::string& what) {
+    std::string text(std::uint32_t address, const Place& what) {
         const auto offset = range(address, 1, what);
         if (!offset) return {};
         std::size_t end = *offset;
         while (end < bank_.size() && bank_[end] != 0) ++end;
-        if (end == bank_.size()) problems_.push_back(what + " at " + hex32(address) + " runs past the end of the bank");
+        if (end == bank_.size()) problems_.push_back(what.problem(" at ", address, " runs past the end of the bank"));
         return std::string(bank_.begin() + static_cast<std::ptrdiff_t>(*offset),
                            bank_.begin() + static_cast<std::ptrdiff_t>(end));
     }
@@ -97,20 +126,21 @@ private:
     std::vector<std::string>& problems_;
 };
 
-std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t count, const std::string& direction) {
+std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t count, std::string_view direction) {
     using namespace bank2;
     std::vector<VariableView> views;
+    views.reserve(count);
     const auto area = r.bank().subspan(kEtherCatAreaOffset);
     for (std::size_t j = 0; j < count; ++j) {
         VariableView v;
         v.record = getVariableRecord(area.subspan(table + j * kRecordSize, kRecordSize));
-        const std::string what = direction + " variable " + std::to_string(j);
-        if (const auto offset = r.range(v.record.nameAddress, std::size_t{v.record.nameLength} + 1, what + " name"))
+        if (const auto offset = r.range(v.record.nameAddress, std::size_t{v.record.nameLength} + 1,
+                                        {direction, "variable", j, "name"}))
             v.name.assign(r.bank().begin() + static_cast<std::ptrdiff_t>(*offset),
                           r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + v.record.nameLength));
         if (v.record.initValueAddress != 0) {
             const std::size_t size = initialValueSize(v.record);
-            if (const auto offset = r.range(v.record.initValueAddress, size, what + " initial value"))
+            if (const auto offset = r.range(v.record.initValueAddress, size, {direction, "variable", j, "initial value"}))
                 v.initialValue = std::vector<std::uint8_t>(r.bank().begin() + static_cast<std::ptrdiff_t>(*offset),
                                                            r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + size));
         }
@@ -119,14 +149,14 @@ std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t 
     return views;
 }
 
-std::vector<GroupView> groups(Resolver& r, std::size_t table, std::size_t count, const std::string& direction) {
+std::vector<GroupView> groups(Resolver& r, std::size_t table, std::size_t count, std::string_view direction) {
     std::vector<GroupView> views;
+    views.reserve(count);
     const auto area = r.bank().subspan(kEtherCatAreaOffset);
     for (std::size_t g = 0; g < count; ++g) {
-        GroupView v;
+        GroupView& v = views.emplace_back();
         v.address = getU32(area, table + 4 * g);
-        v.name = r.text(v.address, direction + " group " + std::to_string(g) + " name");
-        views.push_back(std::move(v));
+        v.name = r.text(v.address, {direction, "group", g, "name"});
     }
     return views;
 }
@@ -141,11 +171,11 @@ std::size_t bounded(std::size_t count, std::size_t limit, const std::string& wha
 Bank2View inspectBank2(std::span<const std::uint8_t> b) {
     using namespace bank2;
     Bank2View v;
-    const CanEntry vacant;
+    // An entry is listed unless every byte is the vacant entry's, spare bytes included.
+    const auto& vacant = vacantCanEntryBytes();
     for (std::size_t i = 0; i < kCanEntries; ++i) {
         const auto bytes = b.subspan(i * kCanEntrySize, kCanEntrySize);
-        const CanEntry e = getCanEntry(bytes);
-        if (!(e == vacant) || bytes[12] != 0 || bytes[15] != 0) v.canEntries.emplace_back(i, e);
+        if (!std::ranges::equal(bytes, vacant)) v.canEntries.emplace_back(i, getCanEntry(bytes));
     }
     const auto a = b.subspan(kEtherCatAreaOffset);
     std::copy_n(a.begin() + kEepromConfig, kEepromConfigSize, v.eepromConfig.begin());
@@ -157,9 +187,9 @@ Bank2View inspectBank2(std::span<const std::uint8_t> b) {
     v.tableOutAddress = getU32(a, kTableOutAddress);
 
     Resolver r(b, v.problems);
-    r.range(v.groupNamesAddress, 2 * kGroups * 4 + 2, "group-name table");
-    r.range(v.tableInAddress, kTableSize, "slave-to-master table");
-    r.range(v.tableOutAddress, kTableSize, "master-to-slave table");
+    r.range(v.groupNamesAddress, 2 * kGroups * 4 + 2, {"group-name table"});
+    r.range(v.tableInAddress, kTableSize, {"slave-to-master table"});
+    r.range(v.tableOutAddress, kTableSize, {"master-to-slave table"});
     const std::size_t countIn = bounded(getU16(a, kCountIn), kVariables, "slave-to-master variable count", v.problems);
     const std::size_t countOut = bounded(getU16(a, kCountOut), kVariables, "master-to-slave variable count", v.problems);
     v.slaveToMaster = variables(r, kTableIn, countIn, "slave-to-master");

@@ -4,6 +4,8 @@
 #include "common/xml_access.h"
 #include "image/byte_order.h"
 
+#include <algorithm>
+
 namespace zz {
 namespace {
 
@@ -66,13 +68,27 @@ CanEntry getCanEntry(std::span<const std::uint8_t> b) {
     return e;
 }
 
+const std::array<std::uint8_t, kCanEntrySize>& vacantCanEntryBytes() {
+    static const std::array<std::uint8_t, kCanEntrySize> bytes = [] {
+        std::array<std::uint8_t, kCanEntrySize> b{};
+        putCanEntry(CanEntry{}, b);
+        return b;
+    }();
+    return bytes;
+}
+
 void serialiseCanTable(std::span<const CanEntry> rules, std::vector<std::uint8_t>& out) {
     const std::size_t start = out.size();
     out.resize(start + kCanTableSize, 0);
     const std::span<std::uint8_t> table(out.data() + start, kCanTableSize);
-    const CanEntry vacant;
-    for (std::size_t i = 0; i < kCanEntries; ++i)
-        putCanEntry(i < rules.size() ? rules[i] : vacant, table.subspan(i * kCanEntrySize, kCanEntrySize));
+    const auto& vacant = vacantCanEntryBytes();
+    for (std::size_t i = 0; i < kCanEntries; ++i) {
+        const auto entry = table.subspan(i * kCanEntrySize, kCanEntrySize);
+        if (i < rules.size())
+            putCanEntry(rules[i], entry);
+        else
+            std::ranges::copy(vacant, entry.begin());
+    }
 }
 
 } // namespace zz

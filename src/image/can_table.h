@@ -33,5 +33,7 @@ void serialiseCanTable(std::span<const CanEntry> rules, std::vector<std::uint8_t
 
 void putCanEntry(const CanEntry& entry, std::span<std::uint8_t> bytes32);
 CanEntry getCanEntry(std::span<const std::uint8_t> bytes32);
+// The bytes of a vacant entry, spare bytes included: most of the table is these, so they are laid once.
+const std::array<std::uint8_t, bank2::kCanEntrySize>& vacantCanEntryBytes();
 
 } // namespace zz

@@ -33,7 +33,12 @@ CompileResult compileProject(const std::filesystem::path& projectFolder) {
 
 CompileResult compileProject(const std::filesystem::path& projectFolder, char decimalSeparator,
                              const XmlLoader& load) {
-    const ProjectPaths paths = projectPaths(projectFolder);
+    // Only the paths of the five files the compile reads.
+    const std::filesystem::path parGenPath = projectFilePath(projectFolder, kParGenFile);
+    const std::filesystem::path canReceivePath = projectFilePath(projectFolder, kCanReceiveFile);
+    const std::filesystem::path canSendPath = projectFilePath(projectFolder, kCanSendFile);
+    const std::filesystem::path groupPath = projectFilePath(projectFolder, kEtherCATGroupFile);
+    const std::filesystem::path variablePath = projectFilePath(projectFolder, kEtherCATSlaveFile);
     CompileResult result;
 
     // Every compile starts from the presets: nothing of an earlier one survives.
@@ -44,26 +49,26 @@ CompileResult compileProject(const std::filesystem::path& projectFolder, char de
     GroupLists groups;
     EtherCatArea area;
     // The restore-on-timeout flag of ParGen.xml marks the receive rules, so ParGen.xml is read first.
-    if ((result.failure = readSource(load, paths.parGen(), [&](const SourceFile& f) {
+    if ((result.failure = readSource(load, parGenPath, [&](const SourceFile& f) {
              parGen = block.readGeneralParameters(f.root);
          })) ||
-        (result.failure = readSource(load, paths.canReceive(), [&](const SourceFile& f) {
+        (result.failure = readSource(load, canReceivePath, [&](const SourceFile& f) {
              received = receiveEntries(f.root, parGen.restoreOnTimeout);
          })) ||
-        (result.failure = readSource(load, paths.canSend(), [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
-        (result.failure = readSource(load, paths.etherCATGroup(), [&](const SourceFile& f) { groups = groupLists(f); })))
+        (result.failure = readSource(load, canSendPath, [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
+        (result.failure = readSource(load, groupPath, [&](const SourceFile& f) { groups = groupLists(f); })))
         return result;
 
     std::optional<Message> areaFailure;
-    if ((result.failure = readSource(load, paths.etherCATSlave(), [&](const SourceFile& f) {
+    if ((result.failure = readSource(load, variablePath, [&](const SourceFile& f) {
              areaFailure = buildEtherCatArea(groups, f, parGen, kEtherCatAreaDeviceAddress, decimalSeparator, area);
          })))
         return result;
     // Tables are checked only once every file is known to be readable, the CAN table first.
     if (received.size() > bank2::kCanEntries)
-        return {{}, tableOverflow(kEntryCompileTooManyCanRules, paths.canReceive(), bank2::kCanEntries)};
+        return {{}, tableOverflow(kEntryCompileTooManyCanRules, canReceivePath, bank2::kCanEntries)};
     if (received.size() + sent.size() > bank2::kCanEntries)
-        return {{}, tableOverflow(kEntryCompileTooManyCanRules, paths.canSend(), bank2::kCanEntries)};
+        return {{}, tableOverflow(kEntryCompileTooManyCanRules, canSendPath, bank2::kCanEntries)};
     if ((result.failure = areaFailure)) return result;
     if (kEtherCatAreaOffset + area.serialisedSize() > kBankBufferSize)
         return {{}, tableOverflow(kEntryCompileBankTooLarge, bank2Path(projectFolder), kBankBufferSize)};

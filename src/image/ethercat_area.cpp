@@ -171,10 +171,20 @@ void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress, 
     putU32(a, kTableInAddress, address(kTableIn));
     putU32(a, kTableOutAddress, address(kTableOut));
 
-    const VariableRecord vacant;
-    for (std::size_t j = 0; j < kVariables; ++j) {
-        putVariableRecord(j < area.in.size() ? area.in[j] : vacant, a.subspan(kTableIn + j * kRecordSize, kRecordSize));
-        putVariableRecord(j < area.out.size() ? area.out[j] : vacant, a.subspan(kTableOut + j * kRecordSize, kRecordSize));
+    // Most slots are vacant: their bytes are laid once and copied.
+    static const std::array<std::uint8_t, kRecordSize> vacant = [] {
+        std::array<std::uint8_t, kRecordSize> b{};
+        putVariableRecord(VariableRecord{}, b);
+        return b;
+    }();
+    for (const auto& [offset, records] : {std::pair{kTableIn, &area.in}, std::pair{kTableOut, &area.out}}) {
+        for (std::size_t j = 0; j < kVariables; ++j) {
+            const auto slot = a.subspan(offset + j * kRecordSize, kRecordSize);
+            if (j < records->size())
+                putVariableRecord((*records)[j], slot);
+            else
+                std::ranges::copy(vacant, slot.begin());
+        }
     }
     for (std::size_t g = 0; g < area.groupInAddresses.size() && g < kGroups; ++g)
         putU32(a, kGroupInAddresses + 4 * g, area.groupInAddresses[g]);

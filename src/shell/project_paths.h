@@ -18,18 +18,29 @@ inline constexpr std::array<std::string_view, 29> kProjectFileNames = {
     "SNMP_Manager.xml",     "SNMP_Trap.xml",          "EtherNetIP_Master_Rules.xml", "S7_Protocol.xml",
     "EtherCAT_Slave_Group.xml"};
 
+// The files this configurator reads and writes, by their place in kProjectFileNames.
+enum ProjectFile : std::size_t {
+    kParGenFile = 0,
+    kEtherCATSlaveFile = 1,
+    kCanReceiveFile = 6,
+    kCanSendFile = 7,
+    kEtherCATGroupFile = 28,
+};
+
 struct ProjectPaths {
     std::array<std::filesystem::path, kProjectFileNames.size()> all;
 
-    const std::filesystem::path& parGen() const { return all[0]; }
-    const std::filesystem::path& etherCATSlave() const { return all[1]; }
-    const std::filesystem::path& canReceive() const { return all[6]; }
-    const std::filesystem::path& canSend() const { return all[7]; }
-    const std::filesystem::path& etherCATGroup() const { return all[28]; }
+    const std::filesystem::path& parGen() const { return all[kParGenFile]; }
+    const std::filesystem::path& etherCATSlave() const { return all[kEtherCATSlaveFile]; }
+    const std::filesystem::path& canReceive() const { return all[kCanReceiveFile]; }
+    const std::filesystem::path& canSend() const { return all[kCanSendFile]; }
+    const std::filesystem::path& etherCATGroup() const { return all[kEtherCATGroupFile]; }
 };
 
 // Set_Files: every path is the file name joined to the project folder.
 ProjectPaths projectPaths(const std::filesystem::path& projectFolder);
+// One of those paths, for a reader that needs only a few of them.
+std::filesystem::path projectFilePath(const std::filesystem::path& projectFolder, std::size_t file);
 
 // The bank files the image compiler writes inside a project.
 std::filesystem::path bank1Path(const std::filesystem::path& projectFolder);

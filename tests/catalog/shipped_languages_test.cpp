@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace zz {
 namespace {
@@ -58,12 +60,15 @@ TEST(ShippedLanguages, EveryLineAppliesAndKeepsTheEnglishBlanks) {
         SCOPED_TRACE(file.filename().string());
         std::string bytes;
         ASSERT_TRUE(readWholeFile(file, bytes));
-        const std::string text = decodeTextFile(bytes);
+        std::string converted;
+        const std::string_view text = decodeTextFile(bytes, converted);
         Catalog loaded;
         loaded.resetToEnglish();
         applyLanguageText(loaded, text);
         std::set<int> defined;
-        for (const auto line : splitLines(text)) {
+        std::vector<std::string_view> lines;
+        forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+        for (const auto line : lines) {
             const std::string_view trimmed = trimView(line);
             if (trimmed.empty() || startsWith(trimmed, "#")) continue;
             SCOPED_TRACE(std::string(trimmed));

@@ -24,12 +24,17 @@ const zz::CompiledBanks& sampleBanks() {
 std::vector<std::uint8_t> bankBytes(const std::uint8_t* data, std::size_t size) {
     const int form = data[0] % 3;
     if (form == 0 || size < 4) return {data + 1, data + size};
-    std::vector<std::uint8_t> bank = form == 1 ? sampleBanks().bank1 : sampleBanks().bank2;
-    const std::size_t offset = (std::size_t{data[1]} << 16 | std::size_t{data[2]} << 8 | data[3]) % bank.size();
+    const std::vector<std::uint8_t>& sample = form == 1 ? sampleBanks().bank1 : sampleBanks().bank2;
+    const std::size_t offset = (std::size_t{data[1]} << 16 | std::size_t{data[2]} << 8 | data[3]) % sample.size();
     const std::size_t patch = size - 4;
-    // Bank 1 keeps its size; bank 2 may grow, as a bank with more names and values would.
-    if (form == 2 && offset + patch > bank.size()) bank.resize(offset + patch);
-    std::copy_n(data + 4, std::min(patch, bank.size() - offset), bank.begin() + static_cast<std::ptrdiff_t>(offset));
+    // Bank 1 keeps its size; bank 2 may grow, as a bank with more names and values would. The copy is
+    // allocated at its final size, so that a read past its end is caught.
+    const std::size_t length = form == 2 ? std::max(sample.size(), offset + patch) : sample.size();
+    std::vector<std::uint8_t> bank;
+    bank.reserve(length);
+    bank.assign(sample.begin(), sample.end());
+    bank.resize(length);
+    std::copy_n(data + 4, std::min(patch, length - offset), bank.begin() + static_cast<std::ptrdiff_t>(offset));
     return bank;
 }
 

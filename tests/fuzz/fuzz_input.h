@@ -25,6 +25,14 @@ inline const std::string& sampleFile(const std::string& name) {
     return at->second;
 }
 
+// The same file parsed, once: readers only read it, so every input can share the parse.
+inline const XmlFile& sampleParsed(const std::string& name) {
+    static std::map<std::string, XmlFile> files;
+    auto [at, added] = files.try_emplace(name);
+    if (added) loadXmlBuffer(sampleFile(name), at->second);
+    return at->second;
+}
+
 // The folder the in-memory project pretends to be; nothing is ever read from it.
 inline const std::filesystem::path kProjectFolder = "Plant1";
 
@@ -32,7 +40,10 @@ inline const std::filesystem::path kProjectFolder = "Plant1";
 inline XmlLoader sampleWith(std::string_view replaced, std::string_view bytes) {
     return [replaced, bytes](const std::filesystem::path& path, XmlFile& out) {
         const std::string name = path.filename().string();
-        loadXmlBuffer(name == replaced ? bytes : std::string_view(sampleFile(name)), out);
+        if (name == replaced)
+            loadXmlBuffer(bytes, out);
+        else
+            shareXml(sampleParsed(name), out);
     };
 }
 

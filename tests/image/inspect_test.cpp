@@ -3,6 +3,10 @@
 #include "image/initial_value.h"
 #include "project_fixture.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace zz::test {
 namespace {
 
@@ -68,12 +72,23 @@ TEST(Inspect, AddressesOutsideTheBankAreFlaggedNotFollowed) {
     putU32(bank2, firstRecord + 28, 0x7FFFF);                                   // name before the bank
     putU32(bank2, firstRecord + 32 + 20, static_cast<std::uint32_t>(0x80000 + bank2.size() - 2)); // 4 bytes past the end
     putU32(bank2, 0x8000 + 16424, 0xFFFFFFFF);                                  // group name
+    const auto lastByte = static_cast<std::uint32_t>(0x80000 + bank2.size() - 1);
+    putU32(bank2, 0x8000 + 16424 + 64, lastByte); // a name with no zero before the end
+    bank2.back() = 'x';
     const Bank2View v = std::get<Bank2View>(*inspectBank(bank2));
-    ASSERT_EQ(v.problems.size(), 3u);
-    EXPECT_NE(v.problems[0].find("slave-to-master variable 0 name"), std::string::npos);
-    EXPECT_NE(v.problems[1].find("slave-to-master variable 1 initial value"), std::string::npos);
-    EXPECT_NE(v.problems[2].find("group 0 name"), std::string::npos);
+    char last[16];
+    std::snprintf(last, sizeof last, "0x%05X", static_cast<unsigned>(lastByte));
+    char pastEnd[16];
+    std::snprintf(pastEnd, sizeof pastEnd, "0x%05X", static_cast<unsigned>(lastByte - 1));
+    EXPECT_EQ(v.problems, (std::vector<std::string>{
+                              "slave-to-master variable 0 name address 0x7FFFF does not point inside the bank",
+                              "slave-to-master variable 1 initial value address " + std::string(pastEnd) +
+                                  " does not point inside the bank",
+                              "slave-to-master group 0 name address 0xFFFFFFFF does not point inside the bank",
+                              "master-to-slave group 0 name at " + std::string(last) + " runs past the end of the bank",
+                          }));
     EXPECT_EQ(v.slaveToMaster[1].name, "Tag");
+    EXPECT_EQ(v.groupsOut[0].name, "x");
 
     bank2[0x8000 + 29] = 0x03; // a variable count of 0x0303
     const Bank2View tooMany = std::get<Bank2View>(*inspectBank(bank2));
