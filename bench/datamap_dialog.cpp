@@ -4,10 +4,10 @@
 #include "common/ui/app_context.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
-#include "shell/app_state.h"
 #include "support/maximal_project.h"
 #include "support/qt_bench_main.h"
 #include "support/silent_prompter.h"
+#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QScrollArea>

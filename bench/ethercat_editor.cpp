@@ -7,15 +7,14 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
-#include "shell/app_state.h"
 #include "shell/project_store.h"
+#include "support/qt_bench_main.h"
+#include "support/silent_prompter.h"
+#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-#include "support/silent_prompter.h"
-
 #include <benchmark/benchmark.h>
 
 namespace {

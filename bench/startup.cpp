@@ -2,12 +2,11 @@
 // remembered project) and builds every dialog once. Measured offscreen in a temporary program folder.
 #include "catalog/catalog.h"
 #include "common/ui/app_context.h"
-#include "shell/settings.h"
 #include "shell/ui/main_window.h"
+#include "support/qt_bench_main.h"
+#include "workspace/settings.h"
 
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-
 #include <benchmark/benchmark.h>
 #include <filesystem>
 

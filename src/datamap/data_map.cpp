@@ -10,7 +10,7 @@
 #include "ethercat/group_file.h"
 #include "ethercat/layout.h"
 #include "ethercat/variable_file.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "common/file_messages.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <string_view>
 

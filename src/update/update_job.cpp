@@ -3,7 +3,7 @@
 #include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/xml_access.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <vector>
 

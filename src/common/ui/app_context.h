@@ -6,7 +6,7 @@
 #include "common/ui/prompter.h"
 #include "common/ui/qt_text.h"
 #include "editing/row_clipboard.h"
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 namespace zz {
 

@@ -2,11 +2,10 @@
 
 #include "common/ui/qt_text.h"
 #include "editing/ui/cell_delegate.h"
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-
 #include <algorithm>
 
 namespace zz {

@@ -19,11 +19,11 @@
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/settings.h"
 
 #include <QCloseEvent>
 #include <QFrame>

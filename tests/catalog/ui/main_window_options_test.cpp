@@ -3,11 +3,11 @@
 #include "catalog/entries.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/ui/maker_links.h"
-#include "shell/settings.h"
 #include "shell/ui/main_window.h"
 #include "support/language_line.h"
 #include "support/local_http_server.h"
 #include "support/test_workspace.h"
+#include "workspace/settings.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,12 +4,12 @@
 #include "common/atomic_file.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
-#include "shell/project_paths.h"
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/project_paths.h"
 
 #include <QImage>
 #include <QLabel>

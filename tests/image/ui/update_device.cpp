@@ -9,11 +9,11 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "image/byte_order.h"
 #include "parameters/ui/par_gen_dialog.h"
-#include "shell/project_paths.h"
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/project_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

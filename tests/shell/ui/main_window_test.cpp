@@ -4,13 +4,13 @@
 #include "catalog/ui/about_dialog.h"
 #include "common/atomic_file.h"
 #include "common/ui/maker_links.h"
-#include "shell/settings.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
 #include "support/language_line.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
+#include "workspace/settings.h"
 
 #include <QApplication>
 #include <QFrame>

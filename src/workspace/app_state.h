@@ -1,6 +1,6 @@
 #pragma once
 // The application state: the one program-wide record, created at start and alive for the whole run.
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@ inline constexpr const char* kDefaultLanguage = "English";
 struct AppState {
     std::filesystem::path programFolder;
     // Holds MASTER, PROJECTS, LANGUAGE, the settings file and the updater with its job: the program
-    // folder itself in a portable layout, else the user's data folder (shell/workspace.h).
+    // folder itself in a portable layout, else the user's data folder (workspace/workspace.h).
     std::filesystem::path workspaceFolder;
     std::filesystem::path masterFolder;
     std::filesystem::path projectsFolder;
@@ -29,7 +29,7 @@ struct AppState {
 
     std::string lastIpAddress = kDefaultIpAddress;
     std::string language = kDefaultLanguage;
-    // The options; the settings file keeps them under its own element names (shell/settings.cpp).
+    // The options; the settings file keeps them under its own element names (workspace/settings.cpp).
     bool enableInternet = false;
     bool enableUpdate = false;
     bool enableJumpFieldTables = false;
