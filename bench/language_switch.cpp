@@ -2,15 +2,14 @@
 // and re-applying the texts of the main window and every dialog), and showing the dialog over a LANGUAGE
 // folder of 60 languages with their flag pictures. Measured offscreen in a temporary program folder.
 #include "catalog/catalog.h"
+#include "catalog/ui/app_context.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/atomic_file.h"
-#include "common/ui/app_context.h"
 #include "shell/ui/main_window.h"
+#include "support/qt_bench_main.h"
 
 #include <QImage>
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-
 #include <benchmark/benchmark.h>
 #include <filesystem>
 

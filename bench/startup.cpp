@@ -1,7 +1,7 @@
 // Start-up: building the main window runs the whole start-up (workspace folders, settings, catalog,
 // remembered project) and builds every dialog once. Measured offscreen in a temporary program folder.
 #include "catalog/catalog.h"
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 #include "shell/ui/main_window.h"
 #include "support/qt_bench_main.h"
 #include "workspace/settings.h"

@@ -1,9 +1,9 @@
 // The configurator: no arguments but --version, no environment; everything it keeps lives in its
 // workspace, beside the program when the program folder can hold it (workspace/workspace.h).
 #include "catalog/catalog.h"
+#include "catalog/ui/app_context.h"
+#include "catalog/ui/qt_prompter.h"
 #include "common/fixed_texts.h"
-#include "common/ui/app_context.h"
-#include "common/ui/qt_prompter.h"
 #include "shell/ui/main_window.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"

@@ -2,7 +2,7 @@
 
 #include "can/can_device_rule.h"
 #include "catalog/entries.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "datamap/map_building.h"

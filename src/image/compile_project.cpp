@@ -1,7 +1,7 @@
 #include "image/compile_project.h"
 
+#include "catalog/file_messages.h"
 #include "common/atomic_file.h"
-#include "common/file_messages.h"
 #include "workspace/project_paths.h"
 
 #include <string_view>

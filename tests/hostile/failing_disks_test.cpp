@@ -4,7 +4,7 @@
 // behind; the bank pair is never mixed from two compiles.
 #include "can/can_rule_file.h"
 #include "catalog/catalog.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "esi/esi_writer.h"
 #include "ethercat/group_file.h"
 #include "ethercat/variable_file.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The software options dialog: the language of the user interface (one slot per language file of the
 // LANGUAGE folder, six to a page), the internet connection and update check, and two table behaviours.
+#include "catalog/ui/product_dialog.h"
 #include "catalog/ui/version_check.h"
-#include "common/ui/product_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

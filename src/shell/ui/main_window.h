@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the title, the active configuration, the seven steps and the three icon buttons.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QLabel>
 #include <QPushButton>

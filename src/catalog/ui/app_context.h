@@ -5,7 +5,7 @@
 #include "common/message.h"
 #include "common/ui/prompter.h"
 #include "common/ui/qt_text.h"
-#include "editing/row_clipboard.h"
+#include "workspace/row_clipboard.h"
 #include "workspace/app_state.h"
 
 namespace zz {
