@@ -6,6 +6,7 @@
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/atomic_file.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/qt_bench_main.h"
 
 #include <QImage>
@@ -48,19 +49,20 @@ struct ProgramFolder {
 };
 
 struct Configurator {
-    explicit Configurator(const std::filesystem::path& program) : window(ctx, program) {}
+    explicit Configurator(const std::filesystem::path& program)
+        : window(zz::startConfigurator(ctx, program)) {}
     zz::AppState state;
     zz::Catalog catalog;
     YesToEverything prompter;
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
-    zz::TFZadezorereeFirmWare window;
+    std::unique_ptr<zz::TFZadezorereeFirmWare> window;
 };
 
 void BM_SwitchLanguageFromTheOptionsDialog(benchmark::State& state) {
     ProgramFolder program(2);
     Configurator app(program.path());
-    zz::TFSoftOptions& dialog = *app.window.softOptionsDialog();
+    zz::TFSoftOptions& dialog = *app.window->softOptionsDialog();
     dialog.show();
     int slot = 1;
     for (auto _ : state) {
@@ -74,7 +76,7 @@ BENCHMARK(BM_SwitchLanguageFromTheOptionsDialog)->Unit(benchmark::kMillisecond);
 void BM_ShowOptionsOverSixtyLanguages(benchmark::State& state) {
     ProgramFolder program(60);
     Configurator app(program.path());
-    zz::TFSoftOptions& dialog = *app.window.softOptionsDialog();
+    zz::TFSoftOptions& dialog = *app.window->softOptionsDialog();
     for (auto _ : state) {
         dialog.show(); // lists the folder and fills the first page with its flags
         dialog.hide();

@@ -4,7 +4,7 @@
 #include "catalog/ui/app_context.h"
 #include "catalog/ui/qt_prompter.h"
 #include "common/fixed_texts.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     zz::QtPrompter prompter(catalog);
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
-    zz::TFZadezorereeFirmWare window(ctx, programFolder);
-    window.show();
+    const std::unique_ptr<zz::TFZadezorereeFirmWare> window = zz::startConfigurator(ctx, programFolder);
+    window->show();
     return QApplication::exec();
 }

@@ -32,7 +32,6 @@ class TFBoot : public ProductDialog {
 public:
     TFBoot(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
-    int Form_Type = 1;
 
     void setEnvironment(const BootEnvironment& environment);
 
