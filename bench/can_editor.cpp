@@ -4,14 +4,13 @@
 #include "can/can_rule_file.h"
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 #include "editing/ui/rule_table_view.h"
-
-#include <QApplication>
-#include <QPushButton>
 #include "support/qt_bench_main.h"
 #include "tests/support/temp_folder.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>

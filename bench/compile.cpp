@@ -1,7 +1,7 @@
 // Compiling the largest project the editors can make (see support/maximal_project.h), against the
 // floor of only parsing the same five files with pugixml.
-#include "shell/project_paths.h"
 #include "support/maximal_project.h"
+#include "workspace/project_paths.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,13 +1,13 @@
 // The data map dialog on the largest project: opening it (the analysis of both blocks, the layout of
 // both pictures, the findings list and the first paint), and scrolling the picture.
 #include "catalog/catalog.h"
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
-#include "shell/app_state.h"
 #include "support/maximal_project.h"
 #include "support/qt_bench_main.h"
 #include "support/silent_prompter.h"
+#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -1,21 +1,20 @@
 // The variable editor on a full project (256 variables in each direction, 16 groups each): opening it,
 // and the follow-up of one Enable toggle (group labelling and layout of the whole table).
 #include "catalog/catalog.h"
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 #include "editing/ui/rule_table_model.h"
 #include "ethercat/group_file.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
-#include "shell/app_state.h"
 #include "shell/project_store.h"
+#include "support/qt_bench_main.h"
+#include "support/silent_prompter.h"
+#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-#include "support/silent_prompter.h"
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -2,15 +2,15 @@
 // and re-applying the texts of the main window and every dialog), and showing the dialog over a LANGUAGE
 // folder of 60 languages with their flag pictures. Measured offscreen in a temporary program folder.
 #include "catalog/catalog.h"
+#include "catalog/ui/app_context.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/atomic_file.h"
-#include "common/ui/app_context.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
+#include "support/qt_bench_main.h"
 
 #include <QImage>
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -49,19 +49,20 @@ struct ProgramFolder {
 };
 
 struct Configurator {
-    explicit Configurator(const std::filesystem::path& program) : window(ctx, program) {}
+    explicit Configurator(const std::filesystem::path& program)
+        : window(zz::startConfigurator(ctx, program)) {}
     zz::AppState state;
     zz::Catalog catalog;
     YesToEverything prompter;
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
-    zz::TFZadezorereeFirmWare window;
+    std::unique_ptr<zz::TFZadezorereeFirmWare> window;
 };
 
 void BM_SwitchLanguageFromTheOptionsDialog(benchmark::State& state) {
     ProgramFolder program(2);
     Configurator app(program.path());
-    zz::TFSoftOptions& dialog = *app.window.softOptionsDialog();
+    zz::TFSoftOptions& dialog = *app.window->softOptionsDialog();
     dialog.show();
     int slot = 1;
     for (auto _ : state) {
@@ -75,7 +76,7 @@ BENCHMARK(BM_SwitchLanguageFromTheOptionsDialog)->Unit(benchmark::kMillisecond);
 void BM_ShowOptionsOverSixtyLanguages(benchmark::State& state) {
     ProgramFolder program(60);
     Configurator app(program.path());
-    zz::TFSoftOptions& dialog = *app.window.softOptionsDialog();
+    zz::TFSoftOptions& dialog = *app.window->softOptionsDialog();
     for (auto _ : state) {
         dialog.show(); // lists the folder and fills the first page with its flags
         dialog.hide();

@@ -1,13 +1,12 @@
-// Start-up: building the main window runs the whole start-up (workspace folders, settings, catalog,
+// Start-up: starting the configurator runs the whole start-up (workspace folders, settings, catalog,
 // remembered project) and builds every dialog once. Measured offscreen in a temporary program folder.
 #include "catalog/catalog.h"
-#include "common/ui/app_context.h"
-#include "shell/settings.h"
-#include "shell/ui/main_window.h"
+#include "catalog/ui/app_context.h"
+#include "shell/ui/start.h"
+#include "support/qt_bench_main.h"
+#include "workspace/settings.h"
 
 #include <QTemporaryDir>
-#include "support/qt_bench_main.h"
-
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -40,8 +39,8 @@ void BM_StartUpMainWindowAndEveryDialog(benchmark::State& state) {
         NoBoxes prompter;
         zz::RowClipboard clipboard;
         zz::AppContext ctx{appState, catalog, prompter, clipboard};
-        zz::TFZadezorereeFirmWare window(ctx, program);
-        benchmark::DoNotOptimize(window.isVisible());
+        const auto window = zz::startConfigurator(ctx, program);
+        benchmark::DoNotOptimize(window->isVisible());
         if (!appState.projectOpen()) std::abort();
     }
 }

@@ -4,8 +4,8 @@
 #include "common/xml_access.h"
 #include "ethercat/layout.h"
 #include "image/compile.h"
-#include "shell/project_paths.h"
 #include "tests/support/temp_folder.h"
+#include "workspace/project_paths.h"
 
 #include <cstdlib>
 #include <string>

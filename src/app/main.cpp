@@ -1,12 +1,12 @@
 // The configurator: no arguments but --version, no environment; everything it keeps lives in its
-// workspace, beside the program when the program folder can hold it (shell/workspace.h).
+// workspace, beside the program when the program folder can hold it (workspace/workspace.h).
 #include "catalog/catalog.h"
+#include "catalog/ui/app_context.h"
+#include "catalog/ui/qt_prompter.h"
 #include "common/fixed_texts.h"
-#include "common/ui/app_context.h"
-#include "common/ui/qt_prompter.h"
-#include "shell/app_state.h"
-#include "shell/ui/main_window.h"
-#include "shell/workspace.h"
+#include "shell/ui/start.h"
+#include "workspace/app_state.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <iostream>
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     zz::QtPrompter prompter(catalog);
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
-    zz::TFZadezorereeFirmWare window(ctx, programFolder);
-    window.show();
+    const std::unique_ptr<zz::TFZadezorereeFirmWare> window = zz::startConfigurator(ctx, programFolder);
+    window->show();
     return QApplication::exec();
 }

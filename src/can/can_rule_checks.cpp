@@ -1,7 +1,7 @@
 #include "can/can_rule_checks.h"
 
 #include "can/can_rule_file.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
 

@@ -50,7 +50,7 @@ bool takeFlag(Args& args, std::string_view name);
 bool isProjectFolder(const std::string& arg, const Env& env);
 
 // The workspace a command works in: --program-folder DIR when given, else the one the configurator
-// beside this tool would use (shell/workspace.h).
+// beside this tool would use (workspace/workspace.h).
 void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env);
 
 // The catalog every command reports in: English, whatever language the program folder names.

@@ -1,7 +1,7 @@
 #include "catalog/catalog.h"
 #include "cli/cli.h"
-#include "shell/app_state.h"
-#include "shell/settings.h"
+#include "workspace/app_state.h"
+#include "workspace/settings.h"
 
 #include <ostream>
 

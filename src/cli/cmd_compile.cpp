@@ -1,7 +1,7 @@
 #include "catalog/catalog.h"
 #include "cli/cli.h"
 #include "image/compile_project.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <ostream>
 

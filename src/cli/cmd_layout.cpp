@@ -1,7 +1,7 @@
 #include "catalog/catalog.h"
 #include "cli/cli.h"
 #include "ethercat/editor_content.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <ostream>
 

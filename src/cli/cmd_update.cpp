@@ -1,14 +1,13 @@
+#include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "cli/cli.h"
-
-#include "catalog/catalog.h"
 #include "image/compile_project.h"
-#include "shell/app_state.h"
 #include "update/address_split.h"
 #include "update/icmp_echo.h"
 #include "update/reachability.h"
 #include "update/start_program.h"
 #include "update/update_job.h"
+#include "workspace/app_state.h"
 
 #include <ostream>
 

@@ -1,8 +1,7 @@
 // The command table of zadezorere-cli and the helpers its commands share.
-#include "cli/cli.h"
-
 #include "catalog/catalog.h"
-#include "shell/workspace.h"
+#include "cli/cli.h"
+#include "workspace/workspace.h"
 
 #include <array>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "can/can_device_rule.h"
 #include "catalog/entries.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "datamap/map_building.h"
@@ -10,7 +10,7 @@
 #include "ethercat/group_file.h"
 #include "ethercat/layout.h"
 #include "ethercat/variable_file.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 // caller writes only when allowed (pasteRow). Out-of-range rows and columns are ignored, never trusted.
 #include "catalog/entries.h"
 #include "common/message.h"
-#include "editing/row_clipboard.h"
+#include "workspace/row_clipboard.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "common/int_text.h"
 #include "common/text.h"
 #include "common/xml_access.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "ethercat/file_reading.h"
 
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 
 namespace zz {
 

@@ -8,7 +8,7 @@
 #include "image/ethercat_area.h"
 #include "image/general_block.h"
 #include "image/user_decimal.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 namespace zz {
 namespace {

@@ -1,8 +1,8 @@
 #include "image/compile_project.h"
 
+#include "catalog/file_messages.h"
 #include "common/atomic_file.h"
-#include "common/file_messages.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <string_view>
 

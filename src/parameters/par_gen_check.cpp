@@ -1,7 +1,7 @@
 #include "parameters/par_gen_check.h"
 
 #include "catalog/entries.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The project store: named project folders inside PROJECTS, each with its bin folder.
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 #include <string>
 #include <vector>

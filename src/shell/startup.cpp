@@ -1,15 +1,20 @@
 #include "shell/startup.h"
 
+#include "catalog/entries.h"
 #include "shell/project_store.h"
-#include "shell/settings.h"
-#include "shell/workspace.h"
+#include "workspace/settings.h"
+#include "workspace/workspace.h"
 
 namespace zz {
 
 std::optional<Message> startUp(AppState& state, Catalog& catalog,
                                const std::filesystem::path& programFolder) {
     locateWorkspace(state, programFolder);
-    std::optional<Message> notCreated = createWorkspace(state);
+    std::optional<Message> notCreated;
+    if (const auto failure = createWorkspace(state))
+        notCreated = Message::entry(kEntryWorkspaceNotCreated)
+                         .then(failure->folder.string())
+                         .then("\n" + failure->reason);
     state.activeProjectName.clear();
     state.readBack = true;
     readSettings(state, state.settingsFile());

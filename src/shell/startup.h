@@ -2,7 +2,7 @@
 // What the program does before its main window is first shown, apart from placing controls.
 #include "catalog/catalog.h"
 #include "common/message.h"
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 #include <optional>
 

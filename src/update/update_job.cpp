@@ -1,9 +1,9 @@
 #include "update/update_job.h"
 
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/xml_access.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <vector>
 

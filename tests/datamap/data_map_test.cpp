@@ -1,7 +1,7 @@
 // The data map of small projects that each plant one fault, of the sample project, and of the largest
 // project, checked against what the compile lays into bank 2.
 #include "catalog/catalog.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "datamap/data_map.h"
 #include "image/bank2_layout.h"
 #include "image/can_table.h"

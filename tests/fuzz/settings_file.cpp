@@ -1,6 +1,6 @@
 // The settings file: read, written with the save's own writer, and read again to the same values.
-#include "shell/settings.h"
 #include "fuzz_input.h"
+#include "workspace/settings.h"
 
 #include <cstdlib>
 #include <tuple>

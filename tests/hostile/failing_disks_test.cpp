@@ -2,20 +2,19 @@
 // signal ignored so write() fails), the file replaced by a folder, a missing folder and a folder no file
 // can be created in. Each failure is reported, the previous file stays as it was and nothing is left
 // behind; the bank pair is never mixed from two compiles.
-#include "hostile/hostile_files.h"
-#include "support/temp_folder.h"
-
 #include "can/can_rule_file.h"
 #include "catalog/catalog.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "esi/esi_writer.h"
 #include "ethercat/group_file.h"
 #include "ethercat/variable_file.h"
+#include "hostile/hostile_files.h"
 #include "image/compile_project.h"
 #include "parameters/par_gen.h"
-#include "shell/project_paths.h"
-#include "shell/settings.h"
+#include "support/temp_folder.h"
 #include "update/update_job.h"
+#include "workspace/project_paths.h"
+#include "workspace/settings.h"
 
 #include <algorithm>
 #include <csignal>

@@ -3,10 +3,10 @@
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "hostile/hostile_files.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "support/language_line.h"
 #include "support/temp_folder.h"
+#include "workspace/settings.h"
 
 #include <gtest/gtest.h>
 

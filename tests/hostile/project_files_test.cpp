@@ -3,11 +3,10 @@
 // crashes, damaged input is refused with one clear line, nothing is written on failure and no project file
 // changes.
 #include "hostile/hostile_files.h"
+#include "image/compile_project.h"
 #include "support/run_cli_program.h"
 #include "support/temp_folder.h"
-
-#include "image/compile_project.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The compile and inspect commands of the command-line tool, run on the sample project.
 #include "project_fixture.h"
-#include "shell/project_paths.h"
 #include "support/run_cli.h"
 #include "support/scoped_env.h"
+#include "workspace/project_paths.h"
 
 namespace zz::test {
 namespace {

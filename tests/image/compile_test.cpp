@@ -3,7 +3,7 @@
 #include "image/bank1_layout.h"
 #include "image/compile_project.h"
 #include "project_fixture.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 #include <functional>
 

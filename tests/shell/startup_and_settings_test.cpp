@@ -2,9 +2,9 @@
 #include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
+#include "workspace/settings.h"
 
 #include <gtest/gtest.h>
 

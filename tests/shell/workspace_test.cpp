@@ -2,12 +2,12 @@
 // what a start in an installed layout finds there.
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
-#include "shell/workspace.h"
 #include "support/language_line.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
+#include "workspace/settings.h"
+#include "workspace/workspace.h"
 
 #include <gtest/gtest.h>
 #include <optional>

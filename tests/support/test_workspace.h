@@ -1,9 +1,9 @@
 #pragma once
 // A temporary program folder with everything a dialog needs: state, catalog, scripted prompter, clipboard.
 #include "catalog/catalog.h"
-#include "common/ui/app_context.h"
-#include "shell/app_state.h"
+#include "catalog/ui/app_context.h"
 #include "support/scripted_prompter.h"
+#include "workspace/app_state.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "can/can_rule_checks.h"
 #include "can/can_rule_file.h"
 #include "can/can_rule_table.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/editor_tables.h"

@@ -1,7 +1,7 @@
 #include "can/ui/transmit_can_dialog.h"
 
 #include "catalog/entries.h"
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 namespace zz {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The about dialog: fixed English texts naming this software, its converter, code, version and manual,
 // with the maker's logo and web address, both of which open the maker's home page, and the workspace.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QDialog>
 

@@ -54,8 +54,8 @@ QPixmap flagOf(const std::vector<std::filesystem::path>& languageFolders, const 
 
 } // namespace
 
-TFSoftOptions::TFSoftOptions(AppContext& ctx, QWidget* parent)
-    : ProductDialog(ctx, parent), versionCheck_(this) {
+TFSoftOptions::TFSoftOptions(AppContext& ctx, VersionCheck& versionCheck, QWidget* parent)
+    : ProductDialog(ctx, parent), versionCheck_(versionCheck) {
     setObjectName("TFSoftOptions");
     Language_In_Use = ctx_.state.language;
     placeControls();

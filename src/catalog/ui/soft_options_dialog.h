@@ -1,8 +1,8 @@
 #pragma once
 // The software options dialog: the language of the user interface (one slot per language file of the
 // LANGUAGE folder, six to a page), the internet connection and update check, and two table behaviours.
+#include "catalog/ui/product_dialog.h"
 #include "catalog/ui/version_check.h"
-#include "common/ui/product_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,13 +22,12 @@ class TFSoftOptions : public ProductDialog {
 public:
     static constexpr int kSlotsPerPage = 6;
 
-    TFSoftOptions(AppContext& ctx, QWidget* parent);
+    // `versionCheck`: the program's one update check, which the main window's timer uses too.
+    TFSoftOptions(AppContext& ctx, VersionCheck& versionCheck, QWidget* parent);
     void Set_Lang() override;
 
     // Runs the main window's Change_Language after a language was loaded from this dialog.
     std::function<void()> onLanguageChanged;
-    // The one update check of the program, shared with the main window's timer.
-    VersionCheck& versionCheck() { return versionCheck_; }
 
     void Create_Lang_List();
     void Update_Lang_Page(int page);
@@ -73,7 +72,7 @@ private:
     QPushButton* Btn_OK;
     QPushButton* Btn_Cancel;
 
-    VersionCheck versionCheck_;
+    VersionCheck& versionCheck_;
     // Counts the showings, so the answer of a check started in an earlier showing is not shown.
     int showing_ = 0;
 };

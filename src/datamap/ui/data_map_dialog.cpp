@@ -1,9 +1,9 @@
 #include "datamap/ui/data_map_dialog.h"
 
 #include "catalog/entries.h"
+#include "catalog/file_messages.h"
+#include "catalog/ui/file_to_write.h"
 #include "common/atomic_file.h"
-#include "common/file_messages.h"
-#include "common/ui/file_to_write.h"
 #include "datamap/ui/map_view.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The data map dialog: for each direction a picture of where every byte goes (CAN frames, data array,
 // EtherCAT variables), the findings (selecting one shows its bytes), zoom, and the printable report.
-#include "common/ui/product_dialog.h"
+#include "catalog/ui/product_dialog.h"
 #include "datamap/data_map.h"
 
 #include <array>

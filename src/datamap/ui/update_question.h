@@ -1,7 +1,7 @@
 #pragma once
 // Before the device is updated: the data map of the active project is checked, and an error in it is
 // put to the user, who may still update.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 namespace zz {
 

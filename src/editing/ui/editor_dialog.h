@@ -1,7 +1,7 @@
 #pragma once
 // The base of the editors: Cancel, Escape and the close box all end in reject(), which asks before it
 // throws away what the user changed since the dialog was shown. An unchanged editor closes at once.
-#include "common/ui/product_dialog.h"
+#include "catalog/ui/product_dialog.h"
 
 namespace zz {
 

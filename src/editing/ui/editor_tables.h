@@ -6,8 +6,8 @@
 // The history records the tables after every user edit of a cell (once the editor's own follow-up has
 // run) and after every row operation (the editor calls record()), so an undo restores cells, locks and
 // whatever the editor computed, as they were.
+#include "catalog/ui/app_context.h"
 #include "common/message.h"
-#include "common/ui/app_context.h"
 #include "editing/table_history.h"
 
 #include <QObject>

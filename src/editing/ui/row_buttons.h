@@ -3,7 +3,7 @@
 // current row, with the boxes they show through the prompter. A cell being edited is committed first.
 // Each returns true when the table changed, so an editor can run its own follow-up (for instance
 // recomputing positions).
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 #include "editing/ui/rule_table_view.h"
 
 namespace zz {

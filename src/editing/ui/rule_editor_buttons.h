@@ -2,7 +2,7 @@
 // The buttons under every rule table: Delete Row, Insert Row, Copy Row and Paste Row at the left, OK and
 // Cancel at the right. Their captions and hints are six consecutive catalog entries each, in the order
 // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -2,16 +2,16 @@
 
 #include "common/ui/qt_text.h"
 #include "editing/ui/cell_delegate.h"
-#include "shell/app_state.h"
+#include "workspace/table_options.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-
 #include <algorithm>
 
 namespace zz {
 
-RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableView(parent), state_(state) {
+RuleTableView::RuleTableView(const TableOptions& options, QWidget* parent)
+    : QTableView(parent), options_(options) {
     verticalHeader()->hide(); // column 0 carries the row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -21,7 +21,7 @@ RuleTableView::RuleTableView(const AppState& state, QWidget* parent) : QTableVie
     setItemDelegate(new CellDelegate(this));
     horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
-        if (state_.doubleClickAutoSize) fitColumnToWidestText(column);
+        if (options_.doubleClickAutoSize) fitColumnToWidestText(column);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (selectRowsFromNumberColumn_ && index.column() == 0)
@@ -85,7 +85,7 @@ bool RuleTableView::handleEnterKey(int key) {
 }
 
 void RuleTableView::keyPressEvent(QKeyEvent* event) {
-    if (model_ && state_.enableJumpFieldTables && handleEnterKey(event->key())) {
+    if (model_ && options_.enableJumpFieldTables && handleEnterKey(event->key())) {
         event->accept();
         return;
     }
@@ -127,7 +127,7 @@ bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
 // current one; the jump then goes on from there. (Moving to another row ends it the same way, but the
 // current cell has already moved, so that is no jump.)
 void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    const bool jump = hint == QAbstractItemDelegate::SubmitModelCache && state_.enableJumpFieldTables &&
+    const bool jump = hint == QAbstractItemDelegate::SubmitModelCache && options_.enableJumpFieldTables &&
                       model_ && editedCell_.isValid() && editedCell_ == currentIndex();
     editedCell_ = QPersistentModelIndex();
     QTableView::closeEditor(editor, jump ? QAbstractItemDelegate::NoHint : hint);

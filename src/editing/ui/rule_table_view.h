@@ -1,6 +1,6 @@
 #pragma once
 // The table view of every rule-table editor, over a RuleTableModel. It adds the product's table habits:
-//  - the Enter jump, while the state's `enableJumpFieldTables` is on: Enter (also when it ends the
+//  - the Enter jump, while the option `enableJumpFieldTables` is on: Enter (also when it ends the
 //    editing of a cell) moves to the next visible data cell, wrapping to row 1; Enter is always consumed
 //    so the view's own Enter handling never runs. With the option off the view handles Enter as usual,
 //    but never passes it on to the dialog (where it would press the default button and confirm);
@@ -20,12 +20,12 @@
 
 namespace zz {
 
-struct AppState;
+struct TableOptions;
 
 class RuleTableView : public QTableView {
     Q_OBJECT
 public:
-    RuleTableView(const AppState& state, QWidget* parent);
+    RuleTableView(const TableOptions& options, QWidget* parent);
 
     // Sets the model (the view does not own it) and applies its hidden columns.
     void setRuleModel(RuleTableModel* model);
@@ -61,7 +61,7 @@ private:
     void applyHiddenColumns();
     void fitTitles();
 
-    const AppState& state_;
+    const TableOptions& options_;
     RuleTableModel* model_ = nullptr;
     bool selectRowsFromNumberColumn_ = false;
     QPersistentModelIndex editedCell_;

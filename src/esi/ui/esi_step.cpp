@@ -1,8 +1,8 @@
 #include "esi/ui/esi_step.h"
 
 #include "catalog/entries.h"
-#include "common/file_messages.h"
-#include "common/ui/file_to_write.h"
+#include "catalog/file_messages.h"
+#include "catalog/ui/file_to_write.h"
 #include "esi/esi_writer.h"
 
 namespace zz {

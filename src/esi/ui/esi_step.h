@@ -1,6 +1,6 @@
 #pragma once
 // Step 6: ask for a file name and write the EtherCAT slave description of the active project.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 namespace zz {
 

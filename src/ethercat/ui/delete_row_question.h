@@ -1,6 +1,6 @@
 #pragma once
 // The delete question of the two EtherCAT editors, whose catalog texts carry the row number's place.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 
 #include "catalog/entries.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/title_area.h"
 #include "editing/ui/editor_tables.h"

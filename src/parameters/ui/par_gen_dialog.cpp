@@ -1,7 +1,7 @@
 #include "parameters/ui/par_gen_dialog.h"
 
 #include "catalog/entries.h"
-#include "common/file_messages.h"
+#include "catalog/file_messages.h"
 #include "common/ui/category_panel.h"
 #include "common/ui/octet_field.h"
 #include "common/ui/title_area.h"

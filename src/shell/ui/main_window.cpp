@@ -3,10 +3,10 @@
 #include "can/ui/receive_can_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
 #include "catalog/entries.h"
+#include "catalog/file_messages.h"
 #include "catalog/ui/about_dialog.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "catalog/ui/version_check.h"
-#include "common/file_messages.h"
 #include "common/fixed_texts.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/maker_links.h"
@@ -19,11 +19,10 @@
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/settings.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -59,38 +58,63 @@ constexpr StepRow kSteps[] = {
     {"L_Step_7", kEntryStep7Label, kUpdateButtonTop},
 };
 
-// Step buttons: object name, left, top, caption entry (-1: fixed caption), hint entry (-1: none).
-struct StepButton {
-    const char* name;
-    int left;
-    int top;
-    int caption;
-    int hint;
-};
-constexpr StepButton kStepButtons[] = {
-    {"Btn_New", 80, 112, kEntryNewConfigurationButton, kEntryNewConfigurationHint},
-    {"Btn_Open", 258, 112, kEntryOpenConfigurationButton, kEntryOpenConfigurationHint},
-    {"Btn_Prm_Gen", 80, 156, kEntrySetCommunicationButton, kEntrySetCommunicationHint},
-    {"Btn_EtherCAT_Set_Group", 80, 200, kEntryEtherCATSetGroupButton, kEntryEtherCATSetGroupHint},
-    {"Btn_EtherCAT_Set_Access", 258, 200, kEntryEtherCATSetAccessButton, kEntryEtherCATSetAccessHint},
-    {"Btn_CAN_Rec_Frame", 80, 244, kEntryReceiveFramesButton, kEntryReceiveFramesHint},
-    {"Btn_CAN_Send_Frame", 80, 288, kEntrySendFramesButton, kEntrySendFramesHint},
-    {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1},
-    {"Btn_CreateBin", 80, kUpdateButtonTop, kEntryUpdateDeviceButton, kEntryUpdateDeviceHint},
-    // Beside the update: the map is what the update is checked against.
-    {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint},
-};
+// The corner buttons show a picture; the step buttons show none.
+constexpr QStyle::StandardPixmap kNoIcon = QStyle::SP_CustomBase;
 
 constexpr const char* kEsiCaption = "EtherCAT ESI File";
 
 } // namespace
 
-TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx, const std::filesystem::path& programFolder)
+// A button: object name, place, caption entry (-1: none, or a fixed caption), hint entry (-1: none), the
+// corner buttons' picture, and what a click does.
+struct TFZadezorereeFirmWare::Button {
+    const char* name;
+    int left;
+    int top;
+    int caption;
+    int hint;
+    QStyle::StandardPixmap icon;
+    Action action;
+};
+
+// The corner buttons, then the step buttons row by row: the order of the Tab key.
+// clang-format off
+const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
+    {"Btn_Info", 516, 8, -1, kEntryInformationButtonHint, QStyle::SP_MessageBoxInformation,
+     {[](TFZadezorereeFirmWare& w) { w.about_->exec(); }, false}},
+    {"Btn_Opz", 574, 8, -1, kEntryOptionsButtonHint, QStyle::SP_FileDialogDetailedView,
+     {[](TFZadezorereeFirmWare& w) { w.showOptions(); }, false}},
+    {"Btn_Close", 632, 8, -1, kEntryCloseButtonHint, QStyle::SP_DialogCloseButton,
+     {[](TFZadezorereeFirmWare& w) { w.close(); }, false}},
+    {"Btn_New", 80, 112, kEntryNewConfigurationButton, kEntryNewConfigurationHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.Create_New_Project(); }, false}},
+    {"Btn_Open", 258, 112, kEntryOpenConfigurationButton, kEntryOpenConfigurationHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.Open_Project(); }, false}},
+    {"Btn_Prm_Gen", 80, 156, kEntrySetCommunicationButton, kEntrySetCommunicationHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.parGen_->exec(); }, true}},
+    {"Btn_EtherCAT_Set_Group", 80, 200, kEntryEtherCATSetGroupButton, kEntryEtherCATSetGroupHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.etherCATGroup_->exec(); }, true}},
+    {"Btn_EtherCAT_Set_Access", 258, 200, kEntryEtherCATSetAccessButton, kEntryEtherCATSetAccessHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.etherCATSlave_->exec(); }, true}},
+    {"Btn_CAN_Rec_Frame", 80, 244, kEntryReceiveFramesButton, kEntryReceiveFramesHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.receiveCAN_->exec(); }, true}},
+    {"Btn_CAN_Send_Frame", 80, 288, kEntrySendFramesButton, kEntrySendFramesHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.transmitCAN_->exec(); }, true}},
+    {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { EtherCAT_ESI_File(w.ctx_); }, true}},
+    {"Btn_CreateBin", 80, kUpdateButtonTop, kEntryUpdateDeviceButton, kEntryUpdateDeviceHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.Update_Device(); }, true}},
+    // Beside the update: the map is what the update is checked against.
+    {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.dataMap_->exec(); }, true}},
+};
+// clang-format on
+
+TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ctx_(ctx) {
+      ctx_(ctx), versionCheck_(this) {
     setObjectName("TFZadezorereeFirmWare");
     placeControls();
-    const std::optional<Message> workspaceNotCreated = startUp(ctx_.state, ctx_.catalog, programFolder);
     applyTimerRule();
     setWindowTitle(qs(kMakerName) + qs(kCaptionSuffix));
     L_SW_Code->setText(qs(kSoftwareCode));
@@ -98,16 +122,20 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx, const std::filesys
     L_SW_Desc->setText(qs(kConverterDescription));
     L_SW_Desc->adjustSize();
     Set_Lang();
-    ctx_.clipboard = {};
     buildDialogs();
-    // Said once, in the language just loaded, before anything is tried in a workspace that is not there.
-    if (workspaceNotCreated) ctx_.prompter.error(ctx_.compose(*workspaceNotCreated));
 }
 
-QPushButton* TFZadezorereeFirmWare::addButton(const char* name, int left, int top, int width, int height) {
+QPushButton* TFZadezorereeFirmWare::addButton(const Button& button) {
     auto* b = new QPushButton(this);
-    b->setObjectName(name);
-    b->setGeometry(left, top, width, height);
+    b->setObjectName(button.name);
+    if (button.icon == kNoIcon) {
+        b->setGeometry(button.left, button.top, kStepButtonWidth, kStepButtonHeight);
+    } else {
+        b->setGeometry(button.left, button.top, kIconButtonSize, kIconButtonSize);
+        b->setIcon(style()->standardIcon(button.icon));
+        b->setIconSize(QSize(32, 32));
+    }
+    actions_.insert(b, button.action);
     connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
     return b;
 }
@@ -140,18 +168,8 @@ void TFZadezorereeFirmWare::placeControls() {
     connect(LL_Update, &QLabel::linkActivated, this, [this](const QString& link) { ctx_.prompter.openUrl(QUrl(link)); });
     LL_Update->hide();
 
-    struct Icon {
-        const char* name;
-        int left;
-        QStyle::StandardPixmap pixmap;
-    };
-    for (const Icon& icon : {Icon{"Btn_Info", 516, QStyle::SP_MessageBoxInformation},
-                             Icon{"Btn_Opz", 574, QStyle::SP_FileDialogDetailedView},
-                             Icon{"Btn_Close", 632, QStyle::SP_DialogCloseButton}}) {
-        QPushButton* b = addButton(icon.name, icon.left, 8, kIconButtonSize, kIconButtonSize);
-        b->setIcon(style()->standardIcon(icon.pixmap));
-        b->setIconSize(QSize(32, 32));
-    }
+    for (const Button& b : kButtons)
+        if (b.icon != kNoIcon) addButton(b);
 
     addLabel("L_Begin", 16, 84, true);
     auto* frame = new QFrame(this);
@@ -163,7 +181,8 @@ void TFZadezorereeFirmWare::placeControls() {
 
     for (const StepRow& s : kSteps) addLabel(s.label, 16, s.buttonTop + 16, true);
     addLabel("L_Step_8", 16, 436, true)->hide();
-    for (const StepButton& b : kStepButtons) addButton(b.name, b.left, b.top, kStepButtonWidth, kStepButtonHeight);
+    for (const Button& b : kButtons)
+        if (b.icon == kNoIcon) addButton(b);
     findChild<QPushButton*>("Btn_EtherCAT_ESI_File")->setText(kEsiCaption);
 
     L_Tarvio = new ClickableLabel(this);
@@ -193,7 +212,7 @@ void TFZadezorereeFirmWare::buildDialogs() {
     newProject_ = new TFNew_Project(ctx_, this);
     openConf_ = new TFOpenConf(ctx_, this);
     about_ = new TFAbout(ctx_, this);
-    softOptions_ = new TFSoftOptions(ctx_, this);
+    softOptions_ = new TFSoftOptions(ctx_, versionCheck_, this);
     softOptions_->onLanguageChanged = [this] { Change_Language(); };
     parGen_ = new TFParGen(ctx_, this);
     etherCATSlave_ = new TFEtherCATSlave(ctx_, this);
@@ -227,15 +246,11 @@ void TFZadezorereeFirmWare::Set_Lang() {
     setLabel("L_Begin", kEntryBeginLabel);
     for (const StepRow& s : kSteps) setLabel(s.label, s.labelEntry);
     setLabel("L_Step_8", kEntryStep8Label);
-    for (const StepButton& b : kStepButtons) {
-        if (b.caption < 0) continue;
+    for (const Button& b : kButtons) {
         auto* button = findChild<QPushButton*>(b.name);
-        button->setText(ctx_.tr(b.caption));
-        button->setToolTip(ctx_.tr(b.hint));
+        if (b.caption >= 0) button->setText(ctx_.tr(b.caption));
+        if (b.hint >= 0) button->setToolTip(ctx_.tr(b.hint));
     }
-    findChild<QPushButton*>("Btn_Info")->setToolTip(ctx_.tr(kEntryInformationButtonHint));
-    findChild<QPushButton*>("Btn_Opz")->setToolTip(ctx_.tr(kEntryOptionsButtonHint));
-    findChild<QPushButton*>("Btn_Close")->setToolTip(ctx_.tr(kEntryCloseButtonHint));
     // The update link keeps its state and follows the language, shown or not.
     LL_Update->setText(newerVersionLink(ctx_.tr(kEntryNewVersionLink)));
     LL_Update->adjustSize();
@@ -255,33 +270,9 @@ void TFZadezorereeFirmWare::applyTimerRule() {
 }
 
 void TFZadezorereeFirmWare::Btn_Click(QObject* sender) {
-    const QString name = sender->objectName();
-    if (name == "Btn_New") return Create_New_Project();
-    if (name == "Btn_Open") return Open_Project();
-    if (name == "Btn_Close") {
-        close();
-        return;
-    }
-    if (name == "Btn_Info") {
-        about_->exec();
-        return;
-    }
-    if (name == "Btn_Opz") {
-        if (softOptions_->exec() == QDialog::Accepted) {
-            saveSettings();
-            applyTimerRule();
-        }
-        return;
-    }
-    if (!projectAtHand()) return;
-    if (name == "Btn_Prm_Gen") parGen_->exec();
-    else if (name == "Btn_EtherCAT_Set_Access") etherCATSlave_->exec();
-    else if (name == "Btn_EtherCAT_Set_Group") etherCATGroup_->exec();
-    else if (name == "Btn_CAN_Rec_Frame") receiveCAN_->exec();
-    else if (name == "Btn_CAN_Send_Frame") transmitCAN_->exec();
-    else if (name == "Btn_EtherCAT_ESI_File") EtherCAT_ESI_File(ctx_);
-    else if (name == "Btn_CreateBin") Update_Device();
-    else if (name == "Btn_Data_Map") dataMap_->exec();
+    const auto action = actions_.constFind(sender);
+    if (action == actions_.cend() || (action->needsProject && !projectAtHand())) return;
+    action->run(*this);
 }
 
 bool TFZadezorereeFirmWare::projectAtHand() {
@@ -304,6 +295,12 @@ void TFZadezorereeFirmWare::saveSettings() {
     if (!saved.ok) ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(ctx_.state.settingsFile(), saved)));
 }
 
+void TFZadezorereeFirmWare::showOptions() {
+    if (softOptions_->exec() != QDialog::Accepted) return;
+    saveSettings();
+    applyTimerRule();
+}
+
 void TFZadezorereeFirmWare::Create_New_Project() {
     if (newProject_->exec() == QDialog::Accepted) setConfigurationLabels();
 }
@@ -321,14 +318,13 @@ void TFZadezorereeFirmWare::Update_Device() {
         ctx_.prompter.error(ctx_.compose(*failure));
         return;
     }
-    boot_->Form_Type = 1;
     boot_->exec();
 }
 
 void TFZadezorereeFirmWare::Timer_UpdateTimer() {
     Timer_Update->stop();
     // The answer arrives later; a failed check counts as no newer version and hides the link.
-    softOptions_->versionCheck().Check_Version(this, [this](bool newer) { LL_Update->setVisible(newer); });
+    versionCheck_.Check_Version(this, [this](bool newer) { LL_Update->setVisible(newer); });
     Timer_Update->setInterval(kLaterUpdateCheckMs);
     Timer_Update->start();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the title, the active configuration, the seven steps and the three icon buttons.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
+#include "catalog/ui/version_check.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -27,12 +29,14 @@ class ClickableLabel;
 class TFZadezorereeFirmWare : public QWidget {
     Q_OBJECT
 public:
-    // Runs the whole start-up: workspace, settings, catalog, remembered project, then every dialog.
-    TFZadezorereeFirmWare(AppContext& ctx, const std::filesystem::path& programFolder);
+    // Over a started context (shell/ui/start.h): places the controls, applies the texts and builds
+    // every dialog.
+    explicit TFZadezorereeFirmWare(AppContext& ctx);
 
     void Set_Lang();
     // Re-applies the texts of every dialog after the catalog was reloaded.
     void Change_Language();
+    // Every button of the window: runs the action its table gives the button.
     void Btn_Click(QObject* sender);
     void Update_Device();
     void Timer_UpdateTimer();
@@ -40,6 +44,9 @@ public:
     void applyTimerRule();
 
     QTimer* Timer_Update = nullptr;
+
+    // The one update check of the program: the timer's, and the options dialog's when asked by hand.
+    VersionCheck& versionCheck() { return versionCheck_; }
 
     TFNew_Project* newProjectDialog() const { return newProject_; }
     TFOpenConf* openConfDialog() const { return openConf_; }
@@ -58,8 +65,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A button's place, texts and action (defined with the window's code).
+    struct Button;
+    static const Button kButtons[];
+    struct Action {
+        void (*run)(TFZadezorereeFirmWare&);
+        // Every step but the first works on the open project.
+        bool needsProject;
+    };
+
     void placeControls();
-    QPushButton* addButton(const char* name, int left, int top, int width, int height);
+    QPushButton* addButton(const Button& button);
     QLabel* addLabel(const char* name, int left, int top, bool bold);
     void setConfigurationLabels();
     // Every step but the first works on the open project: true when one is open and its folder is
@@ -69,9 +85,13 @@ private:
     void saveSettings();
     void Create_New_Project();
     void Open_Project();
+    // The options dialog; its settings are written and the timer follows them when it is confirmed.
+    void showOptions();
     void buildDialogs();
 
     AppContext& ctx_;
+    VersionCheck versionCheck_;
+    QHash<QObject*, Action> actions_;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
     QLabel* L_Name_Conf = nullptr;

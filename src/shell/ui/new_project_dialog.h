@@ -1,6 +1,6 @@
 #pragma once
 // The new-configuration dialog: asks for a name and creates the project folder with its bin folder.
-#include "common/ui/product_dialog.h"
+#include "catalog/ui/product_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

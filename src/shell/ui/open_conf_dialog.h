@@ -1,6 +1,6 @@
 #pragma once
 // The open-configuration dialog: lists the project folders and hands the chosen name to the main window.
-#include "common/ui/product_dialog.h"
+#include "catalog/ui/product_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>

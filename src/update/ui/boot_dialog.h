@@ -1,8 +1,8 @@
 #pragma once
 // The device update dialog: the device's IPv4 address and what to update, then the reachability test,
 // the update job and the external updater.
+#include "catalog/ui/product_dialog.h"
 #include "common/ui/octet_field.h"
-#include "common/ui/product_dialog.h"
 #include "common/ui/title_area.h"
 #include "update/address_split.h"
 #include "update/icmp_echo.h"
@@ -32,7 +32,6 @@ class TFBoot : public ProductDialog {
 public:
     TFBoot(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
-    int Form_Type = 1;
 
     void setEnvironment(const BootEnvironment& environment);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shown while the external updater runs: says that it runs and for how many seconds. It is modal for the
 // whole application, so nothing else can be started, and it cannot be closed until the wait ends.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QDialog>
 #include <QLabel>

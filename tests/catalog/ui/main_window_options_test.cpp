@@ -3,11 +3,12 @@
 #include "catalog/entries.h"
 #include "catalog/ui/soft_options_dialog.h"
 #include "common/ui/maker_links.h"
-#include "shell/settings.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/language_line.h"
 #include "support/local_http_server.h"
 #include "support/test_workspace.h"
+#include "workspace/settings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,7 +51,8 @@ private slots:
         std::ofstream(ws.state.languageFolder / "Italiano.lng")
             << languageLine(zz::kEntryNewConfigurationButton, "Nuova configurazione")
             << languageLine(zz::kEntryOptionsCancel, "Annulla");
-        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        const auto started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         auto* newButton = window.findChild<QPushButton*>("Btn_New");
         QCOMPARE(newButton->text(), QString("New Configuration"));
 
@@ -70,7 +72,8 @@ private slots:
         TestWorkspace ws;
         std::ofstream(ws.state.languageFolder / "Deutsch.lng")
             << languageLine(zz::kEntryNewConfigurationButton, "Neue Konfiguration");
-        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        const auto started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         throughOptionsButton(window, [](TFSoftOptions& dialog) {
             dialog.LangClick(1);
             dialog.findChild<QPushButton*>("Btn_OK")->click();
@@ -83,7 +86,8 @@ private slots:
         ws.state.enableInternet = true;
         ws.state.enableUpdate = true;
         zz::Save_Setting(ws.state);
-        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        const auto started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         QVERIFY(window.Timer_Update->isActive());
         QCOMPARE(window.Timer_Update->interval(), 60000);
 
@@ -106,13 +110,14 @@ private slots:
 
     void timerCheckShowsOrHidesTheUpdateLink() {
         TestWorkspace ws;
-        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        const auto started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         auto* link = window.findChild<QLabel*>("LL_Update");
         window.show();
         QVERIFY(!link->isVisible());
 
         LocalHttpServer newer("VER. 1.010");
-        window.softOptionsDialog()->versionCheck().setServiceBase(newer.base());
+        window.versionCheck().setServiceBase(newer.base());
         window.Timer_UpdateTimer();
         QCOMPARE(window.Timer_Update->interval(), 7200000);
         QVERIFY(window.Timer_Update->isActive());
@@ -127,7 +132,7 @@ private slots:
         QVERIFY(link->isVisible());
         QVERIFY(link->text().contains(">Neue Version</a>"));
 
-        window.softOptionsDialog()->versionCheck().setServiceBase(LocalHttpServer::refusingBase());
+        window.versionCheck().setServiceBase(LocalHttpServer::refusingBase());
         window.Timer_UpdateTimer();
         QTRY_VERIFY_WITH_TIMEOUT(!link->isVisible(), 20000);
         QCOMPARE(newer.connections, 1);

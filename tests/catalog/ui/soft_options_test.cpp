@@ -17,6 +17,7 @@
 #include <filesystem>
 
 using zz::TFSoftOptions;
+using zz::VersionCheck;
 using zz::test::languageLine;
 using zz::test::LocalHttpServer;
 using zz::test::TestWorkspace;
@@ -67,7 +68,8 @@ private slots:
                                      std::filesystem::perms::owner_read);
         writeText(ws.state.languageFolder / "Notes.txt", "");
 
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         QCOMPARE(text(dialog, "L_Sel_Lang"), QString("Selected Language : English"));
         QCOMPARE(text(dialog, "L_Page_Lang"), QString("Page 1 / 2"));
@@ -91,7 +93,8 @@ private slots:
 
     void noLanguageFileShowsAnEmptyPage() {
         TestWorkspace ws;
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         QCOMPARE(text(dialog, "L_Page_Lang"), QString("Page 1 / 0"));
         QVERIFY(shownLanguages(dialog).isEmpty());
@@ -108,7 +111,8 @@ private slots:
             writeText(folder / (std::string(name) + ".lng"), "");
         writeFlag(folder / "Italiano.bmp", Qt::green);
         writeFlag(folder / "DefaultFlag.bmp", Qt::gray);
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         auto pixelOf = [&](const char* slot) {
             auto* picture = child<QLabel>(dialog, slot);
@@ -136,7 +140,8 @@ private slots:
                   languageLine(zz::kEntryOptionsSelectedLanguage, "\xC2\xB6Lingua selezionata : \xC2\xB6") +
                       languageLine(zz::kEntryOptionsPage, "\xC2\xB6Pagina \xC2\xB6") +
                       languageLine(zz::kEntryOptionsEnableInternet, "Abilita la connessione a Internet"));
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         int switches = 0;
         dialog.onLanguageChanged = [&] {
             ++switches;
@@ -175,7 +180,8 @@ private slots:
             writeText(ws.state.languageFolder / (std::string(1, c) + ".lng"), "");
         writeText(ws.state.languageFolder / "G.lng",
                   languageLine(zz::kEntryOptionsPage, "\xC2\xB6Seite \xC2\xB6"));
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         dialog.Update_Lang_Page(2);
         dialog.LangClick(1);
@@ -187,7 +193,8 @@ private slots:
         TestWorkspace ws;
         writeText(ws.state.languageFolder / "Italiano.lng",
                   languageLine(zz::kEntryNewConfigurationButton, "Nuova configurazione"));
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         std::filesystem::remove(ws.state.languageFolder / "Italiano.lng");
         dialog.LangClick(1);
@@ -200,7 +207,8 @@ private slots:
         TestWorkspace ws;
         ws.state.enableInternet = true;
         ws.state.enableUpdate = true;
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         auto* internet = child<QCheckBox>(dialog, "CB_En_Con");
         auto* update = child<QCheckBox>(dialog, "CB_Update");
@@ -221,7 +229,8 @@ private slots:
     void okStoresTheChoicesAndCancelKeepsThem() {
         TestWorkspace ws;
         writeText(ws.state.languageFolder / "Italiano.lng", "");
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
 
         dialog.show();
         dialog.LangClick(1);
@@ -254,13 +263,14 @@ private slots:
         TestWorkspace ws;
         ws.state.enableInternet = true;
         ws.state.enableUpdate = true;
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         auto* result = child<QLabel>(dialog, "LL_Check_Update");
         QVERIFY(!result->isVisible());
 
         LocalHttpServer newer("VER. 1.004");
-        dialog.versionCheck().setServiceBase(newer.base());
+        versionCheck.setServiceBase(newer.base());
         child<QTabWidget>(dialog, "PC_Options")->setCurrentIndex(1);
         child<QPushButton>(dialog, "Btn_Check_Update")->click();
         QTRY_VERIFY_WITH_TIMEOUT(result->isVisible(), 20000);
@@ -269,7 +279,7 @@ private slots:
         QCOMPARE(ws.prompter.openedUrls, std::vector<QUrl>{zz::makerDownloadPage()});
 
         LocalHttpServer same("VER. 1.003");
-        dialog.versionCheck().setServiceBase(same.base());
+        versionCheck.setServiceBase(same.base());
         dialog.hide();
         dialog.show();
         QVERIFY(!result->isVisible()); // hidden again at every showing
@@ -282,7 +292,8 @@ private slots:
 
     void textsOfEveryControl() {
         TestWorkspace ws;
-        TFSoftOptions dialog(ws.ctx, nullptr);
+        VersionCheck versionCheck;
+        TFSoftOptions dialog(ws.ctx, versionCheck, nullptr);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Software Options"));
         QCOMPARE(dialog.size(), QSize(509, 373));

@@ -4,12 +4,13 @@
 #include "common/atomic_file.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
-#include "shell/project_paths.h"
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/project_paths.h"
 
 #include <QImage>
 #include <QLabel>
@@ -49,7 +50,7 @@ struct Configurator {
         for (const auto& [name, text] : files) test::writeText(ws.state.activeProjectFolder / name, text);
         std::ofstream(ws.folder() / "Zadezorere.xml")
             << "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>";
-        window = std::make_unique<TFZadezorereeFirmWare>(ws.ctx, ws.folder());
+        window = startConfigurator(ws.ctx, ws.folder());
     }
     fs::path project() const { return ws.state.activeProjectFolder; }
     TFDataMap* dialog() const { return window->dataMapDialog(); }
@@ -171,7 +172,8 @@ private slots:
         {
             test::TestWorkspace ws;
             fs::create_directories(ws.folder() / "program");
-            TFZadezorereeFirmWare window(ws.ctx, ws.folder() / "program");
+            const auto started = zz::startConfigurator(ws.ctx, ws.folder() / "program");
+            TFZadezorereeFirmWare& window = *started;
             window.findChild<QPushButton*>("Btn_Data_Map")->click();
             QCOMPARE(ws.prompter.lastKind(), QString("error"));
             QCOMPARE(ws.prompter.lastText(), QString("Error! Project not Valid"));

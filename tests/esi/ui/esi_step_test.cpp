@@ -2,6 +2,7 @@
 #include "catalog/entries.h"
 #include "esi/esi_writer.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -22,7 +23,8 @@ class EsiStepTest : public QObject {
     // A workspace with the mixed project open and the main window built over it.
     struct Setup {
         test::TestWorkspace ws;
-        TFZadezorereeFirmWare window{ws.ctx, ws.folder()};
+        std::unique_ptr<TFZadezorereeFirmWare> started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         std::filesystem::path project;
         Setup() {
             project = ws.openProject("Plant1");
@@ -104,7 +106,8 @@ class EsiStepTest : public QObject {
 
     void refusedWhileNoProjectIsOpen() {
         test::TestWorkspace ws;
-        TFZadezorereeFirmWare window(ws.ctx, ws.folder());
+        const auto started = zz::startConfigurator(ws.ctx, ws.folder());
+        TFZadezorereeFirmWare& window = *started;
         QTest::mouseClick(window.findChild<QPushButton*>("Btn_EtherCAT_ESI_File"), Qt::LeftButton);
         QVERIFY(ws.prompter.saveRequests.empty());
         QCOMPARE(ws.prompter.lastText(), ws.ctx.tr(kEntryProjectNotValid));

@@ -9,11 +9,12 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "image/byte_order.h"
 #include "parameters/ui/par_gen_dialog.h"
-#include "shell/project_paths.h"
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
+#include "workspace/project_paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,7 @@ struct Configurator {
         createProject(ws.state, "Plant1");
         std::ofstream(ws.folder() / "Zadezorere.xml")
             << "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>";
-        window = std::make_unique<TFZadezorereeFirmWare>(ws.ctx, ws.folder());
+        window = startConfigurator(ws.ctx, ws.folder());
     }
     fs::path project() const { return ws.state.activeProjectFolder; }
 

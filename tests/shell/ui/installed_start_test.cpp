@@ -4,6 +4,7 @@
 #include "catalog/ui/about_dialog.h"
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -34,7 +35,7 @@ struct Installed {
             qputenv("XDG_DATA_HOME", oldXdg);
     }
     std::unique_ptr<TFZadezorereeFirmWare> start() {
-        return std::make_unique<TFZadezorereeFirmWare>(ws.ctx, prefix.file("bin"));
+        return startConfigurator(ws.ctx, prefix.file("bin"));
     }
 };
 

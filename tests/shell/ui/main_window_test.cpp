@@ -4,13 +4,14 @@
 #include "catalog/ui/about_dialog.h"
 #include "common/atomic_file.h"
 #include "common/ui/maker_links.h"
-#include "shell/settings.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
 #include "support/language_line.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
+#include "workspace/settings.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -34,7 +35,7 @@ struct EmptyProgram {
     fs::path folder = ws.folder() / "program";
     EmptyProgram() { fs::create_directories(folder); }
     void writeSettings(const std::string& xml) const { test::writeText(folder / "Zadezorere.xml", xml); }
-    std::unique_ptr<TFZadezorereeFirmWare> start() { return std::make_unique<TFZadezorereeFirmWare>(ws.ctx, folder); }
+    std::unique_ptr<TFZadezorereeFirmWare> start() { return startConfigurator(ws.ctx, folder); }
 };
 
 QString text(const QWidget& window, const char* name) {

@@ -1,4 +1,4 @@
-#include "common/ui/file_to_write.h"
+#include "catalog/ui/file_to_write.h"
 
 #include "catalog/entries.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Where the configurator keeps its workspace (MASTER, PROJECTS, LANGUAGE and Zadezorere.xml): beside
 // the program when the program folder can hold it, else in the user's data folder.
-#include "common/message.h"
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zz {
 
@@ -37,8 +37,14 @@ std::filesystem::path installedDataFolder(const std::filesystem::path& programFo
 // `programFolder`, deciding as above.
 void locateWorkspace(AppState& state, const std::filesystem::path& programFolder);
 
+// A folder of the workspace that is not there after it was tried, with the system's reason.
+struct FolderNotCreated {
+    std::filesystem::path folder;
+    std::string reason;
+};
+
 // Creates the workspace and its three folders where missing, each tried; the first one that is not a folder
-// afterwards is reported with the system's reason.
-std::optional<Message> createWorkspace(const AppState& state);
+// afterwards is reported.
+std::optional<FolderNotCreated> createWorkspace(const AppState& state);
 
 } // namespace zz

@@ -1,6 +1,4 @@
-#include "shell/workspace.h"
-
-#include "catalog/entries.h"
+#include "workspace/workspace.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -57,11 +55,9 @@ void locateWorkspace(AppState& state, const fs::path& programFolder) {
     setWorkspace(state, programFolder, workspace, workspace == programFolder ? fs::path() : shipped);
 }
 
-std::optional<Message> createWorkspace(const AppState& state) {
+std::optional<FolderNotCreated> createWorkspace(const AppState& state) {
     auto notCreated = [](const fs::path& folder, const std::error_code& why) {
-        return Message::entry(kEntryWorkspaceNotCreated)
-            .then(folder.string())
-            .then("\n" + (why ? why.message() : "not a folder"));
+        return FolderNotCreated{folder, why ? why.message() : "not a folder"};
     };
     std::error_code ec;
     std::error_code made;
@@ -69,7 +65,7 @@ std::optional<Message> createWorkspace(const AppState& state) {
     if (!fs::is_directory(state.workspaceFolder, ec)) return notCreated(state.workspaceFolder, made);
     // One folder that cannot be made (a file in its place) fails later where it is used, as it always
     // has; only a workspace where none of them could be made is reported.
-    std::optional<Message> first;
+    std::optional<FolderNotCreated> first;
     bool any = false;
     for (const auto& folder : {state.masterFolder, state.projectsFolder, state.languageFolder}) {
         made.clear();

@@ -1,4 +1,4 @@
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 namespace zz {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The application state: the one program-wide record, created at start and alive for the whole run.
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
+#include "workspace/table_options.h"
 
 #include <filesystem>
 #include <string>
@@ -11,10 +12,11 @@ namespace zz {
 inline constexpr const char* kDefaultIpAddress = "192.168.2.205";
 inline constexpr const char* kDefaultLanguage = "English";
 
-struct AppState {
+// The table options are part of it, so that a rule table is given only them.
+struct AppState : TableOptions {
     std::filesystem::path programFolder;
     // Holds MASTER, PROJECTS, LANGUAGE, the settings file and the updater with its job: the program
-    // folder itself in a portable layout, else the user's data folder (shell/workspace.h).
+    // folder itself in a portable layout, else the user's data folder (workspace/workspace.h).
     std::filesystem::path workspaceFolder;
     std::filesystem::path masterFolder;
     std::filesystem::path projectsFolder;
@@ -29,11 +31,10 @@ struct AppState {
 
     std::string lastIpAddress = kDefaultIpAddress;
     std::string language = kDefaultLanguage;
-    // The options; the settings file keeps them under its own element names (shell/settings.cpp).
+    // The options, with the table options above; the settings file keeps them under its own element
+    // names (workspace/settings.cpp).
     bool enableInternet = false;
     bool enableUpdate = false;
-    bool enableJumpFieldTables = false;
-    bool doubleClickAutoSize = false;
 
     // Choices of the last device update of this run; never stored in the settings file.
     int updateOptionIndex = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every dialog built once at start-up: it re-applies its catalog texts on a language switch
 // (Set_Lang) and refills itself each time it is shown (FormShow).
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <QDialog>
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 // The settings file Zadezorere.xml beside the program: last project, device address, language and the
 // four option flags, carried from one run to the next.
 #include "common/load_status.h"
-#include "shell/app_state.h"
+#include "workspace/app_state.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "workspace/settings.h"
 
 #include "common/atomic_file.h"
 #include "common/xml_access.h"

@@ -1,4 +1,4 @@
-#include "common/ui/qt_prompter.h"
+#include "catalog/ui/qt_prompter.h"
 
 #include "catalog/entries.h"
 #include "common/fixed_texts.h"

@@ -1,6 +1,6 @@
 // The real message boxes: their standard buttons speak the chosen language, and the answers keep their
 // meaning whatever the buttons say.
-#include "common/ui/qt_prompter.h"
+#include "catalog/ui/qt_prompter.h"
 #include "common/ui/qt_text.h"
 
 #include <QAbstractButton>

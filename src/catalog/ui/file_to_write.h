@@ -1,7 +1,7 @@
 #pragma once
 // Choosing a file the configurator is about to write: the save-file dialog, then the overwrite question
 // (in the user's language) when the file exists.
-#include "common/ui/app_context.h"
+#include "catalog/ui/app_context.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "shell/project_paths.h"
+#include "workspace/project_paths.h"
 
 namespace zz {
 

@@ -1,0 +1,80 @@
+# The layers of the configurator, one static library per subsystem: zz_<subsystem> for its core and
+# zz_<subsystem>_ui for its ui/ folder. A library compiles against its own headers and those of the
+# libraries it links, nothing else: each has an include root of its own in the build folder holding
+# links to its own headers only (<root>/<subsystem>/<file>.h -> src/<subsystem>/<file>.h). A header of a
+# higher layer, of a neighbour on the same layer, or (from a core) of a ui/ folder is then not found,
+# and the include fails to build. Each library also compiles all its headers together once, so that a
+# header no source file includes is held to the same rule.
+set(ZZ_INCLUDE_ROOTS ${PROJECT_BINARY_DIR}/include)
+# Made again at every configure, so that a header that moved or went away leaves no link behind.
+file(REMOVE_RECURSE ${ZZ_INCLUDE_ROOTS})
+
+# zz_layer_library(<target> <folder below src> [EXCLUDE <regex>] LINKS <libraries>...)
+function(zz_layer_library target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "LINKS")
+  set(dir ${PROJECT_SOURCE_DIR}/src/${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.qrc)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${dir}/*.h)
+  set(root ${ZZ_INCLUDE_ROOTS}/${target})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  set(every_header "")
+  foreach(h ${headers})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${h} ${root}/${h} SYMBOLIC)
+    string(APPEND every_header "#include \"${h}\"\n")
+    # Listed as sources too, so that a header-only Qt class gets its meta-object code.
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/src/${h})
+  endforeach()
+  # Outside the include roots, so that it is rewritten only when the list of headers changes.
+  set(every_header_file ${PROJECT_BINARY_DIR}/layer_headers/${target}.cpp)
+  file(CONFIGURE OUTPUT ${every_header_file} CONTENT "${every_header}")
+  add_library(${target} STATIC ${sources} ${every_header_file})
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PUBLIC ${arg_LINKS})
+  if(folder MATCHES "/ui$")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  endif()
+endfunction()
+
+# The layers bottom to top (the subsystems of one layer joined by commas); the subsystems of one layer
+# do not use each other. A core links the cores of the layer below, and through them every lower one;
+# a ui/ folder links its own core and the ui libraries of the nearest lower layer that has any.
+set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can esi,image,datamap update shell)
+set(ZZ_CORE_LIBRARIES "")
+set(ZZ_UI_LIBRARIES "")
+# The static form lets the compile's walk over parsed rows call the parser's accessors directly
+# instead of through the shared library's indirection.
+set(below pugixml::static)
+# Qt only in the ui libraries.
+set(below_ui Qt6::Widgets Qt6::Network)
+foreach(layer ${ZZ_LAYERS})
+  string(REPLACE "," ";" subsystems ${layer})
+  set(cores "")
+  set(uis "")
+  foreach(subsystem ${subsystems})
+    zz_layer_library(zz_${subsystem} ${subsystem} LINKS ${below})
+    list(APPEND cores zz_${subsystem})
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${subsystem}/ui)
+      zz_layer_library(zz_${subsystem}_ui ${subsystem}/ui LINKS zz_${subsystem} ${below_ui})
+      list(APPEND uis zz_${subsystem}_ui)
+    endif()
+  endforeach()
+  set(below ${cores})
+  if(uis)
+    set(below_ui ${uis})
+  endif()
+  list(APPEND ZZ_CORE_LIBRARIES ${cores})
+  list(APPEND ZZ_UI_LIBRARIES ${uis})
+endforeach()
+
+# The whole core and the whole user interface, for the programs, tests, benchmarks and fuzz targets.
+add_library(zadezorere_core INTERFACE)
+target_link_libraries(zadezorere_core INTERFACE ${ZZ_CORE_LIBRARIES})
+add_library(zadezorere_ui INTERFACE)
+target_link_libraries(zadezorere_ui INTERFACE ${ZZ_UI_LIBRARIES})
+
+# The command-line tool's commands, on top of the core only; a library so that tests run them in their
+# own process.
+zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_shell)
