@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace zz {
@@ -12,9 +14,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 // An ICMP message: type, code, checksum, identifier 0x1234, the sequence, then the data.
 Bytes icmp(std::uint8_t type, std::uint16_t sequence, std::size_t dataBytes, std::uint16_t identifier = 0x1234) {
-    Bytes b = {type, 0, 0, 0, static_cast<std::uint8_t>(identifier >> 8), static_cast<std::uint8_t>(identifier),
-               static_cast<std::uint8_t>(sequence >> 8), static_cast<std::uint8_t>(sequence)};
-    b.resize(b.size() + dataBytes, 'x');
+    // Made at its full size at once: GCC 12 warns falsely about growing an 8-byte vector.
+    Bytes b(8 + dataBytes, 'x');
+    const std::uint8_t head[8] = {type, 0, 0, 0, static_cast<std::uint8_t>(identifier >> 8),
+                                  static_cast<std::uint8_t>(identifier), static_cast<std::uint8_t>(sequence >> 8),
+                                  static_cast<std::uint8_t>(sequence)};
+    std::copy(std::begin(head), std::end(head), b.begin());
     return b;
 }
 
