@@ -100,9 +100,10 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
                 return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
             const std::size_t j = dir.records.size();
             VariableRecord& r = dir.records.emplace_back();
-            const VariableType type = variableType(row.type);
+            const VariableTypeInfo* typeInfo = findVariableType(row.type);
+            const VariableType type = variableTypeCode(typeInfo);
             r.dataType = static_cast<std::uint8_t>(type);
-            r.length = variableSize(type, row.length);
+            r.length = variableSize(typeInfo, row.length);
             r.nameLength = static_cast<std::uint32_t>(row.name.size());
             r.nameAddress = heap.addName(row.name);
             if (dir.slaveToMaster) initialTexts.emplace_back(type, row.initValue);
