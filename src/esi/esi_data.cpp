@@ -5,6 +5,7 @@
 #include "common/xml_access.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
+#include "parameters/par_gen_schema.h"
 #include "shell/project_paths.h"
 
 #include <array>
@@ -97,10 +98,10 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
     const pugi::xml_node par = parGen.root();
     // The revision number is a 32-bit field read from a 64-bit text: its low bits are kept.
     data.revisionNumber =
-        static_cast<std::uint32_t>(toInt64(childText(par, "EtherCAT_Slave_Revision_Number", "0"), 0));
-    data.deviceName = childText(par, "EtherCAT_Slave_Name", data.deviceName);
+        static_cast<std::uint32_t>(toInt64(childText(par, par_gen_schema::kRevisionNumber, "0"), 0));
+    data.deviceName = childText(par, par_gen_schema::kSlaveName, data.deviceName);
     data.nodeAddress =
-        static_cast<std::uint16_t>(toInt32(childText(par, "EtherCAT_Slave_Node_Address", "1"), 1));
+        static_cast<std::uint16_t>(toInt32(childText(par, par_gen_schema::kNodeAddress, "1"), 1));
 
     XmlFile slave;
     load(paths.etherCATSlave(), slave);
