@@ -67,8 +67,11 @@ GroupArrays groupArraysOf(const XmlFile& file) {
 GroupArrays groupArraysOfRoot(pugi::xml_node root) {
     GroupArrays out;
     for (const Direction d : kDirections) {
-        for (const pugi::xml_node row : rowsOf(root.child(sectionName(d))))
-            out.of(d).push_back({attrText(row, kGroupName, ""), toInt32(attrText(row, kNumVariables, ""), 0)});
+        const auto rows = rowsOf(root.child(sectionName(d)));
+        std::vector<TGroup>& groups = out.of(d);
+        groups.reserve(rows.size());
+        for (const pugi::xml_node row : rows)
+            groups.push_back({attrText(row, kGroupName, ""), toInt32(attrText(row, kNumVariables, ""), 0)});
     }
     return out;
 }

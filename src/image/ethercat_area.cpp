@@ -19,6 +19,7 @@ using namespace bank2;
 // The rows with a name, each with the running total of the counts of those before it and its own.
 std::vector<NamedGroup> namedGroups(std::vector<TGroup>& rows) {
     std::vector<NamedGroup> groups;
+    groups.reserve(rows.size());
     std::int64_t total = 0;
     for (TGroup& row : rows) {
         if (row.Name.empty()) continue;
