@@ -12,7 +12,17 @@ struct VariableRow;
 
 // Type codes of bank 2; 0 stands for a Type text outside the table (only in hand-edited files).
 enum class VariableType : std::uint8_t {
-    Unknown = 0, Bool, Int8, Int16, Int32, UInt8, UInt16, UInt32, Float32, String, Array
+    Unknown = 0,
+    Bool,
+    Int8,
+    Int16,
+    Int32,
+    UInt8,
+    UInt16,
+    UInt32,
+    Float32,
+    String,
+    Array
 };
 
 // How many bytes of the data block a variable of the type takes.
@@ -25,12 +35,14 @@ enum class TypeSize {
 
 struct VariableTypeInfo {
     VariableType code;
-    char name[8];              // the Type text of the file; a literal, so compiling compares it cheaply
-    std::string_view esiName;  // the slave description's data type of a Bit or Fixed type
+    char name[8];             // the Type text of the file; a literal, so compiling compares it cheaply
+    std::string_view esiName; // the slave description's data type of a Bit or Fixed type
     TypeSize size;
-    std::uint8_t bytes;        // a Bit or Fixed type's record length in bank 2 (a Bool's byte included)
-    std::string_view length;   // the Length the type rule writes
-    constexpr bool lengthEditable() const { return size == TypeSize::Length || size == TypeSize::LengthPlusOne; }
+    std::uint8_t bytes;      // a Bit or Fixed type's record length in bank 2 (a Bool's byte included)
+    std::string_view length; // the Length the type rule writes
+    constexpr bool lengthEditable() const {
+        return size == TypeSize::Length || size == TypeSize::LengthPlusOne;
+    }
 };
 
 inline constexpr std::array<VariableTypeInfo, 10> kVariableTypes = {{

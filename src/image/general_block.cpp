@@ -60,7 +60,8 @@ GeneralBlock::GeneralBlock() {
 ParGenHeaderValues GeneralBlock::readGeneralParameters(pugi::xml_node root) {
     ParGenHeaderValues values;
     if (!root) return values;
-    auto putOctets = [&](std::size_t offset, const file::OctetNames& names, std::array<std::int32_t, 4> defaults) {
+    auto putOctets = [&](std::size_t offset, const file::OctetNames& names,
+                         std::array<std::int32_t, 4> defaults) {
         for (std::size_t i = 0; i < names.size(); ++i)
             putU8(bytes_, offset + i, static_cast<std::uint8_t>(number(root, names[i], defaults[i])));
     };
@@ -79,8 +80,7 @@ ParGenHeaderValues GeneralBlock::readGeneralParameters(pugi::xml_node root) {
         putOctets(kPrimaryDns, file::kPrimaryDns, {8, 8, 8, 8});
         putOctets(kSecondaryDns, file::kSecondaryDns, {8, 8, 4, 4});
     }
-    values.eepromConfig =
-        eepromConfigBytes(childText(root, file::kEepromConfig, kDefaultEepromConfig));
+    values.eepromConfig = eepromConfigBytes(childText(root, file::kEepromConfig, kDefaultEepromConfig));
     // Revisions run up to 4294967295, beyond the signed 32-bit range.
     values.revisionNumber =
         static_cast<std::uint32_t>(toInt64(childText(root, file::kRevisionNumber, ""), 0));

@@ -16,8 +16,8 @@ inline constexpr char kDeviceName[] = "Eth_Conn_Device_Name";
 inline constexpr char kDhcpCable[] = "Eth_Conn_DHCP_Cable";
 inline constexpr char kDhcpWiFi[] = "Eth_Conn_DHCP_WiFi";
 inline constexpr char kEnableDns[] = "Eth_Conn_Enable_DNS";
-inline constexpr OctetNames kPrimaryDns = {"Eth_Conn_Primary_DNS1", "Eth_Conn_Primary_DNS2", "Eth_Conn_Primary_DNS3",
-                                           "Eth_Conn_Primary_DNS4"};
+inline constexpr OctetNames kPrimaryDns = {"Eth_Conn_Primary_DNS1", "Eth_Conn_Primary_DNS2",
+                                           "Eth_Conn_Primary_DNS3", "Eth_Conn_Primary_DNS4"};
 inline constexpr OctetNames kSecondaryDns = {"Eth_Conn_Secondary_DNS1", "Eth_Conn_Secondary_DNS2",
                                              "Eth_Conn_Secondary_DNS3", "Eth_Conn_Secondary_DNS4"};
 inline constexpr char kRevisionNumber[] = "EtherCAT_Slave_Revision_Number";
