@@ -6,12 +6,14 @@
 namespace zz {
 namespace {
 
+using can_schema::kYes;
+
 template <class Rule> Rule ruleOf(pugi::xml_node row) {
     Rule rule;
     for (std::size_t f = 0; f < Rule::kAttributes.size(); ++f) {
         const CanAttribute& a = Rule::kAttributes[f];
         const bool defaultApplies =
-            a.defaultOnlyWithYes < 0 || rule.text[static_cast<std::size_t>(a.defaultOnlyWithYes)] == can_schema::kYes;
+            a.defaultOnlyWithYes < 0 || rule.text[static_cast<std::size_t>(a.defaultOnlyWithYes)] == kYes;
         rule.text[f] = attrText(row, a.name, defaultApplies ? a.whenMissing : "");
     }
     return rule;

@@ -51,7 +51,8 @@ constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute 
     static_assert(Head + kCanFrameBytes + 1 == FieldCount);
     std::array<CanAttribute, FieldCount> all{};
     for (std::size_t i = 0; i < Head; ++i) all[i] = head[i];
-    for (std::size_t k = 0; k < kCanFrameBytes; ++k) all[Head + k] = {can_schema::kBytes[k], "", CanCell::BytePosition};
+    for (std::size_t k = 0; k < kCanFrameBytes; ++k)
+        all[Head + k] = {can_schema::kBytes[k], "", CanCell::BytePosition};
     all[FieldCount - 1] = {can_schema::kMnemonic, ""};
     return all;
 }

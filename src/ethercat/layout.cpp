@@ -42,7 +42,7 @@ void Calc_Position_Bit(VariableTable& table) {
         VariableRow& row = table[i];
         if (!row.enabled) {
             place(row, 0, 0);
-        } else if (const VariableTypeInfo* type = findVariableType(row.type); type && type->size == TypeSize::Bit) {
+        } else if (sharesBytes(row.type)) {
             if (!inBitRun) {
                 inBitRun = true;
                 bit = 0;

@@ -23,6 +23,11 @@ const VariableTypeInfo* variableTypeInfo(VariableType code) {
     return nullptr;
 }
 
+bool sharesBytes(std::string_view type) {
+    const VariableTypeInfo* t = findVariableType(type);
+    return t && t->size == TypeSize::Bit;
+}
+
 void VarSetLength(VariableRow& row, std::string_view type) {
     const VariableTypeInfo* t = findVariableType(type);
     if (!t) return;

@@ -69,6 +69,9 @@ inline VariableType variableTypeCode(const VariableTypeInfo* type) {
     return type ? type->code : VariableType::Unknown;
 }
 
+// Whether a Type text names the type whose variables share bytes, eight to a byte (Bool).
+bool sharesBytes(std::string_view type);
+
 // The type rule, run whenever a Type is chosen or loaded: writes the type's Length into the row and
 // locks or unlocks it. A text that is not a type name leaves Length and its lock as they are.
 void VarSetLength(VariableRow& row, std::string_view type);

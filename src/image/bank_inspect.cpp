@@ -219,7 +219,8 @@ std::size_t initialValueSize(const VariableRecord& record) {
 }
 
 std::string typeName(std::uint8_t typeCode) {
-    if (const VariableTypeInfo* type = variableTypeInfo(static_cast<VariableType>(typeCode))) return type->name;
+    if (const VariableTypeInfo* type = variableTypeInfo(static_cast<VariableType>(typeCode)))
+        return type->name;
     return "type " + std::to_string(typeCode);
 }
 
