@@ -33,7 +33,8 @@ struct FullProject {
         for (const Direction d : kDirections) {
             for (int i = 0; i < kVariableSlots; ++i) {
                 VariableRow& r = variables.table(d)[static_cast<std::size_t>(i)];
-                const VariableType& t = kVariableTypes[static_cast<std::size_t>(i) % kVariableTypes.size()];
+                const VariableTypeInfo& t =
+                    kVariableTypes[static_cast<std::size_t>(i) % kVariableTypes.size()];
                 r.type = t.name;
                 r.length = t.length;
                 r.name = "Variable_" + std::to_string(i + 1);

@@ -8,8 +8,7 @@
 namespace zz {
 namespace {
 
-constexpr char kByteNames[kCanFrameBytes][6] = {"Byte1", "Byte2", "Byte3", "Byte4",
-                                                "Byte5", "Byte6", "Byte7", "Byte8"};
+using namespace can_schema;
 
 // A missing attribute reads as the fallback, like any text that is not a number.
 std::uint32_t low32(const char* text, std::int32_t fallback) {
@@ -20,17 +19,17 @@ std::uint32_t low32(const char* text, std::int32_t fallback) {
 template <class Fill> CanDeviceRule deviceRule(pugi::xml_node node, Fill fill) {
     RowAttributes row(node);
     CanDeviceRule r;
-    const char* enable = row.find("Enable");
-    r.taken = !enable || sameText(enable, "Y");
+    const char* enable = row.find(kEnable);
+    r.taken = !enable || sameText(enable, kYes);
     if (!r.taken) return r;
-    const char* cobId = row.find("COBID");
+    const char* cobId = row.find(kCobId);
     r.cobId = cobId ? std::string_view(cobId) : std::string_view();
     r.identifier = low32(cobId, 0);
-    r.extended = trimView(row.text("CAN_Type", "")) == kCanTypeExtended;
-    r.dataLength = static_cast<std::uint8_t>(low32(row.find("Dim"), kCanFrameBytes));
+    r.extended = trimView(row.text(kType, "")) == kCanTypeExtended;
+    r.dataLength = static_cast<std::uint8_t>(low32(row.find(kDim), kCanFrameBytes));
     fill(row, r);
     for (std::size_t k = 0; k < kCanFrameBytes && k < r.dataLength; ++k)
-        r.positions[k] = static_cast<std::uint16_t>(low32(row.find(kByteNames[k]), kCanUnusedPosition));
+        r.positions[k] = static_cast<std::uint16_t>(low32(row.find(kBytes[k]), kCanUnusedPosition));
     return r;
 }
 
@@ -38,15 +37,15 @@ template <class Fill> CanDeviceRule deviceRule(pugi::xml_node node, Fill fill) {
 
 CanDeviceRule receiveDeviceRule(pugi::xml_node row) {
     return deviceRule(row,
-                      [](RowAttributes& a, CanDeviceRule& r) { r.timeout = low32(a.find("TimeOut"), 0); });
+                      [](RowAttributes& a, CanDeviceRule& r) { r.timeout = low32(a.find(kTimeOut), 0); });
 }
 
 CanDeviceRule sendDeviceRule(pugi::xml_node row) {
     return deviceRule(row, [](RowAttributes& a, CanDeviceRule& r) {
-        r.onChange = sameText(a.find("OnChange"), "Y");
-        r.onCommand = sameText(a.find("OnCMD"), "Y");
-        r.onTimer = sameText(a.find("OnTimer"), "Y");
-        r.sendPeriod = low32(a.find("Time"), 0);
+        r.onChange = sameText(a.find(kOnChange), kYes);
+        r.onCommand = sameText(a.find(kOnCmd), kYes);
+        r.onTimer = sameText(a.find(kOnTimer), kYes);
+        r.sendPeriod = low32(a.find(kTime), 0);
     });
 }
 

@@ -6,12 +6,14 @@
 namespace zz {
 namespace {
 
+using can_schema::kYes;
+
 template <class Rule> Rule ruleOf(pugi::xml_node row) {
     Rule rule;
     for (std::size_t f = 0; f < Rule::kAttributes.size(); ++f) {
         const CanAttribute& a = Rule::kAttributes[f];
         const bool defaultApplies =
-            a.defaultOnlyWithYes < 0 || rule.text[static_cast<std::size_t>(a.defaultOnlyWithYes)] == "Y";
+            a.defaultOnlyWithYes < 0 || rule.text[static_cast<std::size_t>(a.defaultOnlyWithYes)] == kYes;
         rule.text[f] = attrText(row, a.name, defaultApplies ? a.whenMissing : "");
     }
     return rule;
@@ -32,7 +34,7 @@ template <class Rule> void buildDocument(const std::vector<Rule>& rules, pugi::x
     pugi::xml_node root = doc.append_child(Rule::kRoot);
     const std::size_t used = usedRuleCount(rules);
     for (std::size_t i = 0; i < used; ++i) {
-        pugi::xml_node row = root.append_child("row");
+        pugi::xml_node row = root.append_child(can_schema::kRow);
         for (std::size_t f = 0; f < Rule::kAttributes.size(); ++f)
             row.append_attribute(Rule::kAttributes[f].name).set_value(rules[i].text[f].c_str());
     }

@@ -10,7 +10,7 @@ template <class Rule> std::size_t usedRuleCount(const std::vector<Rule>& rules) 
     return n;
 }
 
-bool canCellIsYes(std::string_view enableText) { return upperAZ(trimView(enableText)) == "Y"; }
+bool canCellIsYes(std::string_view enableText) { return upperAZ(trimView(enableText)) == can_schema::kYes; }
 
 template std::size_t usedRuleCount(const std::vector<CanReceiveRule>&);
 template std::size_t usedRuleCount(const std::vector<CanSendRule>&);

@@ -7,6 +7,7 @@
 // The two directions share everything but what each rule struct declares: its fields, the file's root
 // element and attribute defaults, the byte-position limit, the timing check and the catalog entries. The
 // generic code (files, checks, table) reads those declarations, so each rule is written once.
+#include "can/can_schema.h"
 #include "catalog/entries.h"
 
 #include <array>
@@ -17,9 +18,6 @@
 namespace zz {
 
 inline constexpr int kCanRuleRows = 512;  // rows of each editor's table
-inline constexpr int kCanFrameBytes = 8;
-inline constexpr const char* kCanTypeStandard = "2.0A (11 bits)";
-inline constexpr const char* kCanTypeExtended = "2.0B (29 bits)";
 inline constexpr int kCanMaxStandardId = 2047;
 inline constexpr int kCanMaxExtendedId = 536870911; // 0x1FFFFFFF
 inline constexpr int kCanMaxTimeMs = 100000000;
@@ -51,12 +49,11 @@ struct CanCheckEntries {
 template <std::size_t FieldCount, std::size_t Head>
 constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute (&head)[Head]) {
     static_assert(Head + kCanFrameBytes + 1 == FieldCount);
-    constexpr const char* byteNames[kCanFrameBytes] = {"Byte1", "Byte2", "Byte3", "Byte4",
-                                                       "Byte5", "Byte6", "Byte7", "Byte8"};
     std::array<CanAttribute, FieldCount> all{};
     for (std::size_t i = 0; i < Head; ++i) all[i] = head[i];
-    for (std::size_t k = 0; k < kCanFrameBytes; ++k) all[Head + k] = {byteNames[k], "", CanCell::BytePosition};
-    all[FieldCount - 1] = {"Mnemonic", ""};
+    for (std::size_t k = 0; k < kCanFrameBytes; ++k)
+        all[Head + k] = {can_schema::kBytes[k], "", CanCell::BytePosition};
+    all[FieldCount - 1] = {can_schema::kMnemonic, ""};
     return all;
 }
 
@@ -69,11 +66,11 @@ struct CanReceiveRule {
     static constexpr int kTimeField = TimeOut;
     static constexpr int kTimeOnlyWithYes = -1; // always checked
     static constexpr auto kAttributes = canAttributes<FieldCount>({
-        {"Enable", "Y", CanCell::CheckBox},
-        {"COBID", ""},
-        {"CAN_Type", "", CanCell::FrameType},
-        {"Dim", ""},
-        {"TimeOut", "0"},
+        {can_schema::kEnable, can_schema::kYes, CanCell::CheckBox},
+        {can_schema::kCobId, ""},
+        {can_schema::kType, "", CanCell::FrameType},
+        {can_schema::kDim, ""},
+        {can_schema::kTimeOut, "0"},
     });
     static constexpr CanCheckEntries kEntries = {
         kEntryReceiveErrorRow,
@@ -87,7 +84,7 @@ struct CanReceiveRule {
         kEntryReceiveOrNone};
 
     // The field texts as typed, by Field. A new rule is enabled and otherwise empty.
-    std::array<std::string, FieldCount> text{"Y"};
+    std::array<std::string, FieldCount> text{can_schema::kYes};
 };
 
 // A send rule: CAN_Send_Frames.xml, root Transmit_Frames.
@@ -101,14 +98,14 @@ struct CanSendRule {
     static constexpr int kTimeField = Time;
     static constexpr int kTimeOnlyWithYes = OnTimer; // the period matters only for timed sending
     static constexpr auto kAttributes = canAttributes<FieldCount>({
-        {"Enable", "Y", CanCell::CheckBox},
-        {"COBID", ""},
-        {"CAN_Type", kCanTypeStandard, CanCell::FrameType},
-        {"Dim", ""},
-        {"OnChange", "Y", CanCell::CheckBox},
-        {"OnCMD", "N", CanCell::CheckBox},
-        {"OnTimer", "N", CanCell::CheckBox}, // before Time: a missing Time looks at it
-        {"Time", "0", CanCell::Text, OnTimer},
+        {can_schema::kEnable, can_schema::kYes, CanCell::CheckBox},
+        {can_schema::kCobId, ""},
+        {can_schema::kType, kCanTypeStandard, CanCell::FrameType},
+        {can_schema::kDim, ""},
+        {can_schema::kOnChange, can_schema::kYes, CanCell::CheckBox},
+        {can_schema::kOnCmd, can_schema::kNo, CanCell::CheckBox},
+        {can_schema::kOnTimer, can_schema::kNo, CanCell::CheckBox}, // before Time: a missing Time looks at it
+        {can_schema::kTime, "0", CanCell::Text, OnTimer},
     });
     static constexpr CanCheckEntries kEntries = {
         kEntrySendErrorRow,
@@ -120,7 +117,7 @@ struct CanSendRule {
          kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange, kEntrySendByte7OutOfRange, kEntrySendByte8OutOfRange},
         kEntrySendOrNone};
 
-    std::array<std::string, FieldCount> text{"Y"};
+    std::array<std::string, FieldCount> text{can_schema::kYes};
 };
 
 // The rules in use: those before the first rule whose CobID, trimmed, is empty. Rules after it are

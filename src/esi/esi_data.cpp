@@ -3,6 +3,9 @@
 #include "common/int_text.h"
 #include "common/text.h"
 #include "common/xml_access.h"
+#include "ethercat/variable_file.h"
+#include "ethercat/variable_types.h"
+#include "parameters/par_gen_schema.h"
 #include "workspace/project_paths.h"
 
 #include <array>
@@ -10,21 +13,30 @@
 namespace zz {
 namespace {
 
-struct FixedType {
-    std::string_view type; // upper case
-    std::string_view dataType;
-    std::int64_t bits;
-};
-constexpr std::array<FixedType, 8> kFixedTypes = {{
-    {"BOOL", kEsiBitType, 1},
-    {"INT8", "SINT", 8},
-    {"INT16", "INT", 16},
-    {"INT32", "DINT", 32},
-    {"UINT8", "USINT", 8},
-    {"UINT16", "UINT", 16},
-    {"UINT32", "UDINT", 32},
-    {"FLOAT32", "REAL", 32},
-}};
+// A Type text as the description reads it: trimmed and upper-cased, then looked up by name.
+const VariableTypeInfo* esiVariableType(std::string_view type) {
+    static const std::array<std::string, kVariableTypes.size()> upperNames = [] {
+        std::array<std::string, kVariableTypes.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = upperAZ(kVariableTypes[i].name);
+        return names;
+    }();
+    const std::string upper = upperAZ(trimView(type));
+    for (std::size_t i = 0; i < upperNames.size(); ++i)
+        if (upper == upperNames[i]) return &kVariableTypes[i];
+    return nullptr;
+}
+
+// The data type and bits of a variable of type `t` (null: outside the table, read as a bit).
+EsiType esiType(const VariableTypeInfo* t, std::int32_t length) {
+    const std::int64_t n = length;
+    switch (t ? t->size : TypeSize::Bit) {
+    case TypeSize::Bit: return {std::string(kEsiBitType), 1};
+    case TypeSize::Fixed: return {std::string(t->esiName), 8 * std::int64_t{t->bytes}};
+    case TypeSize::Length: return {"ARRAY [0.." + std::to_string(n - 1) + "] OF BYTE", 8 * n};
+    case TypeSize::LengthPlusOne: return {"STRING(" + std::to_string(n) + ")", 8 * (n + 1)};
+    }
+    return {};
+}
 
 // Counts the bytes of one direction's entries: a run of up to eight bits shares a byte.
 class ByteCounter {
@@ -54,17 +66,18 @@ class ByteCounter {
 };
 
 // Appends the enabled rows of one direction to `entries`; returns the bytes they take.
-std::int64_t readDirection(pugi::xml_node direction, std::vector<TEtherCAT_Rule>& entries) {
+std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherCAT_Rule>& entries) {
     ByteCounter counter;
-    for (pugi::xml_node row : rowsOf(direction)) {
-        if (attrText(row, "Enable", "") != "Y") continue;
-        const std::int32_t length = toInt32(attrText(row, "Length", ""), 0);
-        const std::string type = attrText(row, "Type", "");
-        const EsiType mapped = ESI_Data_Type(type, length);
-        entries.push_back({mapped.dataType, mapped.bitLength, attrText(row, "Name", "")});
+    for (pugi::xml_node node : variableRows(root, d)) {
+        const VariableDeviceRow row = variableDeviceRow(node, d);
+        if (!row.taken) continue;
+        const std::int32_t length = toInt32(row.length, 0);
+        const VariableTypeInfo* type = esiVariableType(row.type ? row.type : "");
+        EsiType mapped = esiType(type, length);
         // A String carries its terminating byte, as the device's layout gives it Length + 1 bytes.
-        const bool isString = upperAZ(trimView(type)) == "STRING";
+        const bool isString = type && type->size == TypeSize::LengthPlusOne;
         counter.add(mapped.dataType == kEsiBitType, isString ? std::int64_t{length} + 1 : length);
+        entries.push_back({std::move(mapped.dataType), mapped.bitLength, std::string(row.name)});
     }
     return counter.bytes();
 }
@@ -72,13 +85,7 @@ std::int64_t readDirection(pugi::xml_node direction, std::vector<TEtherCAT_Rule>
 } // namespace
 
 EsiType ESI_Data_Type(std::string_view type, std::int32_t length) {
-    const std::string upper = upperAZ(trimView(type));
-    for (const auto& t : kFixedTypes)
-        if (upper == t.type) return {std::string(t.dataType), t.bits};
-    const std::int64_t n = length;
-    if (upper == "ARRAY") return {"ARRAY [0.." + std::to_string(n - 1) + "] OF BYTE", 8 * n};
-    if (upper == "STRING") return {"STRING(" + std::to_string(n) + ")", 8 * n + 8};
-    return {std::string(kEsiBitType), 1};
+    return esiType(esiVariableType(type), length);
 }
 
 EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoader& load) {
@@ -91,17 +98,16 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
     const pugi::xml_node par = parGen.root();
     // The revision number is a 32-bit field read from a 64-bit text: its low bits are kept.
     data.revisionNumber =
-        static_cast<std::uint32_t>(toInt64(childText(par, "EtherCAT_Slave_Revision_Number", "0"), 0));
-    data.deviceName = childText(par, "EtherCAT_Slave_Name", data.deviceName);
+        static_cast<std::uint32_t>(toInt64(childText(par, par_gen_schema::kRevisionNumber, "0"), 0));
+    data.deviceName = childText(par, par_gen_schema::kSlaveName, data.deviceName);
     data.nodeAddress =
-        static_cast<std::uint16_t>(toInt32(childText(par, "EtherCAT_Slave_Node_Address", "1"), 1));
+        static_cast<std::uint16_t>(toInt32(childText(par, par_gen_schema::kNodeAddress, "1"), 1));
 
     XmlFile slave;
     load(paths.etherCATSlave(), slave);
     data.variablesStatus = slave.status;
-    const pugi::xml_node variables = slave.root().child("EtherCAT_Slave_Variables");
-    data.inputByteCount = readDirection(variables.child("EtherCAT_Slave_To_Master"), data.inputs);
-    readDirection(variables.child("EtherCAT_Master_To_Slave"), data.outputs);
+    data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs);
+    readDirection(slave.root(), Direction::MasterToSlave, data.outputs);
     return data;
 }
 

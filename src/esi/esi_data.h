@@ -3,6 +3,7 @@
 // identity from ParGen.xml and one process-data entry per enabled variable of EtherCAT_Slave.xml.
 #include "common/load_status.h"
 #include "common/xml_access.h"
+#include "ethercat/variable_types.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +13,9 @@
 
 namespace zz {
 
-inline constexpr std::string_view kEsiBitType = "BIT";
+// The data type of a Bool, which a Type outside the table becomes too.
+inline constexpr std::string_view kEsiBitType = kVariableTypes[0].esiName;
+static_assert(kVariableTypes[0].code == VariableType::Bool);
 
 // One process-data entry.
 struct TEtherCAT_Rule {

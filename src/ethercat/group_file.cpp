@@ -3,15 +3,12 @@
 #include "common/atomic_file.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
+#include "ethercat/group_schema.h"
 
 namespace zz {
 namespace {
 
-constexpr const char* kRootName = "PROFINET_Master_to_Modbus_TCP_Master";
-
-constexpr const char* sectionName(Direction d) {
-    return d == Direction::SlaveToMaster ? "Slave_to_Master" : "Master_to_Slave";
-}
+using namespace group_schema;
 
 GroupsLoad groupsOf(const XmlFile& file) {
     GroupsLoad out;
@@ -21,9 +18,9 @@ GroupsLoad groupsOf(const XmlFile& file) {
         GroupTable& table = out.groups.table(d);
         if (rows.size() > table.size()) out.reading.rowsBeyondTable = true;
         for (std::size_t i = 0; i < rows.size() && i < table.size(); ++i) {
-            table[i].name = attrText(rows[i], "Group_Name", "");
-            table[i].numVariables = attrText(rows[i], "Num_Variables", "");
-            table[i].mnemonic = attrText(rows[i], "Mnemonic", "");
+            table[i].name = attrText(rows[i], kGroupName, "");
+            table[i].numVariables = attrText(rows[i], kNumVariables, "");
+            table[i].mnemonic = attrText(rows[i], kMnemonic, "");
         }
     }
     return out;
@@ -41,15 +38,15 @@ GroupsLoad parseGroups(std::string_view bytes) {
 
 std::string groupsText(const EtherCATGroups& groups) {
     pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(kRootName);
+    pugi::xml_node root = doc.append_child(kRoot);
     for (const Direction d : kDirections) {
         pugi::xml_node section = root.append_child(sectionName(d));
         const GroupTable& table = groups.table(d);
         for (int i = 0, n = groupListLength(table); i < n; ++i) {
-            pugi::xml_node row = section.append_child("row");
-            row.append_attribute("Group_Name").set_value(table[i].name.c_str());
-            row.append_attribute("Num_Variables").set_value(table[i].numVariables.c_str());
-            row.append_attribute("Mnemonic").set_value(table[i].mnemonic.c_str());
+            pugi::xml_node row = section.append_child(kRow);
+            row.append_attribute(kGroupName).set_value(table[i].name.c_str());
+            row.append_attribute(kNumVariables).set_value(table[i].numVariables.c_str());
+            row.append_attribute(kMnemonic).set_value(table[i].mnemonic.c_str());
         }
     }
     return projectXmlText(doc);
@@ -64,11 +61,17 @@ GroupArrays loadGroupArrays(const std::filesystem::path& path) {
 }
 
 GroupArrays groupArraysOf(const XmlFile& file) {
+    return groupArraysOfRoot(file.root());
+}
+
+GroupArrays groupArraysOfRoot(pugi::xml_node root) {
     GroupArrays out;
     for (const Direction d : kDirections) {
-        for (const pugi::xml_node row : rowsOf(file.root().child(sectionName(d))))
-            out.of(d).push_back(
-                {attrText(row, "Group_Name", ""), toInt32(attrText(row, "Num_Variables", ""), 0)});
+        const auto rows = rowsOf(root.child(sectionName(d)));
+        std::vector<TGroup>& groups = out.of(d);
+        groups.reserve(rows.size());
+        for (const pugi::xml_node row : rows)
+            groups.push_back({attrText(row, kGroupName, ""), toInt32(attrText(row, kNumVariables, ""), 0)});
     }
     return out;
 }

@@ -31,7 +31,8 @@ std::string groupsText(const EtherCATGroups& groups);
 // The variable editor's reading: one TGroup per row element, in file order, Num_Var 0 when the
 // attribute is missing or not a number.
 GroupArrays loadGroupArrays(const std::filesystem::path& path);
-// The same reading of a file already parsed.
+// The same reading of a file already parsed, or of its root element (null: no groups).
 GroupArrays groupArraysOf(const XmlFile& file);
+GroupArrays groupArraysOfRoot(pugi::xml_node root);
 
 } // namespace zz

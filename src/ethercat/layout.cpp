@@ -20,11 +20,11 @@ void place(VariableRow& row, std::int64_t position, int bit) {
 // 64 bits keep 256 huge lengths from overflowing.
 std::int64_t variableByteSize(const VariableRow& row) {
     const std::int64_t length = std::max<std::int32_t>(toInt32(row.length, 0), 0);
-    const VariableType* type = findVariableType(row.type);
+    const VariableTypeInfo* type = findVariableType(row.type);
     if (!type) return length;
     switch (type->size) {
     case TypeSize::Fixed:
-        return type->fixedBytes;
+        return type->bytes;
     case TypeSize::LengthPlusOne:
         return length + 1;
     case TypeSize::Length:
@@ -42,7 +42,7 @@ void Calc_Position_Bit(VariableTable& table) {
         VariableRow& row = table[i];
         if (!row.enabled) {
             place(row, 0, 0);
-        } else if (row.type == "Bool") {
+        } else if (sharesBytes(row.type)) {
             if (!inBitRun) {
                 inBitRun = true;
                 bit = 0;

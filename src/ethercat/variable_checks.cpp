@@ -4,6 +4,7 @@
 #include "common/int_text.h"
 #include "common/text.h"
 #include "ethercat/variable_grid.h"
+#include "ethercat/variable_types.h"
 
 namespace zz {
 namespace {
@@ -44,7 +45,8 @@ RowFailure slaveToMasterFailure(const VariableRow& row) {
     const VariableColumns c = variableColumns(Direction::SlaveToMaster);
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
-    if (row.type == "Array") {
+    const VariableType type = variableTypeCode(findVariableType(row.type));
+    if (type == VariableType::Array) {
         if (!lengthInRange) return {kEntrySlaveToMasterArrayLengthOutOfRange, c.length};
         const std::size_t characters = deviceCharacters(row.initValue);
         if (characters == 0) return {};
@@ -52,7 +54,7 @@ RowFailure slaveToMasterFailure(const VariableRow& row) {
         if (characters / 2 > static_cast<std::size_t>(length))
             return {kEntrySlaveToMasterInitValueLongerThanArray, c.initValue};
         if (!CheckArraySting(row.initValue)) return {kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue};
-    } else if (row.type == "String") {
+    } else if (type == VariableType::String) {
         if (!lengthInRange) return {kEntrySlaveToMasterStringLengthOutOfRange, c.length};
         if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length))
             return {kEntrySlaveToMasterInitValueLongerThanString, c.initValue};
@@ -62,7 +64,8 @@ RowFailure slaveToMasterFailure(const VariableRow& row) {
 
 RowFailure masterToSlaveFailure(const VariableRow& row) {
     const std::int32_t length = toInt32(row.length, -1);
-    if ((row.type == "Array" || row.type == "String") && (length < 1 || length > kMaxLength))
+    const VariableType type = variableTypeCode(findVariableType(row.type));
+    if ((type == VariableType::Array || type == VariableType::String) && (length < 1 || length > kMaxLength))
         return {kEntryMasterToSlaveLengthOutOfRange, variableColumns(Direction::MasterToSlave).length};
     return {};
 }

@@ -3,46 +3,42 @@
 #include "common/atomic_file.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
+#include "ethercat/variable_schema.h"
 #include "ethercat/variable_types.h"
 
 namespace zz {
 namespace {
 
-constexpr const char* kRootName = "EtherCAT_Slave";
-constexpr const char* kVariablesName = "EtherCAT_Slave_Variables";
-
-constexpr const char* sectionName(Direction d) {
-    return d == Direction::SlaveToMaster ? "EtherCAT_Slave_To_Master" : "EtherCAT_Master_To_Slave";
-}
+using namespace variable_schema;
 
 // One pass over the row's attributes, in the order the editor writes them.
 VariableRow readRow(pugi::xml_node node, Direction d) {
     RowAttributes attributes(node);
     VariableRow row;
-    row.enabled = attributes.text("Enable", "") != "N";
-    row.type = attributes.text("Type", "");
+    row.enabled = attributes.text(kEnable, "") != kNo;
+    row.type = attributes.text(kType, "");
     VarSetLength(row, row.type);
-    row.length = attributes.text("Length", "");
-    row.name = attributes.text("Name", "");
-    if (d == Direction::SlaveToMaster) row.initValue = attributes.text("InitValue", "");
-    row.mnemonic = attributes.text("Mnemonic", "");
+    row.length = attributes.text(kLength, "");
+    row.name = attributes.text(kName, "");
+    if (d == Direction::SlaveToMaster) row.initValue = attributes.text(kInitValue, "");
+    row.mnemonic = attributes.text(kMnemonic, "");
     return row;
 }
 
 void writeRow(pugi::xml_node section, const VariableRow& row, Direction d) {
-    pugi::xml_node node = section.append_child("row");
+    pugi::xml_node node = section.append_child(kRow);
     const auto put = [&node](const char* name, const std::string& value) {
         node.append_attribute(name).set_value(value.c_str());
     };
-    put("Enable", row.enabled ? "Y" : "N");
-    put("Type", row.type);
-    put("Length", row.length);
-    put("Name", row.name);
-    if (d == Direction::SlaveToMaster) put("InitValue", row.initValue);
-    put("Position", row.position);
-    put("BitStart", row.startBit);
-    put("Group", row.group);
-    put("Mnemonic", row.mnemonic);
+    put(kEnable, row.enabled ? kYes : kNo);
+    put(kType, row.type);
+    put(kLength, row.length);
+    put(kName, row.name);
+    if (d == Direction::SlaveToMaster) put(kInitValue, row.initValue);
+    put(kPosition, row.position);
+    put(kStartBit, row.startBit);
+    put(kGroup, row.group);
+    put(kMnemonic, row.mnemonic);
 }
 
 } // namespace
@@ -52,21 +48,21 @@ VariablesLoad loadVariables(const std::filesystem::path& path) {
 }
 
 std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {
-    return rowsOf(root.child(kVariablesName).child(sectionName(d)));
+    return rowsOf(root.child(kLists).child(sectionName(d)));
 }
 
 VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {
     // One pass over the row, in the order the editor writes the attributes.
     RowAttributes row(node);
     VariableDeviceRow r;
-    r.taken = sameText(row.find("Enable"), "Y");
+    r.taken = sameText(row.find(kEnable), kYes);
     if (!r.taken) return r;
-    r.type = row.find("Type");
-    r.length = row.find("Length");
-    r.name = row.text("Name", "");
-    if (d == Direction::SlaveToMaster) r.initValue = row.text("InitValue", "");
-    r.position = toInt32(row.find("Position"), 0);
-    r.startBit = static_cast<std::uint8_t>(toInt32(row.find("BitStart"), 0));
+    r.type = row.find(kType);
+    r.length = row.find(kLength);
+    r.name = row.text(kName, "");
+    if (d == Direction::SlaveToMaster) r.initValue = row.text(kInitValue, "");
+    r.position = toInt32(row.find(kPosition), 0);
+    r.startBit = static_cast<std::uint8_t>(toInt32(row.find(kStartBit), 0));
     return r;
 }
 
@@ -85,7 +81,7 @@ VariablesLoad variablesOf(const XmlFile& file) {
 
 std::string variablesText(const EtherCATVariables& variables) {
     pugi::xml_document doc;
-    pugi::xml_node lists = doc.append_child(kRootName).append_child(kVariablesName);
+    pugi::xml_node lists = doc.append_child(kRoot).append_child(kLists);
     for (const Direction d : kDirections) {
         pugi::xml_node section = lists.append_child(sectionName(d));
         const VariableTable& table = variables.table(d);

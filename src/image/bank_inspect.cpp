@@ -214,19 +214,20 @@ std::size_t initialValueSize(const VariableRecord& record) {
     case VariableType::String:
     case VariableType::Array:
     case VariableType::Unknown: return record.length;
-    default: return variableSize(static_cast<VariableType>(record.dataType), "");
+    default: return variableSize(variableTypeInfo(static_cast<VariableType>(record.dataType)), "");
     }
 }
 
 std::string typeName(std::uint8_t typeCode) {
-    if (const char* name = variableTypeName(static_cast<VariableType>(typeCode))) return name;
+    if (const VariableTypeInfo* type = variableTypeInfo(static_cast<VariableType>(typeCode)))
+        return type->name;
     return "type " + std::to_string(typeCode);
 }
 
 std::string describeInitialValue(std::uint8_t typeCode, std::span<const std::uint8_t> bytes) {
     const auto type = static_cast<VariableType>(typeCode);
     const bool numeric = type >= VariableType::Bool && type <= VariableType::Float32;
-    if (numeric && bytes.size() == variableSize(type, "")) {
+    if (numeric && bytes.size() == variableSize(variableTypeInfo(type), "")) {
         std::uint32_t u = 0;
         for (std::size_t i = 0; i < bytes.size(); ++i) u |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
         switch (type) {

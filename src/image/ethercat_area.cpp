@@ -3,6 +3,7 @@
 #include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/xml_access.h"
+#include "ethercat/group_file.h"
 #include "ethercat/variable_file.h"
 #include "image/byte_order.h"
 #include "image/compile_messages.h"
@@ -15,14 +16,15 @@ namespace {
 
 using namespace bank2;
 
-std::vector<NamedGroup> groupsOf(pugi::xml_node section) {
+// The rows with a name, each with the running total of the counts of those before it and its own.
+std::vector<NamedGroup> namedGroups(std::vector<TGroup>& rows) {
     std::vector<NamedGroup> groups;
+    groups.reserve(rows.size());
     std::int64_t total = 0;
-    for (pugi::xml_node row : rowsOf(section)) {
-        std::string name = attrText(row, "Group_Name", "");
-        if (name.empty()) continue;
-        total += toInt32(attrText(row, "Num_Variables", ""), 0);
-        groups.push_back({std::move(name), total});
+    for (TGroup& row : rows) {
+        if (row.Name.empty()) continue;
+        total += row.Num_Var;
+        groups.push_back({std::move(row.Name), total});
     }
     return groups;
 }
@@ -71,7 +73,8 @@ private:
 } // namespace
 
 GroupLists groupLists(const SourceFile& groups) {
-    return {groups.path, groupsOf(groups.root.child("Slave_to_Master")), groupsOf(groups.root.child("Master_to_Slave"))};
+    GroupArrays rows = groupArraysOfRoot(groups.root);
+    return {groups.path, namedGroups(rows.Group_StoM), namedGroups(rows.Group_MtoS)};
 }
 
 std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceFile& variables,
@@ -100,9 +103,10 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
                 return tableOverflow(kEntryCompileTooManyVariables, variables.path, kVariables);
             const std::size_t j = dir.records.size();
             VariableRecord& r = dir.records.emplace_back();
-            const VariableType type = variableType(row.type);
+            const VariableTypeInfo* typeInfo = findVariableType(row.type);
+            const VariableType type = variableTypeCode(typeInfo);
             r.dataType = static_cast<std::uint8_t>(type);
-            r.length = variableSize(type, row.length);
+            r.length = variableSize(typeInfo, row.length);
             r.nameLength = static_cast<std::uint32_t>(row.name.size());
             r.nameAddress = heap.addName(row.name);
             if (dir.slaveToMaster) initialTexts.emplace_back(type, row.initValue);

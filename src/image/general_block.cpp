@@ -6,6 +6,7 @@
 #include "image/byte_order.h"
 #include "image/device_text.h"
 #include "parameters/bit_rates.h"
+#include "parameters/par_gen_schema.h"
 
 #include <algorithm>
 
@@ -13,12 +14,13 @@ namespace zz {
 namespace {
 
 using namespace bank1;
+namespace file = par_gen_schema;
 
 constexpr std::string_view kFormatVersionText = "1.003";
 constexpr std::string_view kDefaultEepromConfig = "800F00CC8813ff00000000800000";
 
 // Flags in ParGen.xml are on only for exactly "1": no trimming.
-bool flagOn(pugi::xml_node root, const char* name) { return childText(root, name, "") == "1"; }
+bool flagOn(pugi::xml_node root, const char* name) { return childText(root, name, "") == file::kOn; }
 
 std::int32_t number(pugi::xml_node root, const char* name, std::int32_t fallback) {
     return toInt32(childText(root, name, ""), fallback);
@@ -58,11 +60,10 @@ GeneralBlock::GeneralBlock() {
 ParGenHeaderValues GeneralBlock::readGeneralParameters(pugi::xml_node root) {
     ParGenHeaderValues values;
     if (!root) return values;
-    auto putOctets = [&](std::size_t offset, const char* prefix, std::array<std::int32_t, 4> defaults) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            const std::string name = prefix + std::to_string(i + 1);
-            putU8(bytes_, offset + i, static_cast<std::uint8_t>(number(root, name.c_str(), defaults[i])));
-        }
+    auto putOctets = [&](std::size_t offset, const file::OctetNames& names,
+                         std::array<std::int32_t, 4> defaults) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            putU8(bytes_, offset + i, static_cast<std::uint8_t>(number(root, names[i], defaults[i])));
     };
     auto putName = [&](std::size_t offset, std::size_t limit, std::string_view text) {
         const auto name = deviceText(text, limit);
@@ -70,31 +71,30 @@ ParGenHeaderValues GeneralBlock::readGeneralParameters(pugi::xml_node root) {
     };
 
     std::copy(kFormatVersionText.begin(), kFormatVersionText.end(), bytes_.begin() + kFormatVersion);
-    putName(kDeviceName, kDeviceNameLimit, childText(root, "Eth_Conn_Device_Name", ""));
+    putName(kDeviceName, kDeviceNameLimit, childText(root, file::kDeviceName, ""));
     std::uint16_t flags = 0;
-    if (flagOn(root, "Eth_Conn_DHCP_Cable")) flags |= kDhcpCableFlag;
-    if (flagOn(root, "Eth_Conn_DHCP_WiFi")) flags |= kDhcpWiFiFlag;
+    if (flagOn(root, file::kDhcpCable)) flags |= kDhcpCableFlag;
+    if (flagOn(root, file::kDhcpWiFi)) flags |= kDhcpWiFiFlag;
     putU16(bytes_, kNetworkFlags, flags);
-    if (flagOn(root, "Eth_Conn_Enable_DNS")) {
-        putOctets(kPrimaryDns, "Eth_Conn_Primary_DNS", {8, 8, 8, 8});
-        putOctets(kSecondaryDns, "Eth_Conn_Secondary_DNS", {8, 8, 4, 4});
+    if (flagOn(root, file::kEnableDns)) {
+        putOctets(kPrimaryDns, file::kPrimaryDns, {8, 8, 8, 8});
+        putOctets(kSecondaryDns, file::kSecondaryDns, {8, 8, 4, 4});
     }
-    values.eepromConfig =
-        eepromConfigBytes(childText(root, "EtherCAT_Slave_Eeprom_Config", kDefaultEepromConfig));
+    values.eepromConfig = eepromConfigBytes(childText(root, file::kEepromConfig, kDefaultEepromConfig));
     // Revisions run up to 4294967295, beyond the signed 32-bit range.
     values.revisionNumber =
-        static_cast<std::uint32_t>(toInt64(childText(root, "EtherCAT_Slave_Revision_Number", ""), 0));
-    putName(kSlaveName, kSlaveNameLimit, childText(root, "EtherCAT_Slave_Name", "devicename1"));
-    values.nodeAddress = static_cast<std::uint16_t>(number(root, "EtherCAT_Slave_Node_Address", 1));
-    values.clearData = flagOn(root, "EtherCAT_Slave_Clear_Data") ? 1 : 0;
-    putOctets(kIpAddress, "Ethernet_IP", {192, 168, 0, 10});
-    putOctets(kSubnetMask, "Ethernet_SM", {255, 255, 255, 0});
-    putOctets(kGateway, "Ethernet_GAT", {192, 168, 0, 1});
-    if (!flagOn(root, "Ethernet_EN_GAT")) std::copy_n(kNoGateway, 4, bytes_.begin() + kGateway);
-    const std::uint32_t bitRate = bitRateForIndex(number(root, "CAN_BAUDRATE", kDefaultBitRateIndex));
+        static_cast<std::uint32_t>(toInt64(childText(root, file::kRevisionNumber, ""), 0));
+    putName(kSlaveName, kSlaveNameLimit, childText(root, file::kSlaveName, file::kDefaultSlaveName));
+    values.nodeAddress = static_cast<std::uint16_t>(number(root, file::kNodeAddress, 1));
+    values.clearData = flagOn(root, file::kClearData) ? 1 : 0;
+    putOctets(kIpAddress, file::kIp, {192, 168, 0, 10});
+    putOctets(kSubnetMask, file::kSubnetMask, {255, 255, 255, 0});
+    putOctets(kGateway, file::kGateway, {192, 168, 0, 1});
+    if (!flagOn(root, file::kEnableGateway)) std::copy_n(kNoGateway, 4, bytes_.begin() + kGateway);
+    const std::uint32_t bitRate = bitRateForIndex(number(root, file::kBitRate, kDefaultBitRateIndex));
     putU32(bytes_, kCanBitRate, bitRate);
     putU32(bytes_, kCanBitRateCopy, bitRate);
-    values.restoreOnTimeout = flagOn(root, "CAN_ReturnInitValue");
+    values.restoreOnTimeout = flagOn(root, file::kReturnInitValue);
     return values;
 }
 

@@ -2,34 +2,13 @@
 
 #include "common/int_text.h"
 #include "common/text.h"
-#include "common/xml_access.h"
 #include "image/device_text.h"
 #include "image/user_decimal.h"
 
-#include <array>
 #include <bit>
 
 namespace zz {
 namespace {
-
-struct TypeName {
-    char text[8];
-    VariableType type;
-    std::uint8_t size; // 0: the Length attribute gives it
-};
-
-constexpr std::array<TypeName, 10> kTypes = {{
-    {"Bool", VariableType::Bool, 1},
-    {"Int8", VariableType::Int8, 1},
-    {"Int16", VariableType::Int16, 2},
-    {"Int32", VariableType::Int32, 4},
-    {"UInt8", VariableType::UInt8, 1},
-    {"UInt16", VariableType::UInt16, 2},
-    {"UInt32", VariableType::UInt32, 4},
-    {"Float32", VariableType::Float32, 4},
-    {"String", VariableType::String, 0},
-    {"Array", VariableType::Array, 0},
-}};
 
 void appendLittleEndian(std::uint64_t value, std::size_t count, std::vector<std::uint8_t>& out) {
     for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -37,21 +16,8 @@ void appendLittleEndian(std::uint64_t value, std::size_t count, std::vector<std:
 
 } // namespace
 
-VariableType variableType(const char* typeText) {
-    for (const auto& t : kTypes)
-        if (sameText(typeText, t.text)) return t.type;
-    return VariableType::Unknown;
-}
-
-const char* variableTypeName(VariableType type) {
-    for (const auto& t : kTypes)
-        if (t.type == type) return t.text;
-    return nullptr;
-}
-
-std::uint8_t variableSize(VariableType type, const char* lengthText) {
-    for (const auto& t : kTypes)
-        if (t.type == type && t.size != 0) return t.size;
+std::uint8_t variableSize(const VariableTypeInfo* type, const char* lengthText) {
+    if (type && !type->lengthEditable()) return type->bytes;
     return static_cast<std::uint8_t>(toInt32(lengthText, 1));
 }
 

@@ -9,8 +9,8 @@
 namespace zz {
 namespace {
 
-constexpr std::string_view kOn = "1";
-constexpr std::string_view kOff = "0";
+using par_gen_schema::kOff;
+using par_gen_schema::kOn;
 
 bool bitRateInTable(std::int32_t index) {
     return index >= 0 && index < static_cast<std::int32_t>(kBitRates.size());
@@ -60,7 +60,7 @@ LoadedParGen loadParGenBuffer(std::string_view bytes) {
 
 std::string parGenText(const ParGen& values) {
     pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("Par_Gen");
+    pugi::xml_node root = doc.append_child(par_gen_schema::kRoot);
     forEachParGenValue(values, [&root](const char* name, const auto& value) {
         using Value = std::remove_cvref_t<decltype(value)>;
         if constexpr (std::is_same_v<Value, bool>)

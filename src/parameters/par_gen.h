@@ -3,6 +3,7 @@
 // them; they become numbers only where they are checked or compiled.
 #include "common/load_status.h"
 #include "parameters/bit_rates.h"
+#include "parameters/par_gen_schema.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct ParGen {
     OctetTexts Eth_Conn_Primary_DNS = {"8", "8", "8", "8"};
     OctetTexts Eth_Conn_Secondary_DNS = {"8", "8", "4", "4"};
     std::string EtherCAT_Slave_Revision_Number = "0";
-    std::string EtherCAT_Slave_Name = "devicename1";
+    std::string EtherCAT_Slave_Name = par_gen_schema::kDefaultSlaveName;
     std::string EtherCAT_Slave_Node_Address = "1";
     bool EtherCAT_Slave_Clear_Data = false;
     std::int32_t CAN_BAUDRATE = kDefaultBitRateIndex; // position in kBitRates, or kNoBitRateSelected
@@ -47,37 +48,26 @@ struct ParGen {
 // Calls visit(elementName, value) for the 31 values in file order; value is a std::string, bool or
 // std::int32_t reference (const when `set` is const).
 template <class Set, class Visit> void forEachParGenValue(Set& set, Visit&& visit) {
-    visit("Eth_Conn_Device_Name", set.Eth_Conn_Device_Name);
-    visit("Eth_Conn_DHCP_Cable", set.Eth_Conn_DHCP_Cable);
-    visit("Eth_Conn_DHCP_WiFi", set.Eth_Conn_DHCP_WiFi);
-    visit("Eth_Conn_Enable_DNS", set.Eth_Conn_Enable_DNS);
-    visit("Eth_Conn_Primary_DNS1", set.Eth_Conn_Primary_DNS[0]);
-    visit("Eth_Conn_Primary_DNS2", set.Eth_Conn_Primary_DNS[1]);
-    visit("Eth_Conn_Primary_DNS3", set.Eth_Conn_Primary_DNS[2]);
-    visit("Eth_Conn_Primary_DNS4", set.Eth_Conn_Primary_DNS[3]);
-    visit("Eth_Conn_Secondary_DNS1", set.Eth_Conn_Secondary_DNS[0]);
-    visit("Eth_Conn_Secondary_DNS2", set.Eth_Conn_Secondary_DNS[1]);
-    visit("Eth_Conn_Secondary_DNS3", set.Eth_Conn_Secondary_DNS[2]);
-    visit("Eth_Conn_Secondary_DNS4", set.Eth_Conn_Secondary_DNS[3]);
-    visit("EtherCAT_Slave_Revision_Number", set.EtherCAT_Slave_Revision_Number);
-    visit("EtherCAT_Slave_Name", set.EtherCAT_Slave_Name);
-    visit("EtherCAT_Slave_Node_Address", set.EtherCAT_Slave_Node_Address);
-    visit("EtherCAT_Slave_Clear_Data", set.EtherCAT_Slave_Clear_Data);
-    visit("CAN_BAUDRATE", set.CAN_BAUDRATE);
-    visit("CAN_ReturnInitValue", set.CAN_ReturnInitValue);
-    visit("Ethernet_IP1", set.Ethernet_IP[0]);
-    visit("Ethernet_IP2", set.Ethernet_IP[1]);
-    visit("Ethernet_IP3", set.Ethernet_IP[2]);
-    visit("Ethernet_IP4", set.Ethernet_IP[3]);
-    visit("Ethernet_SM1", set.Ethernet_SM[0]);
-    visit("Ethernet_SM2", set.Ethernet_SM[1]);
-    visit("Ethernet_SM3", set.Ethernet_SM[2]);
-    visit("Ethernet_SM4", set.Ethernet_SM[3]);
-    visit("Ethernet_GAT1", set.Ethernet_GAT[0]);
-    visit("Ethernet_GAT2", set.Ethernet_GAT[1]);
-    visit("Ethernet_GAT3", set.Ethernet_GAT[2]);
-    visit("Ethernet_GAT4", set.Ethernet_GAT[3]);
-    visit("Ethernet_EN_GAT", set.Ethernet_EN_GAT);
+    namespace file = par_gen_schema;
+    const auto octets = [&visit](const file::OctetNames& names, auto& texts) {
+        for (std::size_t i = 0; i < names.size(); ++i) visit(names[i], texts[i]);
+    };
+    visit(file::kDeviceName, set.Eth_Conn_Device_Name);
+    visit(file::kDhcpCable, set.Eth_Conn_DHCP_Cable);
+    visit(file::kDhcpWiFi, set.Eth_Conn_DHCP_WiFi);
+    visit(file::kEnableDns, set.Eth_Conn_Enable_DNS);
+    octets(file::kPrimaryDns, set.Eth_Conn_Primary_DNS);
+    octets(file::kSecondaryDns, set.Eth_Conn_Secondary_DNS);
+    visit(file::kRevisionNumber, set.EtherCAT_Slave_Revision_Number);
+    visit(file::kSlaveName, set.EtherCAT_Slave_Name);
+    visit(file::kNodeAddress, set.EtherCAT_Slave_Node_Address);
+    visit(file::kClearData, set.EtherCAT_Slave_Clear_Data);
+    visit(file::kBitRate, set.CAN_BAUDRATE);
+    visit(file::kReturnInitValue, set.CAN_ReturnInitValue);
+    octets(file::kIp, set.Ethernet_IP);
+    octets(file::kSubnetMask, set.Ethernet_SM);
+    octets(file::kGateway, set.Ethernet_GAT);
+    visit(file::kEnableGateway, set.Ethernet_EN_GAT);
 }
 
 struct LoadedParGen {

@@ -61,7 +61,7 @@ constexpr int kOtherColumnWidth = 100;
 
 QStringList typeNames() {
     QStringList names;
-    for (const VariableType& t : kVariableTypes)
+    for (const VariableTypeInfo& t : kVariableTypes)
         names << qs(t.name);
     return names;
 }
