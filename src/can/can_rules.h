@@ -9,6 +9,7 @@
 // generic code (files, checks, table) reads those declarations, so each rule is written once.
 #include "can/can_schema.h"
 #include "catalog/entries.h"
+#include "workspace/project_paths.h"
 
 #include <array>
 #include <string>
@@ -60,7 +61,7 @@ constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute 
 // A receive rule: CAN_Rec_Frames.xml, root Receive_Frames.
 struct CanReceiveRule {
     enum Field : int { Enable, CobId, Type, Dim, TimeOut, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount };
-    static constexpr const char* kFileName = "CAN_Rec_Frames.xml";
+    static constexpr std::string_view kFileName = kProjectFileNames[kCanReceiveFile];
     static constexpr const char* kRoot = "Receive_Frames";
     static constexpr int kPositionLimit = 2000; // byte positions 0..1999
     static constexpr int kTimeField = TimeOut;
@@ -92,7 +93,7 @@ struct CanSendRule {
     enum Field : int {
         Enable, CobId, Type, Dim, OnChange, OnCMD, OnTimer, Time, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount
     };
-    static constexpr const char* kFileName = "CAN_Send_Frames.xml";
+    static constexpr std::string_view kFileName = kProjectFileNames[kCanSendFile];
     static constexpr const char* kRoot = "Transmit_Frames";
     static constexpr int kPositionLimit = 2500; // byte positions 0..2499
     static constexpr int kTimeField = Time;

@@ -5,25 +5,27 @@
 #include "common/message.h"
 #include "ethercat/file_checks.h"
 #include "parameters/par_gen_check.h"
+#include "workspace/project_paths.h"
 
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace zz::cli {
 namespace {
 
 // One project file and the check its editor runs on OK; nullopt when every check passes.
 struct FileCheck {
-    const char* fileName;
+    std::string_view fileName;
     std::function<std::optional<Message>(const std::filesystem::path&)> run;
 };
 
 const std::vector<FileCheck>& fileChecks() {
     static const std::vector<FileCheck> checks = {
-        {"ParGen.xml", checkParGenFile},
-        {"EtherCAT_Slave_Group.xml", checkGroupFile},
-        {"EtherCAT_Slave.xml", checkVariableFile},
+        {kProjectFileNames[kParGenFile], checkParGenFile},
+        {kProjectFileNames[kEtherCATGroupFile], checkGroupFile},
+        {kProjectFileNames[kEtherCATSlaveFile], checkVariableFile},
         {CanReceiveRule::kFileName, checkCanRuleFile<CanReceiveRule>},
         {CanSendRule::kFileName, checkCanRuleFile<CanSendRule>},
     };

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "esi/esi_writer.h"
+#include "workspace/project_paths.h"
 
 #include <ostream>
 
@@ -18,8 +19,8 @@ int runEsi(const Args& argsIn, const Env& env) {
         return kFailed;
     }
     const EsiData data = Read_ESI_Data(project);
-    for (const auto& [status, name] : {std::pair{data.parGenStatus, "ParGen.xml"},
-                                       std::pair{data.variablesStatus, "EtherCAT_Slave.xml"}}) {
+    for (const auto& [status, name] : {std::pair{data.parGenStatus, kProjectFileNames[kParGenFile]},
+                                       std::pair{data.variablesStatus, kProjectFileNames[kEtherCATSlaveFile]}}) {
         if (status == LoadStatus::Damaged)
             env.err << "zadezorere-cli: warning: " << name << " is damaged; its defaults are used\n";
     }
