@@ -18,11 +18,12 @@ constexpr const char* sectionName(Direction d) {
 // One pass over the row's attributes, in the order the editor writes them.
 VariableRow readRow(pugi::xml_node node, Direction d) {
     RowAttributes attributes(node);
+    const VariableLayoutFields laid = variableLayoutFields(attributes);
     VariableRow row;
-    row.enabled = attributes.text("Enable", "") != "N";
-    row.type = attributes.text("Type", "");
+    row.enabled = laid.enabled;
+    row.type = laid.type;
     VarSetLength(row, row.type);
-    row.length = attributes.text("Length", "");
+    row.length = laid.length;
     row.name = attributes.text("Name", "");
     if (d == Direction::SlaveToMaster) row.initValue = attributes.text("InitValue", "");
     row.mnemonic = attributes.text("Mnemonic", "");
@@ -53,6 +54,14 @@ VariablesLoad loadVariables(const std::filesystem::path& path) {
 
 std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {
     return rowsOf(root.child(kVariablesName).child(sectionName(d)));
+}
+
+VariableLayoutFields variableLayoutFields(RowAttributes& row) {
+    VariableLayoutFields f;
+    f.enabled = row.text("Enable", "") != "N";
+    f.type = row.text("Type", "");
+    f.length = row.text("Length", "");
+    return f;
 }
 
 VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {
