@@ -216,8 +216,10 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
                                  d.direction == Direction::SlaveToMaster ? kCanReceiveFile : kCanSendFile),
                  rules, map);
         readFrames(rules, d);
-        layBytes(d);
     }
+    // Laid once every file is closed, so that the map takes the room the files took.
+    for (DirectionMap& d : map.directions)
+        layBytes(d);
     findProblems(map);
     return map;
 }

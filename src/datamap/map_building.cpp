@@ -7,13 +7,15 @@
 namespace zz {
 namespace {
 
-// Frame positions are 16-bit, so every one of them fits a plain array that also covers the block; only
-// a variable placed far beyond its block lies past it.
+// The positions laid in plain arrays: every frame byte (frame positions are 16-bit, so they all fit)
+// and every variable byte inside the block; only a variable reaching past the block lies beyond them.
 std::size_t denseExtent(const DirectionMap& d) {
-    int extent = d.blockSize;
+    std::int64_t extent = 0;
     for (const MapFrame& f : d.frames)
         for (const int p : f.positions)
-            extent = std::max(extent, p + 1);
+            extent = std::max<std::int64_t>(extent, p + 1);
+    for (const MapVariable& v : d.variables)
+        if (v.position < d.blockSize) extent = std::max(extent, std::min<std::int64_t>(v.position + v.size, d.blockSize));
     return static_cast<std::size_t>(extent);
 }
 
