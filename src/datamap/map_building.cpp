@@ -1,6 +1,7 @@
 #include "datamap/map_building.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 
@@ -199,15 +200,26 @@ void sortUnique(std::vector<std::int64_t>& v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
+// Whether a frame maps two of its bytes to one position: eight bytes compare pairwise faster than they
+// sort, and a frame seldom does.
+bool mapsTwice(const MapFrame& f) {
+    const auto& p = f.positions;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (p[k] >= 0 && p[k] == p[j]) return true;
+    return false;
+}
+
 void doubleMapped(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        if (!mapsTwice(d.frames[static_cast<std::size_t>(i)])) continue;
         // Sorted, a position mapped twice sits beside itself; unmapped bytes (-1) come first.
         auto p = d.frames[static_cast<std::size_t>(i)].positions;
         std::sort(p.begin(), p.end());
         std::vector<std::int64_t> twice;
         for (std::size_t k = 1; k < p.size(); ++k)
             if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k])) twice.push_back(p[k]);
-        if (!twice.empty()) out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
+        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
     }
 }
 
@@ -229,31 +241,43 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
         else
             sets.resize(first);
     }
+    if (overlaps.empty()) return;
     const auto frames = [&](const Overlap& o) {
         return std::span<const int>(sets.data() + o.first, o.count);
     };
-    const auto before = [&](const Overlap& a, const Overlap& b) {
+    // Ordered by their sets of frames, then by position. A set's first frame writes at most eight
+    // positions, so the overlaps are counted out by first frame and only those few sorted further.
+    std::vector<std::uint32_t> start(d.frames.size() + 1, 0);
+    for (const Overlap& o : overlaps)
+        ++start[static_cast<std::size_t>(sets[o.first]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<Overlap> ordered(overlaps.size());
+    for (const Overlap& o : overlaps)
+        ordered[start[static_cast<std::size_t>(sets[o.first])]++] = o;
+    const auto order = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
         const auto fb = frames(b);
-        const auto order = std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
-        return order == 0 ? a.position < b.position : order < 0;
+        return std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
     };
-    const auto same = [&](const Overlap& a, const Overlap& b) {
-        const auto fa = frames(a);
-        const auto fb = frames(b);
-        return std::equal(fa.begin(), fa.end(), fb.begin(), fb.end());
-    };
-    std::sort(overlaps.begin(), overlaps.end(), before);
-    for (std::size_t i = 0; i < overlaps.size();) {
+    for (std::size_t i = 0; i < ordered.size();) {
         std::size_t j = i + 1;
-        while (j < overlaps.size() && same(overlaps[j], overlaps[i]))
+        while (j < ordered.size() && sets[ordered[j].first] == sets[ordered[i].first])
+            ++j;
+        // Positions ascend within a first frame already; sorting by insertion keeps them so.
+        for (std::size_t k = i + 1; k < j; ++k)
+            for (std::size_t m = k; m > i && order(ordered[m], ordered[m - 1]) < 0; --m)
+                std::swap(ordered[m], ordered[m - 1]);
+        i = j;
+    }
+    for (std::size_t i = 0; i < ordered.size();) {
+        std::size_t j = i + 1;
+        while (j < ordered.size() && order(ordered[j], ordered[i]) == 0)
             ++j;
         std::vector<std::int64_t> positions;
         positions.reserve(j - i);
         for (std::size_t k = i; k < j; ++k)
-            positions.push_back(overlaps[k].position);
-        const auto f = frames(overlaps[i]);
-        out.add(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
+            positions.push_back(ordered[k].position);
+        out.add(FindingCode::OverlappingWrites, d, frames(ordered[i]), {}, std::move(positions));
         i = j;
     }
 }
@@ -327,7 +351,9 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
             if ((receive ? b->readers : b->writers).empty()) positions.push_back(p);
         }
         if (positions.empty()) continue;
-        sortUnique(positions);
+        // A frame's bytes mostly lie in ascending order already.
+        if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) != positions.end())
+            sortUnique(positions);
         out.add(code, d, only(i), {}, positions);
     }
 }
@@ -347,23 +373,30 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
 }
 
 // Groups of items with equal keys, each group in row order, groups in the order of their first rows.
-template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key key) {
-    std::vector<int> order(static_cast<std::size_t>(count));
+// `bucket` gives equal items one number (the key itself, or a hash of it); `same` tells apart the
+// items of one number.
+template <class Bucket, class Same>
+std::vector<std::vector<int>> equalGroups(int count, Bucket bucket, Same same) {
+    std::vector<std::pair<std::uint64_t, int>> order(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const auto ka = key(a);
-        const auto kb = key(b);
-        return ka < kb || (ka == kb && a < b);
-    });
+        order[static_cast<std::size_t>(i)] = {bucket(i), i};
+    std::sort(order.begin(), order.end());
     std::vector<std::vector<int>> groups;
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i + 1;
-        while (j < order.size() && key(order[j]) == key(order[i]))
+        while (j < order.size() && order[j].first == order[i].first)
             ++j;
-        if (j - i > 1)
-            groups.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(i),
-                                order.begin() + static_cast<std::ptrdiff_t>(j));
+        // Each item of the run not yet in a group starts one of the items equal to it (-1: taken).
+        for (std::size_t k = i; j - i > 1 && k < j; ++k) {
+            if (order[k].second < 0) continue;
+            std::vector<int> group{order[k].second};
+            for (std::size_t m = k + 1; m < j; ++m) {
+                if (order[m].second < 0 || !same(order[k].second, order[m].second)) continue;
+                group.push_back(order[m].second);
+                order[m].second = -1;
+            }
+            if (group.size() > 1) groups.push_back(std::move(group));
+        }
         i = j;
     }
     std::sort(groups.begin(), groups.end());
@@ -373,15 +406,18 @@ template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key ke
 void duplicateIdentifiers(FindingWriter& out, const DirectionMap& d) {
     const auto key = [&](int i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        return std::pair(f.extended, f.identifierValue);
+        return std::uint64_t{f.extended} << 32 | f.identifierValue;
     };
-    for (const auto& frames : equalGroups(static_cast<int>(d.frames.size()), key))
+    const auto same = [](int, int) { return true; }; // the key is the whole identifier
+    for (const auto& frames : equalGroups(static_cast<int>(d.frames.size()), key, same))
         out.add(FindingCode::DuplicateIdentifier, std::nullopt, d, frames, {}, {});
 }
 
 void duplicateNames(FindingWriter& out, const DirectionMap& d) {
-    const auto key = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
-    for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), key))
+    const auto name = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
+    const auto hash = [&](int i) { return std::uint64_t{std::hash<std::string_view>{}(name(i))}; };
+    const auto same = [&](int a, int b) { return name(a) == name(b); };
+    for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), hash, same))
         out.add(FindingCode::DuplicateName, d, {}, variables, {});
 }
 
