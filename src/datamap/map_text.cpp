@@ -136,6 +136,8 @@ Message variableLabel(const DirectionMap& d, int variable) {
 
 Message byteUseMessage(const DirectionMap& d, const ArrayByte& byte) {
     Message m;
+    // Five parts to a use and to the words around them.
+    m.reserve(5 + 5 * (byte.writers.size() + byte.readers.size()));
     if (!byte.writers.empty()) {
         m.then(kEntryMapWriters).then(" ");
         appendUses(m, d, byte.writers);
