@@ -30,6 +30,67 @@ constexpr const char* kStyle =
     ".error{color:#b00000}.warning{color:#a05a00}"
     ".swatch{display:inline-block;width:8pt;height:8pt;border:0.5pt solid #555}";
 
+void appendNumber(std::string& out, std::int64_t n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// ` name="n"`.
+void appendAttribute(std::string& out, std::string_view name, std::int64_t n) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, n);
+    out += '"';
+}
+
+// The opening of a block's picture, its white paper, and each row of the block as a grey band that the
+// used bytes cover.
+std::string paper(int blockSize) {
+    std::string out;
+    const int rows = (blockSize + kColumns - 1) / kColumns;
+    const int width = kLeft + kColumns * kCell;
+    const int height = kTop + rows * kCell + 4;
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    appendAttribute(out, "width", width);
+    appendAttribute(out, "height", height);
+    out += " viewBox=\"0 0 ";
+    appendNumber(out, width);
+    out += ' ';
+    appendNumber(out, height);
+    out += "\" font-family=\"sans-serif\" font-size=\"8\"><rect";
+    appendAttribute(out, "width", width);
+    appendAttribute(out, "height", height);
+    out += " fill=\"#FFFFFF\"/>";
+    for (int r = 0; r < rows; ++r) {
+        const int bytesInRow = std::min(kColumns, blockSize - r * kColumns);
+        out += "<rect";
+        appendAttribute(out, "x", kLeft);
+        appendAttribute(out, "y", kTop + r * kCell);
+        appendAttribute(out, "width", bytesInRow * kCell - (kCell - kBox));
+        appendAttribute(out, "height", kBox);
+        out += " fill=\"#E8E8E8\"/><text";
+        appendAttribute(out, "x", kLeft - 4);
+        appendAttribute(out, "y", kTop + r * kCell + 8);
+        out += " text-anchor=\"end\">";
+        appendNumber(out, r * kColumns);
+        out += "</text>";
+    }
+    return out;
+}
+
+// The paper of the two blocks is the same in every report, so it is written once.
+void appendPaper(std::string& out, int blockSize) {
+    static const std::string kSlaveToMasterPaper = paper(kSlaveToMasterBlockSize);
+    static const std::string kMasterToSlavePaper = paper(kMasterToSlaveBlockSize);
+    if (blockSize == kSlaveToMasterBlockSize)
+        out += kSlaveToMasterPaper;
+    else if (blockSize == kMasterToSlaveBlockSize)
+        out += kMasterToSlavePaper;
+    else
+        out += paper(blockSize);
+}
+
 // Written straight into the one string of the report: no piece of it is a text of its own.
 class Html {
   public:
@@ -51,8 +112,8 @@ class Html {
         return text(composed_);
     }
     Html& number(std::int64_t n) {
-        char digits[24];
-        return raw({digits, std::to_chars(digits, digits + sizeof digits, n).ptr});
+        appendNumber(out_, n);
+        return *this;
     }
     // "#RRGGBB".
     Html& colour(std::uint32_t rgb) {
@@ -62,8 +123,14 @@ class Html {
             text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 0xF];
         return raw({text, sizeof text});
     }
-    // ` name="n"`.
-    Html& attribute(std::string_view name, std::int64_t n) { return raw(" ").raw(name).raw("=\"").number(n).raw("\""); }
+    Html& attribute(std::string_view name, std::int64_t n) {
+        appendAttribute(out_, name, n);
+        return *this;
+    }
+    Html& paper(int blockSize) {
+        appendPaper(out_, blockSize);
+        return *this;
+    }
     Html& cell(std::string_view value) { return raw("<td>").text(value).raw("</td>"); }
     Html& cell(std::int64_t n) { return raw("<td>").number(n).raw("</td>"); }
     // Headings after the colour column.
@@ -101,24 +168,10 @@ std::vector<std::uint8_t> marks(const DataMap& map, const DirectionMap& d) {
     return worst;
 }
 
-// The block as rows of 50 bytes: each used byte's upper half in its frame's colour, its lower half in
+// The block as rows of 50 bytes on its paper: each used byte's upper half in its frame's colour, its lower half in
 // its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
 void picture(Html& h, const DataMap& map, const DirectionMap& d) {
-    const int rows = (d.blockSize + kColumns - 1) / kColumns;
-    const int width = kLeft + kColumns * kCell;
-    const int height = kTop + rows * kCell + 4;
-    h.raw("<svg xmlns=\"http://www.w3.org/2000/svg\"").attribute("width", width).attribute("height", height);
-    h.raw(" viewBox=\"0 0 ").number(width).raw(" ").number(height);
-    h.raw("\" font-family=\"sans-serif\" font-size=\"8\">");
-    // White paper, and each row of the block as a grey band that the used bytes cover.
-    h.raw("<rect").attribute("width", width).attribute("height", height).raw(" fill=\"#FFFFFF\"/>");
-    for (int r = 0; r < rows; ++r) {
-        const int bytesInRow = std::min(kColumns, d.blockSize - r * kColumns);
-        h.raw("<rect").attribute("x", kLeft).attribute("y", kTop + r * kCell);
-        h.attribute("width", bytesInRow * kCell - (kCell - kBox)).attribute("height", kBox);
-        h.raw(" fill=\"#E8E8E8\"/><text").attribute("x", kLeft - 4).attribute("y", kTop + r * kCell + 8);
-        h.raw(" text-anchor=\"end\">").number(r * kColumns).raw("</text>");
-    }
+    h.paper(d.blockSize);
     const std::vector<std::uint8_t> worst = marks(map, d);
     const auto colourOf = [](ByteUses uses, ByteUse::Kind kind) -> std::optional<int> {
         for (const ByteUse& u : uses)
