@@ -5,6 +5,7 @@
 #include "catalog/entries.h"
 #include "common/xml_text.h"
 #include "datamap/data_map.h"
+#include "datamap/map_building.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,6 +92,18 @@ void appendPaper(std::string& out, int blockSize) {
         out += paper(blockSize);
 }
 
+// The map's texts in the catalog's language, into one text.
+class ComposedText final : public MapText {
+  public:
+    ComposedText(const Catalog& catalog, std::string& out) : catalog_(catalog), out_(out) {}
+    void entry(int n) override { out_ += catalog_.text(n); }
+    void literal(std::string_view text) override { out_ += text; }
+
+  private:
+    const Catalog& catalog_;
+    std::string& out_;
+};
+
 // Written straight into the one string of the report: no piece of it is a text of its own.
 class Html {
   public:
@@ -109,6 +122,13 @@ class Html {
     Html& message(const Message& m) {
         composed_.clear();
         catalog_.composeTo(composed_, m);
+        return text(composed_);
+    }
+    // The same for a text of the map, composed without a message in between.
+    template <class Write> Html& composed(Write write) {
+        composed_.clear();
+        ComposedText out(catalog_, composed_);
+        write(out);
         return text(composed_);
     }
     Html& number(std::int64_t n) {
@@ -196,7 +216,7 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
                 h.raw("#FFFFFF");
             h.raw("\"/>");
         };
-        h.raw("<g><title>").number(b.position).raw(": ").message(byteUseMessage(d, b)).raw("</title>");
+        h.raw("<g><title>").number(b.position).raw(": ").composed([&](MapText& out) { writeByteUses(out, d, b); }).raw("</title>");
         half(0, frame);
         half(kBox / 2, variable);
         const int level = worst[i];
@@ -228,7 +248,7 @@ void findings(Html& h, const DataMap& map) {
             .raw("</td><td>")
             .text(f.direction ? directionTag(*f.direction) : "")
             .raw("</td><td>")
-            .message(findingMessage(map, f))
+            .composed([&](MapText& out) { writeFinding(out, map, f); })
             .raw("</td></tr>");
     }
     h.raw("</table>");
