@@ -8,6 +8,7 @@
 // compile does, so it shows what the device will do, and reports what looks wrong as findings.
 #include "common/message.h"
 #include "common/xml_access.h"
+#include "datamap/inline_list.h"
 #include "ethercat/direction.h"
 
 #include <algorithm>
@@ -156,8 +157,9 @@ struct Finding {
     FindingCode code = FindingCode::DoubleMappedByte;
     Severity severity = Severity::Warning;
     std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
-    std::vector<std::int64_t> positions; // block positions concerned, ascending, possibly empty
-    std::vector<TableRow> rows;          // rows involved: frames first, then variables, each in row order
+    // Block positions concerned, ascending, possibly empty; a frame's fit in place.
+    InlineList<std::int64_t, 8> positions;
+    InlineList<TableRow, 2> rows; // rows involved: frames first, then variables, each in row order
 };
 
 // A project file that could not be read (told as the check command tells it); the map is drawn from

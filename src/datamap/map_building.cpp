@@ -174,21 +174,20 @@ class FindingWriter {
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
     void add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-             std::span<const int> frames, std::span<const int> variables, std::vector<std::int64_t> positions) {
+             std::span<const int> frames, std::span<const int> variables, std::span<const std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
         f.severity = findingSeverity(code);
         f.direction = direction;
-        f.positions = std::move(positions);
-        f.rows.reserve(frames.size() + variables.size());
+        f.positions.assign(positions.begin(), positions.end());
         for (const int i : frames)
             f.rows.push_back({d.frameTable(), d.frames[static_cast<std::size_t>(i)].row});
         for (const int i : variables)
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
     }
     void add(FindingCode code, const DirectionMap& d, std::span<const int> frames, std::span<const int> variables,
-             std::vector<std::int64_t> positions) {
-        add(code, d.direction, d, frames, variables, std::move(positions));
+             std::span<const std::int64_t> positions) {
+        add(code, d.direction, d, frames, variables, positions);
     }
 
   private:
@@ -219,7 +218,7 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
         std::vector<std::int64_t> twice;
         for (std::size_t k = 1; k < p.size(); ++k)
             if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k])) twice.push_back(p[k]);
-        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
+        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, twice);
     }
 }
 
@@ -269,27 +268,29 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
                 std::swap(ordered[m], ordered[m - 1]);
         i = j;
     }
+    std::vector<std::int64_t> positions;
     for (std::size_t i = 0; i < ordered.size();) {
         std::size_t j = i + 1;
         while (j < ordered.size() && order(ordered[j], ordered[i]) == 0)
             ++j;
-        std::vector<std::int64_t> positions;
-        positions.reserve(j - i);
+        positions.clear();
         for (std::size_t k = i; k < j; ++k)
             positions.push_back(ordered[k].position);
-        out.add(FindingCode::OverlappingWrites, d, frames(ordered[i]), {}, std::move(positions));
+        out.add(FindingCode::OverlappingWrites, d, frames(ordered[i]), {}, positions);
         i = j;
     }
 }
 
-std::vector<std::int64_t> bytesOf(const MapVariable& v) {
-    std::vector<std::int64_t> positions(static_cast<std::size_t>(v.size));
+// The positions of a variable's bytes, into a list kept for every variable of a pass.
+std::span<const std::int64_t> bytesOf(const MapVariable& v, std::vector<std::int64_t>& positions) {
+    positions.resize(static_cast<std::size_t>(v.size));
     std::iota(positions.begin(), positions.end(), v.position);
     return positions;
 }
 
 // A Slave-to-Master variable whose written bytes do not all come from the same frames.
 void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> positions;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         const ArrayByte* first = nullptr;
@@ -304,35 +305,26 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
         }
         if (!torn) continue;
         std::vector<int> frames;
-        std::vector<std::int64_t> positions = bytesOf(v);
-        for (const std::int64_t p : positions)
+        for (const std::int64_t p : bytesOf(v, positions))
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        out.add(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
+        out.add(FindingCode::TornVariable, d, frames, only(i), positions);
     }
 }
 
-// Bytes of a variable inside the block that nothing writes (Slave to Master: no receive rule) or,
-// with `read` set, that nothing reads (Master to Slave: no send rule).
-template <class Wanted>
-std::vector<std::int64_t> missing(const MapVariable& v, const DirectionMap& d, const ByteIndex& index,
-                                  Wanted wanted) {
-    std::vector<std::int64_t> positions;
-    const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
-    for (std::int64_t p = v.position; p < end; ++p) {
-        const ArrayByte* b = index.at(p);
-        if (!b || !wanted(*b)) positions.push_back(p);
-    }
-    return positions;
-}
-
+// Bytes of a Slave-to-Master variable inside the block that no receive rule writes.
 void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> unfed;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
-        auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
-                             [](const ArrayByte& b) { return !b.writers.empty(); });
-        if (!unfed.empty())
-            out.add(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        unfed.clear();
+        const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
+        for (std::int64_t p = v.position; p < end; ++p) {
+            const ArrayByte* b = index.at(p);
+            if (!b || b->writers.empty()) unfed.push_back(p);
+        }
+        if (!unfed.empty()) out.add(FindingCode::UnfedVariable, d, {}, only(i), unfed);
     }
 }
 
@@ -359,6 +351,7 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
 }
 
 void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> positions;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         bool sent = false;
@@ -368,7 +361,7 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
         }
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
-        out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
+        out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v, positions));
     }
 }
 
@@ -425,20 +418,22 @@ void staleLayout(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
-        std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
-        if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
-        out.add(FindingCode::StaleLayout, d, {}, only(i), std::move(positions));
+        const std::int64_t positions[] = {std::min(v.position, v.layoutPosition),
+                                          std::max(v.position, v.layoutPosition)};
+        out.add(FindingCode::StaleLayout, d, {}, only(i),
+                std::span(positions, v.position != v.layoutPosition ? 2 : 1));
     }
 }
 
 void beyondBlock(FindingWriter& out, const DirectionMap& d) {
+    std::vector<std::int64_t> beyond;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        std::vector<std::int64_t> beyond;
+        beyond.clear();
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
         if (!beyond.empty())
-            out.add(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
+            out.add(FindingCode::BeyondBlock, d, {}, only(i), beyond);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace zz {
 namespace {
@@ -84,7 +85,7 @@ void writeUses(MapText& out, const DirectionMap& d, ByteUses uses) {
 }
 
 // "10-13, 20": runs of consecutive positions joined.
-void writeRanges(MapText& out, const std::vector<std::int64_t>& positions) {
+void writeRanges(MapText& out, std::span<const std::int64_t> positions) {
     for (std::size_t i = 0; i < positions.size();) {
         std::size_t j = i;
         while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
