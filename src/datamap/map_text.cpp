@@ -133,20 +133,21 @@ void writeRowLabel(MapText& out, const DataMap& map, TableRow row) {
     }
 }
 
+// One of a variable's two places: which (saved or laid out), its Position and its Start Bit.
+void writePlace(MapText& out, int which, std::int64_t position, int bit) {
+    out.entry(which);
+    out.entry(kEntryPositionPart);
+    out.number(position);
+    out.entry(kEntryBitPart);
+    out.number(bit);
+}
+
 // Where a variable is and where the editor would put it, rather than the bare positions.
 void writeLayout(MapText& out, const MapVariable& v) {
     out.literal(": ");
-    out.entry(kEntrySavedPart);
-    out.entry(kEntryPositionPart);
-    out.number(v.position);
-    out.entry(kEntryBitPart);
-    out.number(v.startBit);
+    writePlace(out, kEntrySavedPart, v.position, v.startBit);
     out.literal(", ");
-    out.entry(kEntryLayoutPart);
-    out.entry(kEntryPositionPart);
-    out.number(v.layoutPosition);
-    out.entry(kEntryBitPart);
-    out.number(v.layoutStartBit);
+    writePlace(out, kEntryLayoutPart, v.layoutPosition, v.layoutStartBit);
 }
 
 } // namespace
