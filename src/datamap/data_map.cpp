@@ -217,10 +217,8 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
                  rules, map);
         readFrames(rules, d);
     }
-    // Laid once every file is closed, so that the map takes the room the files took.
-    for (DirectionMap& d : map.directions)
-        layBytes(d);
-    findProblems(map);
+    // Built once every file is closed, so that the map takes the room the files took.
+    buildMap(map);
     return map;
 }
 

@@ -20,7 +20,6 @@ std::size_t denseExtent(const DirectionMap& d) {
     return static_cast<std::size_t>(extent);
 }
 
-} // namespace
 
 // Two passes: the first counts the uses of each position, so that every byte's part of the direction's
 // list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
@@ -106,8 +105,6 @@ void layBytes(DirectionMap& d) {
         i = j;
     }
 }
-
-namespace {
 
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
 template <class Visit> void eachFrame(ByteUses uses, Visit visit) {
@@ -437,15 +434,11 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
     }
 }
 
-} // namespace
-
 // Written in the order the findings are listed, so nothing needs sorting afterwards.
 void findProblems(DataMap& map) {
     FindingWriter out(map);
     const DirectionMap& s2m = map.of(Direction::SlaveToMaster);
     const DirectionMap& m2s = map.of(Direction::MasterToSlave);
-    // Most findings concern one frame or one variable; a project seldom has more.
-    map.findings.reserve(s2m.frames.size() + s2m.variables.size() + m2s.frames.size() + m2s.variables.size());
     const ByteIndex s2mIndex(s2m);
     const ByteIndex m2sIndex(m2s);
     doubleMapped(out, s2m);
@@ -464,6 +457,20 @@ void findProblems(DataMap& map) {
     staleLayout(out, m2s);
     beyondBlock(out, s2m);
     beyondBlock(out, m2s);
+}
+
+} // namespace
+
+void buildMap(DataMap& map) {
+    // Most findings concern one frame or one variable; a project seldom has more. Their room is taken
+    // first, while the room the files took is free, so that the map fits in it.
+    std::size_t items = 0;
+    for (const DirectionMap& d : map.directions)
+        items += d.frames.size() + d.variables.size();
+    map.findings.reserve(items);
+    for (DirectionMap& d : map.directions)
+        layBytes(d);
+    findProblems(map);
 }
 
 } // namespace zz

@@ -8,12 +8,9 @@
 
 namespace zz {
 
-// Fills `bytes` of a direction whose frames and variables are read.
-void layBytes(DirectionMap& direction);
-
-// Appends the findings of a map whose bytes are laid: errors first, then by code, direction (identifiers
-// last) and first row.
-void findProblems(DataMap& map);
+// Lays the bytes of both directions, whose frames and variables are read, and appends the findings:
+// errors first, then by code, direction (identifiers last) and first row.
+void buildMap(DataMap& map);
 
 // Where the map's texts are written: into a Message, composed later in any language, or straight into
 // a text in one language.
