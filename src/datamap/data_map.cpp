@@ -3,7 +3,6 @@
 #include "can/can_device_rule.h"
 #include "catalog/entries.h"
 #include "common/file_messages.h"
-#include "common/int_text.h"
 #include "common/xml_access.h"
 #include "datamap/map_building.h"
 #include "ethercat/group_file.h"
