@@ -11,10 +11,11 @@ namespace {
 // The positions laid in plain arrays: every frame byte (frame positions are 16-bit, so they all fit)
 // and every variable byte inside the block; only a variable reaching past the block lies beyond them.
 std::size_t denseExtent(const DirectionMap& d) {
-    std::int64_t extent = 0;
+    int last = -1;
     for (const MapFrame& f : d.frames)
         for (const int p : f.positions)
-            extent = std::max<std::int64_t>(extent, p + 1);
+            last = std::max(last, p);
+    std::int64_t extent = last + 1;
     for (const MapVariable& v : d.variables)
         if (v.position < d.blockSize) extent = std::max(extent, std::min<std::int64_t>(v.position + v.size, d.blockSize));
     return static_cast<std::size_t>(extent);
