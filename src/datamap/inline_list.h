@@ -20,7 +20,9 @@ template <class T, std::size_t N> class InlineList {
     InlineList() = default;
     InlineList(std::initializer_list<T> items) { assign(items.begin(), items.end()); }
     // A vector converts, so that a list is given as one.
-    InlineList(const std::vector<T>& items) { assign(items.begin(), items.end()); } // NOLINT(google-explicit-constructor)
+    InlineList(const std::vector<T>& items) { // NOLINT(google-explicit-constructor)
+        assign(items.begin(), items.end());
+    }
 
     template <class It> void assign(It first, It last) {
         const auto count = static_cast<std::size_t>(std::distance(first, last));
@@ -51,7 +53,9 @@ template <class T, std::size_t N> class InlineList {
     const T& front() const { return data()[0]; }
     const T& back() const { return data()[size_ - 1]; }
 
-    bool operator==(const InlineList& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+    bool operator==(const InlineList& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
     bool operator==(const std::vector<T>& other) const {
         return std::equal(begin(), end(), other.begin(), other.end());
     }

@@ -17,10 +17,10 @@ std::size_t denseExtent(const DirectionMap& d) {
             last = std::max(last, p);
     std::int64_t extent = last + 1;
     for (const MapVariable& v : d.variables)
-        if (v.position < d.blockSize) extent = std::max(extent, std::min<std::int64_t>(v.position + v.size, d.blockSize));
+        if (v.position < d.blockSize)
+            extent = std::max(extent, std::min<std::int64_t>(v.position + v.size, d.blockSize));
     return static_cast<std::size_t>(extent);
 }
-
 
 // Two passes: the first counts the uses of each position, so that every byte's part of the direction's
 // list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
@@ -172,7 +172,8 @@ class FindingWriter {
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
     void add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-             std::span<const int> frames, std::span<const int> variables, std::span<const std::int64_t> positions) {
+             std::span<const int> frames, std::span<const int> variables,
+             std::span<const std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
         f.severity = findingSeverity(code);
@@ -183,8 +184,8 @@ class FindingWriter {
         for (const int i : variables)
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
     }
-    void add(FindingCode code, const DirectionMap& d, std::span<const int> frames, std::span<const int> variables,
-             std::span<const std::int64_t> positions) {
+    void add(FindingCode code, const DirectionMap& d, std::span<const int> frames,
+             std::span<const int> variables, std::span<const std::int64_t> positions) {
         add(code, d.direction, d, frames, variables, positions);
     }
 
@@ -215,7 +216,8 @@ void doubleMapped(FindingWriter& out, const DirectionMap& d) {
         std::sort(p.begin(), p.end());
         std::vector<std::int64_t> twice;
         for (std::size_t k = 1; k < p.size(); ++k)
-            if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k])) twice.push_back(p[k]);
+            if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k]))
+                twice.push_back(p[k]);
         out.add(FindingCode::DoubleMappedByte, d, only(i), {}, twice);
     }
 }
@@ -430,8 +432,7 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
         beyond.clear();
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
-        if (!beyond.empty())
-            out.add(FindingCode::BeyondBlock, d, {}, only(i), beyond);
+        if (!beyond.empty()) out.add(FindingCode::BeyondBlock, d, {}, only(i), beyond);
     }
 }
 

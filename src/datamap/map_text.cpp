@@ -103,8 +103,8 @@ void writeRanges(MapText& out, std::span<const std::int64_t> positions) {
 // The index of the frame or variable of a table row in its direction's list (both are in row order).
 // -1 when no item has that row.
 template <class Item> int indexOfRow(const std::vector<Item>& items, int row) {
-    const auto it =
-        std::lower_bound(items.begin(), items.end(), row, [](const Item& item, int r) { return item.row < r; });
+    const auto it = std::lower_bound(items.begin(), items.end(), row,
+                                     [](const Item& item, int r) { return item.row < r; });
     return it != items.end() && it->row == row ? static_cast<int>(it - items.begin()) : -1;
 }
 
@@ -154,7 +154,8 @@ void writeLayout(MapText& out, const MapVariable& v) {
 
 void MapText::number(std::int64_t n) {
     char digits[24];
-    literal({digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
+    literal(
+        {digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
 }
 
 void writeFinding(MapText& out, const DataMap& map, const Finding& finding) {
@@ -165,8 +166,9 @@ void writeFinding(MapText& out, const DataMap& map, const Finding& finding) {
         writeRowLabel(out, map, finding.rows[i]);
     }
     const DirectionMap* d = finding.rows.empty() ? nullptr : &directionOf(map, finding.rows.front().table);
-    const int variable =
-        finding.code == FindingCode::StaleLayout && d ? indexOfRow(d->variables, finding.rows.front().row) : -1;
+    const int variable = finding.code == FindingCode::StaleLayout && d
+                             ? indexOfRow(d->variables, finding.rows.front().row)
+                             : -1;
     if (variable >= 0) {
         writeLayout(out, d->variables[static_cast<std::size_t>(variable)]);
     } else if (!finding.positions.empty()) {

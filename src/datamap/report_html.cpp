@@ -161,7 +161,9 @@ class Html {
         return raw("</tr></thead>");
     }
     Html& swatch(int n) {
-        return raw("<td><span class=\"swatch\" style=\"background:").colour(mapColour(n)).raw("\"></span></td>");
+        return raw("<td><span class=\"swatch\" style=\"background:")
+            .colour(mapColour(n))
+            .raw("\"></span></td>");
     }
     void reserve(std::size_t bytes) { out_.reserve(bytes); }
     std::string take() { return std::move(out_); }
@@ -188,8 +190,8 @@ std::vector<std::uint8_t> marks(const DataMap& map, const DirectionMap& d) {
     return worst;
 }
 
-// The block as rows of 50 bytes on its paper: each used byte's upper half in its frame's colour, its lower half in
-// its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
+// The block as rows of 50 bytes on its paper: each used byte's upper half in its frame's colour, its lower
+// half in its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
 void picture(Html& h, const DataMap& map, const DirectionMap& d) {
     h.paper(d.blockSize);
     const std::vector<std::uint8_t> worst = marks(map, d);
@@ -216,7 +218,11 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
                 h.raw("#FFFFFF");
             h.raw("\"/>");
         };
-        h.raw("<g><title>").number(b.position).raw(": ").composed([&](MapText& out) { writeByteUses(out, d, b); }).raw("</title>");
+        h.raw("<g><title>")
+            .number(b.position)
+            .raw(": ")
+            .composed([&](MapText& out) { writeByteUses(out, d, b); })
+            .raw("</title>");
         half(0, frame);
         half(kBox / 2, variable);
         const int level = worst[i];
@@ -266,11 +272,7 @@ void frameTable(Html& h, const DirectionMap& d) {
     h.raw("</tr></thead>");
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        h.raw("<tr>")
-            .swatch(i)
-            .cell(f.row)
-            .cell(f.identifier)
-            .cell(f.dataLength);
+        h.raw("<tr>").swatch(i).cell(f.row).cell(f.identifier).cell(f.dataLength);
         for (const int p : f.positions)
             if (p < 0)
                 h.cell("-");

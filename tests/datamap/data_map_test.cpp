@@ -296,11 +296,13 @@ TEST(DataMap, StringsTakeTheirTerminatorAndArraysTheirLength) {
 // in the editor's layout, N does not, a blank Type ends the editor's list, and groups claim enabled rows.
 TEST(DataMap, LaysOutAndGroupsAsTheVariableEditorDoes) {
     MapProject project;
-    project.slaveToMaster = {variableRow("Y", "Bool", "1", "A", "0"),      variableRow("", "Bool", "1", "B", "0"),
-                             variableRow("Y", "Int16", "2", "C", "9"),     variableRow("N", "Int32", "4", "D", "0"),
-                             variableRow("Y", "Bool", "1", "E", "3", "5"), variableRow("Y", "String", "3", "F", "4"),
-                             variableRow("Y", " ", "1", "G", "20"),        variableRow("Y", "UInt8", "1", "H", "30")};
-    project.masterToSlave = {variableRow("x", "Array", "6", "M", "0"), variableRow("Y", "Float32", "4", "N", "0")};
+    project.slaveToMaster = {
+        variableRow("Y", "Bool", "1", "A", "0"),      variableRow("", "Bool", "1", "B", "0"),
+        variableRow("Y", "Int16", "2", "C", "9"),     variableRow("N", "Int32", "4", "D", "0"),
+        variableRow("Y", "Bool", "1", "E", "3", "5"), variableRow("Y", "String", "3", "F", "4"),
+        variableRow("Y", " ", "1", "G", "20"),        variableRow("Y", "UInt8", "1", "H", "30")};
+    project.masterToSlave = {variableRow("x", "Array", "6", "M", "0"),
+                             variableRow("Y", "Float32", "4", "N", "0")};
     TempProject p;
     project.writeTo(p);
     p.groups("<row Group_Name=\"G1\" Num_Variables=\"2\" Mnemonic=\"\"/>"
@@ -332,8 +334,9 @@ TEST(DataMap, LaysOutAndGroupsAsTheVariableEditorDoes) {
     EXPECT_EQ(variableListLength(editor.variables.slaveToMaster), 6);
     const auto& s2m = map.of(S2M).variables;
     ASSERT_EQ(s2m.size(), 6u);
-    EXPECT_EQ(std::vector<std::int64_t>({s2m[1].layoutPosition, s2m[2].layoutPosition, s2m[3].layoutPosition}),
-              (std::vector<std::int64_t>{1, 3, 4}));
+    EXPECT_EQ(
+        std::vector<std::int64_t>({s2m[1].layoutPosition, s2m[2].layoutPosition, s2m[3].layoutPosition}),
+        (std::vector<std::int64_t>{1, 3, 4}));
     EXPECT_EQ(s2m[2].group, "G3");
 }
 
