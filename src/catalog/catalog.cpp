@@ -24,8 +24,12 @@ void Catalog::set(int n, std::string_view text) {
 
 std::string Catalog::compose(const Message& message) const {
     std::string out;
-    for (const auto& part : message.parts()) out += part.entry >= 0 ? text(part.entry) : part.text;
+    composeTo(out, message);
     return out;
+}
+
+void Catalog::composeTo(std::string& out, const Message& message) const {
+    for (const auto& part : message.parts()) out += part.entry >= 0 ? text(part.entry) : part.text;
 }
 
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder) {

@@ -28,6 +28,8 @@ public:
 
     // Entries, literals and row numbers of a message, joined with nothing between them.
     std::string compose(const Message& message) const;
+    // The same appended to `out`, for texts built in bulk.
+    void composeTo(std::string& out, const Message& message) const;
 
 private:
     std::vector<std::string> texts_;

@@ -2,6 +2,7 @@
 
 #include "common/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -26,9 +27,13 @@ constexpr std::array<bool, 256> kPlain = [] {
 
 void appendXmlText(std::string& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        // Names are mostly plain ASCII: each run of it goes over in one piece.
+        // Names are mostly plain ASCII: each run of it goes over in one piece, found by the standard
+        // library's search rather than a loop of our own, which the fuzz builds would trace byte by byte.
         const std::size_t run = pos;
-        while (pos < text.size() && kPlain[static_cast<unsigned char>(text[pos])]) ++pos;
+        pos = static_cast<std::size_t>(
+            std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                             [](char c) { return kPlain[static_cast<unsigned char>(c)]; }) -
+            text.begin());
         out.append(text, run, pos - run);
         if (pos == text.size()) break;
         char32_t c = decodeUtf8At(text, pos).value_or(kReplacementCharacter);

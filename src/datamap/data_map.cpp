@@ -6,10 +6,10 @@
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "datamap/map_building.h"
-#include "ethercat/editor_content.h"
 #include "ethercat/group_file.h"
 #include "ethercat/layout.h"
 #include "ethercat/variable_file.h"
+#include "ethercat/variable_types.h"
 #include "workspace/project_paths.h"
 
 #include <algorithm>
@@ -73,20 +73,33 @@ void readFrames(const XmlFile& file, DirectionMap& direction) {
     }
 }
 
-std::int64_t layoutNumber(const std::string& text) {
-    return toInt64(text, 0);
-}
-
-// The variables the device takes, where the file puts them, beside the layout the editor computes
-// for the same rows (`editor`: the editor's table of the direction).
-void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMap& direction) {
+// The variables the device takes, where the file puts them, beside the layout and group labels the
+// variable editor computes for the same rows (from the groups of the direction).
+void readVariables(const XmlFile& file, const std::vector<TGroup>& groups, DirectionMap& direction) {
     const Direction d = direction.direction;
-    const int listed = variableListLength(editor);
     const std::vector<pugi::xml_node> rows = variableRows(file.root(), d);
     direction.variables.reserve(rows.size());
+    VariableLayout layout;
+    GroupLabelling labels(groups);
+    // The editor holds the first slots and lays out its list, down to the first blank Type.
+    bool listed = true;
     int row = 0;
     for (pugi::xml_node node : rows) {
         ++row;
+        listed = listed && row <= kVariableSlots;
+        bool laidOut = false;
+        LayoutPlace place;
+        std::string_view group;
+        if (listed) {
+            RowAttributes attributes(node);
+            const VariableLayoutFields f = variableLayoutFields(attributes);
+            listed = !endsVariableList(f.type);
+            if (listed) {
+                laidOut = f.enabled;
+                place = layout.place(f.enabled, f.type, f.length);
+                group = labels.label(f.enabled);
+            }
+        }
         const VariableDeviceRow r = variableDeviceRow(node, d);
         if (!r.taken) continue;
         MapVariable& v = direction.variables.emplace_back();
@@ -98,25 +111,13 @@ void readVariables(const XmlFile& file, const VariableTable& editor, DirectionMa
         // The device takes Position as an unsigned 32-bit number.
         v.position = static_cast<std::uint32_t>(r.position);
         v.startBit = r.startBit;
-        v.isBool = v.type == "Bool";
-        v.layoutPosition = v.position;
-        v.layoutStartBit = v.startBit;
+        v.isBool = sharesBytes(v.type);
         // Rows the editor does not lay out (beyond its list, or disabled there) keep their own place.
-        if (row <= listed && editor[static_cast<std::size_t>(row - 1)].enabled) {
-            const VariableRow& laid = editor[static_cast<std::size_t>(row - 1)];
-            v.group = laid.group;
-            v.layoutPosition = layoutNumber(laid.position);
-            v.layoutStartBit = static_cast<int>(layoutNumber(laid.startBit));
-        }
+        v.layoutPosition = laidOut ? place.position : v.position;
+        v.layoutStartBit = laidOut ? place.startBit : v.startBit;
+        v.group = group;
         // The size by the editor's rule, from the Type and Length the file holds.
-        if (!v.isBool) {
-            VariableRow sized;
-            sized.type = v.type;
-            sized.length = v.length;
-            v.size = std::min(variableByteSize(sized), kLongestVariable);
-        } else {
-            v.size = 1;
-        }
+        v.size = v.isBool ? 1 : std::min(variableByteSize(v.type, v.length), kLongestVariable);
     }
 }
 
@@ -196,29 +197,29 @@ const Finding* DataMap::firstError() const {
 }
 
 DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader& load) {
-    const ProjectPaths paths = projectPaths(projectDir);
     DataMap map;
     map.directions[directionIndex(Direction::MasterToSlave)].direction = Direction::MasterToSlave;
     map.directions[directionIndex(Direction::MasterToSlave)].blockSize = kMasterToSlaveBlockSize;
 
-    VariableEditorContent editor;
     {
         XmlFile groups;
-        readFile(load, paths.etherCATGroup(), groups, map);
+        readFile(load, projectFilePath(projectDir, kEtherCATGroupFile), groups, map);
         XmlFile variables;
-        readFile(load, paths.etherCATSlave(), variables, map);
-        editor = variableEditorContent(variables, groupArraysOf(groups));
+        readFile(load, projectFilePath(projectDir, kEtherCATSlaveFile), variables, map);
+        const GroupArrays groupArrays = groupArraysOf(groups);
         for (DirectionMap& d : map.directions)
-            readVariables(variables, editor.variables.table(d.direction), d);
+            readVariables(variables, groupArrays.of(d.direction), d);
     }
     for (DirectionMap& d : map.directions) {
         XmlFile rules;
-        readFile(load, d.direction == Direction::SlaveToMaster ? paths.canReceive() : paths.canSend(), rules,
-                 map);
+        readFile(load,
+                 projectFilePath(projectDir,
+                                 d.direction == Direction::SlaveToMaster ? kCanReceiveFile : kCanSendFile),
+                 rules, map);
         readFrames(rules, d);
-        layBytes(d);
     }
-    findProblems(map);
+    // Built once every file is closed, so that the map takes the room the files took.
+    buildMap(map);
     return map;
 }
 

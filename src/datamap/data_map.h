@@ -6,8 +6,10 @@
 // Master to Slave (2500 bytes): enabled Master-to-Slave variables are written into it at their Position,
 // enabled send rules read their frame bytes from it. The map reads the project files the way the
 // compile does, so it shows what the device will do, and reports what looks wrong as findings.
+#include "can/can_rules.h"
 #include "common/message.h"
 #include "common/xml_access.h"
+#include "datamap/inline_list.h"
 #include "ethercat/direction.h"
 
 #include <algorithm>
@@ -24,8 +26,9 @@ namespace zz {
 
 class Catalog;
 
-inline constexpr int kSlaveToMasterBlockSize = 2000;
-inline constexpr int kMasterToSlaveBlockSize = 2500;
+// A block is as long as the positions its CAN rules may name.
+inline constexpr int kSlaveToMasterBlockSize = CanReceiveRule::kPositionLimit;
+inline constexpr int kMasterToSlaveBlockSize = CanSendRule::kPositionLimit;
 
 constexpr int blockSize(Direction d) {
     return d == Direction::SlaveToMaster ? kSlaveToMasterBlockSize : kMasterToSlaveBlockSize;
@@ -156,8 +159,9 @@ struct Finding {
     FindingCode code = FindingCode::DoubleMappedByte;
     Severity severity = Severity::Warning;
     std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
-    std::vector<std::int64_t> positions; // block positions concerned, ascending, possibly empty
-    std::vector<TableRow> rows;          // rows involved: frames first, then variables, each in row order
+    // Block positions concerned, ascending, possibly empty; a frame's fit in place.
+    InlineList<std::int64_t, 8> positions;
+    InlineList<TableRow, 2> rows; // rows involved: frames first, then variables, each in row order
 };
 
 // A project file that could not be read (told as the check command tells it); the map is drawn from

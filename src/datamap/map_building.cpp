@@ -1,23 +1,26 @@
 #include "datamap/map_building.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 
 namespace zz {
 namespace {
 
-// Frame positions are 16-bit, so every one of them fits a plain array that also covers the block; only
-// a variable placed far beyond its block lies past it.
+// The positions laid in plain arrays: every frame byte (frame positions are 16-bit, so they all fit)
+// and every variable byte inside the block; only a variable reaching past the block lies beyond them.
 std::size_t denseExtent(const DirectionMap& d) {
-    int extent = d.blockSize;
+    int last = -1;
     for (const MapFrame& f : d.frames)
         for (const int p : f.positions)
-            extent = std::max(extent, p + 1);
+            last = std::max(last, p);
+    std::int64_t extent = last + 1;
+    for (const MapVariable& v : d.variables)
+        if (v.position < d.blockSize)
+            extent = std::max(extent, std::min<std::int64_t>(v.position + v.size, d.blockSize));
     return static_cast<std::size_t>(extent);
 }
-
-} // namespace
 
 // Two passes: the first counts the uses of each position, so that every byte's part of the direction's
 // list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
@@ -104,8 +107,6 @@ void layBytes(DirectionMap& d) {
     }
 }
 
-namespace {
-
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
 template <class Visit> void eachFrame(ByteUses uses, Visit visit) {
     int last = -1;
@@ -171,21 +172,21 @@ class FindingWriter {
     // A finding about `frames` and then `variables` (indices into the direction's lists); `positions`
     // ascending and distinct.
     void add(FindingCode code, std::optional<Direction> direction, const DirectionMap& d,
-             std::span<const int> frames, std::span<const int> variables, std::vector<std::int64_t> positions) {
+             std::span<const int> frames, std::span<const int> variables,
+             std::span<const std::int64_t> positions) {
         Finding& f = map_.findings.emplace_back();
         f.code = code;
         f.severity = findingSeverity(code);
         f.direction = direction;
-        f.positions = std::move(positions);
-        f.rows.reserve(frames.size() + variables.size());
+        f.positions.assign(positions.begin(), positions.end());
         for (const int i : frames)
             f.rows.push_back({d.frameTable(), d.frames[static_cast<std::size_t>(i)].row});
         for (const int i : variables)
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
     }
-    void add(FindingCode code, const DirectionMap& d, std::span<const int> frames, std::span<const int> variables,
-             std::vector<std::int64_t> positions) {
-        add(code, d.direction, d, frames, variables, std::move(positions));
+    void add(FindingCode code, const DirectionMap& d, std::span<const int> frames,
+             std::span<const int> variables, std::span<const std::int64_t> positions) {
+        add(code, d.direction, d, frames, variables, positions);
     }
 
   private:
@@ -197,15 +198,27 @@ void sortUnique(std::vector<std::int64_t>& v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
+// Whether a frame maps two of its bytes to one position: eight bytes compare pairwise faster than they
+// sort, and a frame seldom does.
+bool mapsTwice(const MapFrame& f) {
+    const auto& p = f.positions;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (p[k] >= 0 && p[k] == p[j]) return true;
+    return false;
+}
+
 void doubleMapped(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        if (!mapsTwice(d.frames[static_cast<std::size_t>(i)])) continue;
         // Sorted, a position mapped twice sits beside itself; unmapped bytes (-1) come first.
         auto p = d.frames[static_cast<std::size_t>(i)].positions;
         std::sort(p.begin(), p.end());
         std::vector<std::int64_t> twice;
         for (std::size_t k = 1; k < p.size(); ++k)
-            if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k])) twice.push_back(p[k]);
-        if (!twice.empty()) out.add(FindingCode::DoubleMappedByte, d, only(i), {}, std::move(twice));
+            if (p[k] >= 0 && p[k] == p[k - 1] && (twice.empty() || twice.back() != p[k]))
+                twice.push_back(p[k]);
+        out.add(FindingCode::DoubleMappedByte, d, only(i), {}, twice);
     }
 }
 
@@ -227,43 +240,57 @@ void overlappingWrites(FindingWriter& out, const DirectionMap& d) {
         else
             sets.resize(first);
     }
+    if (overlaps.empty()) return;
     const auto frames = [&](const Overlap& o) {
         return std::span<const int>(sets.data() + o.first, o.count);
     };
-    const auto before = [&](const Overlap& a, const Overlap& b) {
+    // Ordered by their sets of frames, then by position. A set's first frame writes at most eight
+    // positions, so the overlaps are counted out by first frame and only those few sorted further.
+    std::vector<std::uint32_t> start(d.frames.size() + 1, 0);
+    for (const Overlap& o : overlaps)
+        ++start[static_cast<std::size_t>(sets[o.first]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<Overlap> ordered(overlaps.size());
+    for (const Overlap& o : overlaps)
+        ordered[start[static_cast<std::size_t>(sets[o.first])]++] = o;
+    const auto order = [&](const Overlap& a, const Overlap& b) {
         const auto fa = frames(a);
         const auto fb = frames(b);
-        const auto order = std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
-        return order == 0 ? a.position < b.position : order < 0;
+        return std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
     };
-    const auto same = [&](const Overlap& a, const Overlap& b) {
-        const auto fa = frames(a);
-        const auto fb = frames(b);
-        return std::equal(fa.begin(), fa.end(), fb.begin(), fb.end());
-    };
-    std::sort(overlaps.begin(), overlaps.end(), before);
-    for (std::size_t i = 0; i < overlaps.size();) {
+    for (std::size_t i = 0; i < ordered.size();) {
         std::size_t j = i + 1;
-        while (j < overlaps.size() && same(overlaps[j], overlaps[i]))
+        while (j < ordered.size() && sets[ordered[j].first] == sets[ordered[i].first])
             ++j;
-        std::vector<std::int64_t> positions;
-        positions.reserve(j - i);
+        // Positions ascend within a first frame already; sorting by insertion keeps them so.
+        for (std::size_t k = i + 1; k < j; ++k)
+            for (std::size_t m = k; m > i && order(ordered[m], ordered[m - 1]) < 0; --m)
+                std::swap(ordered[m], ordered[m - 1]);
+        i = j;
+    }
+    std::vector<std::int64_t> positions;
+    for (std::size_t i = 0; i < ordered.size();) {
+        std::size_t j = i + 1;
+        while (j < ordered.size() && order(ordered[j], ordered[i]) == 0)
+            ++j;
+        positions.clear();
         for (std::size_t k = i; k < j; ++k)
-            positions.push_back(overlaps[k].position);
-        const auto f = frames(overlaps[i]);
-        out.add(FindingCode::OverlappingWrites, d, f, {}, std::move(positions));
+            positions.push_back(ordered[k].position);
+        out.add(FindingCode::OverlappingWrites, d, frames(ordered[i]), {}, positions);
         i = j;
     }
 }
 
-std::vector<std::int64_t> bytesOf(const MapVariable& v) {
-    std::vector<std::int64_t> positions(static_cast<std::size_t>(v.size));
+// The positions of a variable's bytes, into a list kept for every variable of a pass.
+std::span<const std::int64_t> bytesOf(const MapVariable& v, std::vector<std::int64_t>& positions) {
+    positions.resize(static_cast<std::size_t>(v.size));
     std::iota(positions.begin(), positions.end(), v.position);
     return positions;
 }
 
 // A Slave-to-Master variable whose written bytes do not all come from the same frames.
 void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> positions;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         const ArrayByte* first = nullptr;
@@ -278,35 +305,26 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
         }
         if (!torn) continue;
         std::vector<int> frames;
-        std::vector<std::int64_t> positions = bytesOf(v);
-        for (const std::int64_t p : positions)
+        for (const std::int64_t p : bytesOf(v, positions))
             if (const ArrayByte* b = index.at(p)) eachFrame(b->writers, [&](int f) { frames.push_back(f); });
         std::sort(frames.begin(), frames.end());
         frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-        out.add(FindingCode::TornVariable, d, frames, only(i), std::move(positions));
+        out.add(FindingCode::TornVariable, d, frames, only(i), positions);
     }
 }
 
-// Bytes of a variable inside the block that nothing writes (Slave to Master: no receive rule) or,
-// with `read` set, that nothing reads (Master to Slave: no send rule).
-template <class Wanted>
-std::vector<std::int64_t> missing(const MapVariable& v, const DirectionMap& d, const ByteIndex& index,
-                                  Wanted wanted) {
-    std::vector<std::int64_t> positions;
-    const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
-    for (std::int64_t p = v.position; p < end; ++p) {
-        const ArrayByte* b = index.at(p);
-        if (!b || !wanted(*b)) positions.push_back(p);
-    }
-    return positions;
-}
-
+// Bytes of a Slave-to-Master variable inside the block that no receive rule writes.
 void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> unfed;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
-        auto unfed = missing(d.variables[static_cast<std::size_t>(i)], d, index,
-                             [](const ArrayByte& b) { return !b.writers.empty(); });
-        if (!unfed.empty())
-            out.add(FindingCode::UnfedVariable, d, {}, only(i), std::move(unfed));
+        const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
+        unfed.clear();
+        const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
+        for (std::int64_t p = v.position; p < end; ++p) {
+            const ArrayByte* b = index.at(p);
+            if (!b || b->writers.empty()) unfed.push_back(p);
+        }
+        if (!unfed.empty()) out.add(FindingCode::UnfedVariable, d, {}, only(i), unfed);
     }
 }
 
@@ -325,12 +343,15 @@ void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteInde
             if ((receive ? b->readers : b->writers).empty()) positions.push_back(p);
         }
         if (positions.empty()) continue;
-        sortUnique(positions);
+        // A frame's bytes mostly lie in ascending order already.
+        if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) != positions.end())
+            sortUnique(positions);
         out.add(code, d, only(i), {}, positions);
     }
 }
 
 void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+    std::vector<std::int64_t> positions;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         bool sent = false;
@@ -340,28 +361,35 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
         }
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
-        out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v));
+        out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v, positions));
     }
 }
 
 // Groups of items with equal keys, each group in row order, groups in the order of their first rows.
-template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key key) {
-    std::vector<int> order(static_cast<std::size_t>(count));
+// `bucket` gives equal items one number (the key itself, or a hash of it); `same` tells apart the
+// items of one number.
+template <class Bucket, class Same>
+std::vector<std::vector<int>> equalGroups(int count, Bucket bucket, Same same) {
+    std::vector<std::pair<std::uint64_t, int>> order(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const auto ka = key(a);
-        const auto kb = key(b);
-        return ka < kb || (ka == kb && a < b);
-    });
+        order[static_cast<std::size_t>(i)] = {bucket(i), i};
+    std::sort(order.begin(), order.end());
     std::vector<std::vector<int>> groups;
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i + 1;
-        while (j < order.size() && key(order[j]) == key(order[i]))
+        while (j < order.size() && order[j].first == order[i].first)
             ++j;
-        if (j - i > 1)
-            groups.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(i),
-                                order.begin() + static_cast<std::ptrdiff_t>(j));
+        // Each item of the run not yet in a group starts one of the items equal to it (-1: taken).
+        for (std::size_t k = i; j - i > 1 && k < j; ++k) {
+            if (order[k].second < 0) continue;
+            std::vector<int> group{order[k].second};
+            for (std::size_t m = k + 1; m < j; ++m) {
+                if (order[m].second < 0 || !same(order[k].second, order[m].second)) continue;
+                group.push_back(order[m].second);
+                order[m].second = -1;
+            }
+            if (group.size() > 1) groups.push_back(std::move(group));
+        }
         i = j;
     }
     std::sort(groups.begin(), groups.end());
@@ -371,15 +399,18 @@ template <class Key> std::vector<std::vector<int>> equalGroups(int count, Key ke
 void duplicateIdentifiers(FindingWriter& out, const DirectionMap& d) {
     const auto key = [&](int i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        return std::pair(f.extended, f.identifierValue);
+        return std::uint64_t{f.extended} << 32 | f.identifierValue;
     };
-    for (const auto& frames : equalGroups(static_cast<int>(d.frames.size()), key))
+    const auto same = [](int, int) { return true; }; // the key is the whole identifier
+    for (const auto& frames : equalGroups(static_cast<int>(d.frames.size()), key, same))
         out.add(FindingCode::DuplicateIdentifier, std::nullopt, d, frames, {}, {});
 }
 
 void duplicateNames(FindingWriter& out, const DirectionMap& d) {
-    const auto key = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
-    for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), key))
+    const auto name = [&](int i) { return std::string_view(d.variables[static_cast<std::size_t>(i)].name); };
+    const auto hash = [&](int i) { return std::uint64_t{std::hash<std::string_view>{}(name(i))}; };
+    const auto same = [&](int a, int b) { return name(a) == name(b); };
+    for (const auto& variables : equalGroups(static_cast<int>(d.variables.size()), hash, same))
         out.add(FindingCode::DuplicateName, d, {}, variables, {});
 }
 
@@ -387,32 +418,29 @@ void staleLayout(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         if (v.position == v.layoutPosition && v.startBit == v.layoutStartBit) continue;
-        std::vector<std::int64_t> positions{std::min(v.position, v.layoutPosition)};
-        if (v.position != v.layoutPosition) positions.push_back(std::max(v.position, v.layoutPosition));
-        out.add(FindingCode::StaleLayout, d, {}, only(i), std::move(positions));
+        const std::int64_t positions[] = {std::min(v.position, v.layoutPosition),
+                                          std::max(v.position, v.layoutPosition)};
+        out.add(FindingCode::StaleLayout, d, {}, only(i),
+                std::span(positions, v.position != v.layoutPosition ? 2 : 1));
     }
 }
 
 void beyondBlock(FindingWriter& out, const DirectionMap& d) {
+    std::vector<std::int64_t> beyond;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        std::vector<std::int64_t> beyond;
+        beyond.clear();
         for (std::int64_t p = std::max<std::int64_t>(v.position, d.blockSize); p < v.position + v.size; ++p)
             beyond.push_back(p);
-        if (!beyond.empty())
-            out.add(FindingCode::BeyondBlock, d, {}, only(i), std::move(beyond));
+        if (!beyond.empty()) out.add(FindingCode::BeyondBlock, d, {}, only(i), beyond);
     }
 }
-
-} // namespace
 
 // Written in the order the findings are listed, so nothing needs sorting afterwards.
 void findProblems(DataMap& map) {
     FindingWriter out(map);
     const DirectionMap& s2m = map.of(Direction::SlaveToMaster);
     const DirectionMap& m2s = map.of(Direction::MasterToSlave);
-    // Most findings concern one frame or one variable; a project seldom has more.
-    map.findings.reserve(s2m.frames.size() + s2m.variables.size() + m2s.frames.size() + m2s.variables.size());
     const ByteIndex s2mIndex(s2m);
     const ByteIndex m2sIndex(m2s);
     doubleMapped(out, s2m);
@@ -431,6 +459,20 @@ void findProblems(DataMap& map) {
     staleLayout(out, m2s);
     beyondBlock(out, s2m);
     beyondBlock(out, m2s);
+}
+
+} // namespace
+
+void buildMap(DataMap& map) {
+    // Most findings concern one frame or one variable; a project seldom has more. Their room is taken
+    // first, while the room the files took is free, so that the map fits in it.
+    std::size_t items = 0;
+    for (const DirectionMap& d : map.directions)
+        items += d.frames.size() + d.variables.size();
+    map.findings.reserve(items);
+    for (DirectionMap& d : map.directions)
+        layBytes(d);
+    findProblems(map);
 }
 
 } // namespace zz

@@ -3,17 +3,29 @@
 // direction's frames and variables over its block, and finding what looks wrong.
 #include "datamap/data_map.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace zz {
 
-// Fills `bytes` of a direction whose frames and variables are read.
-void layBytes(DirectionMap& direction);
+// Lays the bytes of both directions, whose frames and variables are read, and appends the findings:
+// errors first, then by code, direction (identifiers last) and first row.
+void buildMap(DataMap& map);
 
-// Appends the findings of a map whose bytes are laid: errors first, then by code, direction (identifiers
-// last) and first row.
-void findProblems(DataMap& map);
+// Where the map's texts are written: into a Message, composed later in any language, or straight into
+// a text in one language.
+class MapText {
+  public:
+    virtual void entry(int n) = 0;
+    virtual void literal(std::string_view text) = 0;
+    void number(std::int64_t n);
 
-// The labels of frameLabel and variableLabel, appended to a message being built.
-void appendFrameLabel(Message& message, const DirectionMap& direction, int frame);
-void appendVariableLabel(Message& message, const DirectionMap& direction, int variable);
+  protected:
+    ~MapText() = default;
+};
+
+// The texts of byteUseMessage and findingMessage.
+void writeByteUses(MapText& out, const DirectionMap& direction, const ArrayByte& byte);
+void writeFinding(MapText& out, const DataMap& map, const Finding& finding);
 
 } // namespace zz

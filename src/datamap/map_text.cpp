@@ -3,44 +3,108 @@
 #include "datamap/map_building.h"
 
 #include <algorithm>
+#include <charconv>
+#include <span>
 
 namespace zz {
 namespace {
 
-void appendUses(Message& m, const DirectionMap& d, ByteUses uses) {
+// Into a Message: literals written one after another make one part.
+class MessageText final : public MapText {
+  public:
+    explicit MessageText(Message& m) : m_(m) {}
+    void entry(int n) override {
+        flush();
+        m_.then(n);
+    }
+    void literal(std::string_view text) override {
+        if (literalOpen_) {
+            joined_.append(text);
+            return;
+        }
+        flush();
+        joined_.assign(text);
+        literalOpen_ = true;
+    }
+    // Hands over the literal being joined.
+    void flush() {
+        if (literalOpen_) m_.then(std::move(joined_));
+        literalOpen_ = false;
+    }
+
+  private:
+    Message& m_;
+    std::string joined_;
+    bool literalOpen_ = false;
+};
+
+// The message a writer writes.
+template <class Write> Message messageOf(Write write) {
+    Message m;
+    MessageText text(m);
+    write(text);
+    text.flush();
+    return m;
+}
+
+void writeFrameLabel(MapText& out, const DirectionMap& d, int frame) {
+    const MapFrame& f = d.frames[static_cast<std::size_t>(frame)];
+    out.entry(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow);
+    out.number(f.row);
+    out.literal(" (");
+    out.literal(f.identifier);
+    out.literal(")");
+}
+
+void writeVariableLabel(MapText& out, const DirectionMap& d, int variable) {
+    const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
+    out.entry(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
+                                                      : kEntryMasterToSlaveVariableRow);
+    out.number(v.row);
+    out.literal(" (");
+    out.literal(v.name);
+    out.literal(")");
+}
+
+void writeUses(MapText& out, const DirectionMap& d, ByteUses uses) {
     for (std::size_t i = 0; i < uses.size(); ++i) {
         const ByteUse& u = uses[i];
-        if (i) m.then(", ");
+        if (i) out.literal(", ");
         if (u.kind == ByteUse::Kind::Frame) {
-            appendFrameLabel(m, d, u.index);
-            m.then(kEntryFrameBytePart).then(std::to_string(u.offset + 1));
+            writeFrameLabel(out, d, u.index);
+            out.entry(kEntryFrameBytePart);
+            out.number(u.offset + 1);
         } else {
-            appendVariableLabel(m, d, u.index);
-            if (u.bit >= 0) m.then(kEntryBitPart).then(std::to_string(u.bit));
+            writeVariableLabel(out, d, u.index);
+            if (u.bit >= 0) {
+                out.entry(kEntryBitPart);
+                out.number(u.bit);
+            }
         }
     }
 }
 
 // "10-13, 20": runs of consecutive positions joined.
-std::string rangesText(const std::vector<std::int64_t>& positions) {
-    std::string text;
+void writeRanges(MapText& out, std::span<const std::int64_t> positions) {
     for (std::size_t i = 0; i < positions.size();) {
         std::size_t j = i;
         while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
             ++j;
-        if (!text.empty()) text += ", ";
-        text += std::to_string(positions[i]);
-        if (j > i) text.append("-").append(std::to_string(positions[j]));
+        if (i) out.literal(", ");
+        out.number(positions[i]);
+        if (j > i) {
+            out.literal("-");
+            out.number(positions[j]);
+        }
         i = j + 1;
     }
-    return text;
 }
 
 // The index of the frame or variable of a table row in its direction's list (both are in row order).
 // -1 when no item has that row.
 template <class Item> int indexOfRow(const std::vector<Item>& items, int row) {
-    const auto it =
-        std::lower_bound(items.begin(), items.end(), row, [](const Item& item, int r) { return item.row < r; });
+    const auto it = std::lower_bound(items.begin(), items.end(), row,
+                                     [](const Item& item, int r) { return item.row < r; });
     return it != items.end() && it->row == row ? static_cast<int>(it - items.begin()) : -1;
 }
 
@@ -53,99 +117,95 @@ const DirectionMap& directionOf(const DataMap& map, MapTable table) {
     return map.of(slaveToMaster ? Direction::SlaveToMaster : Direction::MasterToSlave);
 }
 
-void appendRowLabel(Message& m, const DataMap& map, TableRow row) {
+void writeRowLabel(MapText& out, const DataMap& map, TableRow row) {
     const DirectionMap& d = directionOf(map, row.table);
     const bool frame = isFrameTable(row.table);
     const int index = frame ? indexOfRow(d.frames, row.row) : indexOfRow(d.variables, row.row);
-    if (index < 0)
-        m.then(frame ? (d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
-                     : (d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
-                                                                : kEntryMasterToSlaveVariableRow))
-            .then(std::to_string(row.row));
-    else if (frame)
-        appendFrameLabel(m, d, index);
-    else
-        appendVariableLabel(m, d, index);
+    if (index < 0) {
+        out.entry(frame ? (d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
+                        : (d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
+                                                                   : kEntryMasterToSlaveVariableRow));
+        out.number(row.row);
+    } else if (frame) {
+        writeFrameLabel(out, d, index);
+    } else {
+        writeVariableLabel(out, d, index);
+    }
+}
+
+// One of a variable's two places: which (saved or laid out), its Position and its Start Bit.
+void writePlace(MapText& out, int which, std::int64_t position, int bit) {
+    out.entry(which);
+    out.entry(kEntryPositionPart);
+    out.number(position);
+    out.entry(kEntryBitPart);
+    out.number(bit);
 }
 
 // Where a variable is and where the editor would put it, rather than the bare positions.
-void appendLayout(Message& m, const MapVariable& v) {
-    m.then(": ")
-        .then(kEntrySavedPart)
-        .then(kEntryPositionPart)
-        .then(std::to_string(v.position))
-        .then(kEntryBitPart)
-        .then(std::to_string(v.startBit) + ", ")
-        .then(kEntryLayoutPart)
-        .then(kEntryPositionPart)
-        .then(std::to_string(v.layoutPosition))
-        .then(kEntryBitPart)
-        .then(std::to_string(v.layoutStartBit));
+void writeLayout(MapText& out, const MapVariable& v) {
+    out.literal(": ");
+    writePlace(out, kEntrySavedPart, v.position, v.startBit);
+    out.literal(", ");
+    writePlace(out, kEntryLayoutPart, v.layoutPosition, v.layoutStartBit);
 }
 
 } // namespace
 
-Message findingMessage(const DataMap& map, const Finding& finding) {
-    Message m;
-    m.then(findingEntry(finding.code)).then(": ");
+void MapText::number(std::int64_t n) {
+    char digits[24];
+    literal(
+        {digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
+}
+
+void writeFinding(MapText& out, const DataMap& map, const Finding& finding) {
+    out.entry(findingEntry(finding.code));
+    out.literal(": ");
     for (std::size_t i = 0; i < finding.rows.size(); ++i) {
-        if (i) m.then(", ");
-        appendRowLabel(m, map, finding.rows[i]);
+        if (i) out.literal(", ");
+        writeRowLabel(out, map, finding.rows[i]);
     }
     const DirectionMap* d = finding.rows.empty() ? nullptr : &directionOf(map, finding.rows.front().table);
-    const int variable =
-        finding.code == FindingCode::StaleLayout && d ? indexOfRow(d->variables, finding.rows.front().row) : -1;
+    const int variable = finding.code == FindingCode::StaleLayout && d
+                             ? indexOfRow(d->variables, finding.rows.front().row)
+                             : -1;
     if (variable >= 0) {
-        appendLayout(m, d->variables[static_cast<std::size_t>(variable)]);
+        writeLayout(out, d->variables[static_cast<std::size_t>(variable)]);
     } else if (!finding.positions.empty()) {
-        m.then("; ")
-            .then(finding.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart)
-            .then(rangesText(finding.positions));
+        out.literal("; ");
+        out.entry(finding.positions.size() == 1 ? kEntryPositionPart : kEntryPositionsPart);
+        writeRanges(out, finding.positions);
     }
-    return m;
 }
 
-void appendFrameLabel(Message& m, const DirectionMap& d, int frame) {
-    const MapFrame& f = d.frames[static_cast<std::size_t>(frame)];
-    std::string label = std::to_string(f.row);
-    label.append(" (").append(f.identifier).append(")");
-    m.then(d.direction == Direction::SlaveToMaster ? kEntryReceiveRuleRow : kEntrySendRuleRow)
-        .then(std::move(label));
+void writeByteUses(MapText& out, const DirectionMap& d, const ArrayByte& byte) {
+    if (!byte.writers.empty()) {
+        out.entry(kEntryMapWriters);
+        out.literal(" ");
+        writeUses(out, d, byte.writers);
+    }
+    if (!byte.readers.empty()) {
+        if (!byte.writers.empty()) out.literal("; ");
+        out.entry(kEntryMapReaders);
+        out.literal(" ");
+        writeUses(out, d, byte.readers);
+    }
 }
 
-void appendVariableLabel(Message& m, const DirectionMap& d, int variable) {
-    const MapVariable& v = d.variables[static_cast<std::size_t>(variable)];
-    std::string label = std::to_string(v.row);
-    label.append(" (").append(v.name).append(")");
-    m.then(d.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterVariableRow
-                                                   : kEntryMasterToSlaveVariableRow)
-        .then(std::move(label));
+Message findingMessage(const DataMap& map, const Finding& finding) {
+    return messageOf([&](MapText& out) { writeFinding(out, map, finding); });
 }
 
 Message frameLabel(const DirectionMap& d, int frame) {
-    Message m;
-    appendFrameLabel(m, d, frame);
-    return m;
+    return messageOf([&](MapText& out) { writeFrameLabel(out, d, frame); });
 }
 
 Message variableLabel(const DirectionMap& d, int variable) {
-    Message m;
-    appendVariableLabel(m, d, variable);
-    return m;
+    return messageOf([&](MapText& out) { writeVariableLabel(out, d, variable); });
 }
 
 Message byteUseMessage(const DirectionMap& d, const ArrayByte& byte) {
-    Message m;
-    if (!byte.writers.empty()) {
-        m.then(kEntryMapWriters).then(" ");
-        appendUses(m, d, byte.writers);
-    }
-    if (!byte.readers.empty()) {
-        if (!byte.writers.empty()) m.then("; ");
-        m.then(kEntryMapReaders).then(" ");
-        appendUses(m, d, byte.readers);
-    }
-    return m;
+    return messageOf([&](MapText& out) { writeByteUses(out, d, byte); });
 }
 
 } // namespace zz

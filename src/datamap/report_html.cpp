@@ -5,9 +5,10 @@
 #include "catalog/entries.h"
 #include "common/xml_text.h"
 #include "datamap/data_map.h"
+#include "datamap/map_building.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace zz {
 namespace {
@@ -30,12 +31,80 @@ constexpr const char* kStyle =
     ".error{color:#b00000}.warning{color:#a05a00}"
     ".swatch{display:inline-block;width:8pt;height:8pt;border:0.5pt solid #555}";
 
-std::string colourText(std::uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
+void appendNumber(std::string& out, std::int64_t n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
+// ` name="n"`.
+void appendAttribute(std::string& out, std::string_view name, std::int64_t n) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, n);
+    out += '"';
+}
+
+// The opening of a block's picture, its white paper, and each row of the block as a grey band that the
+// used bytes cover.
+std::string paper(int blockSize) {
+    std::string out;
+    const int rows = (blockSize + kColumns - 1) / kColumns;
+    const int width = kLeft + kColumns * kCell;
+    const int height = kTop + rows * kCell + 4;
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    appendAttribute(out, "width", width);
+    appendAttribute(out, "height", height);
+    out += " viewBox=\"0 0 ";
+    appendNumber(out, width);
+    out += ' ';
+    appendNumber(out, height);
+    out += "\" font-family=\"sans-serif\" font-size=\"8\"><rect";
+    appendAttribute(out, "width", width);
+    appendAttribute(out, "height", height);
+    out += " fill=\"#FFFFFF\"/>";
+    for (int r = 0; r < rows; ++r) {
+        const int bytesInRow = std::min(kColumns, blockSize - r * kColumns);
+        out += "<rect";
+        appendAttribute(out, "x", kLeft);
+        appendAttribute(out, "y", kTop + r * kCell);
+        appendAttribute(out, "width", bytesInRow * kCell - (kCell - kBox));
+        appendAttribute(out, "height", kBox);
+        out += " fill=\"#E8E8E8\"/><text";
+        appendAttribute(out, "x", kLeft - 4);
+        appendAttribute(out, "y", kTop + r * kCell + 8);
+        out += " text-anchor=\"end\">";
+        appendNumber(out, r * kColumns);
+        out += "</text>";
+    }
+    return out;
+}
+
+// The paper of the two blocks is the same in every report, so it is written once.
+void appendPaper(std::string& out, int blockSize) {
+    static const std::string kSlaveToMasterPaper = paper(kSlaveToMasterBlockSize);
+    static const std::string kMasterToSlavePaper = paper(kMasterToSlaveBlockSize);
+    if (blockSize == kSlaveToMasterBlockSize)
+        out += kSlaveToMasterPaper;
+    else if (blockSize == kMasterToSlaveBlockSize)
+        out += kMasterToSlavePaper;
+    else
+        out += paper(blockSize);
+}
+
+// The map's texts in the catalog's language, into one text.
+class ComposedText final : public MapText {
+  public:
+    ComposedText(const Catalog& catalog, std::string& out) : catalog_(catalog), out_(out) {}
+    void entry(int n) override { out_ += catalog_.text(n); }
+    void literal(std::string_view text) override { out_ += text; }
+
+  private:
+    const Catalog& catalog_;
+    std::string& out_;
+};
+
+// Written straight into the one string of the report: no piece of it is a text of its own.
 class Html {
   public:
     explicit Html(const Catalog& catalog) : catalog_(catalog) {}
@@ -45,13 +114,45 @@ class Html {
         return *this;
     }
     Html& text(std::string_view text) {
-        out_ += xmlText(text);
+        appendXmlText(out_, text);
         return *this;
     }
     Html& entry(int n) { return text(catalog_.text(n)); }
-    Html& message(const Message& m) { return text(catalog_.compose(m)); }
-    Html& number(std::int64_t n) { return raw(std::to_string(n)); }
+    // Composed whole before it is escaped, so that the report reads exactly as the composed text.
+    Html& message(const Message& m) {
+        composed_.clear();
+        catalog_.composeTo(composed_, m);
+        return text(composed_);
+    }
+    // The same for a text of the map, composed without a message in between.
+    template <class Write> Html& composed(Write write) {
+        composed_.clear();
+        ComposedText out(catalog_, composed_);
+        write(out);
+        return text(composed_);
+    }
+    Html& number(std::int64_t n) {
+        appendNumber(out_, n);
+        return *this;
+    }
+    // "#RRGGBB".
+    Html& colour(std::uint32_t rgb) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        char text[7] = {'#'};
+        for (int i = 0; i < 6; ++i)
+            text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 0xF];
+        return raw({text, sizeof text});
+    }
+    Html& attribute(std::string_view name, std::int64_t n) {
+        appendAttribute(out_, name, n);
+        return *this;
+    }
+    Html& paper(int blockSize) {
+        appendPaper(out_, blockSize);
+        return *this;
+    }
     Html& cell(std::string_view value) { return raw("<td>").text(value).raw("</td>"); }
+    Html& cell(std::int64_t n) { return raw("<td>").number(n).raw("</td>"); }
     // Headings after the colour column.
     Html& headings(std::initializer_list<int> entries) {
         raw("<thead><tr><th></th>");
@@ -60,56 +161,47 @@ class Html {
         return raw("</tr></thead>");
     }
     Html& swatch(int n) {
-        return raw("<td><span class=\"swatch\" style=\"background:" + colourText(mapColour(n)) +
-                   "\"></span></td>");
+        return raw("<td><span class=\"swatch\" style=\"background:")
+            .colour(mapColour(n))
+            .raw("\"></span></td>");
     }
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
     std::string take() { return std::move(out_); }
 
   private:
     const Catalog& catalog_;
     std::string out_;
+    std::string composed_; // the message being written
 };
 
-// The worst finding at each position of the block: 0 none, 1 warning, 2 error.
-std::vector<int> marks(const DataMap& map, const DirectionMap& d) {
-    std::vector<int> worst(static_cast<std::size_t>(d.blockSize), 0);
+// The worst finding at each used byte of the block (by its place in `bytes`): 0 none, 1 warning, 2 error.
+std::vector<std::uint8_t> marks(const DataMap& map, const DirectionMap& d) {
+    std::vector<std::uint8_t> worst(d.bytes.size(), 0);
     for (const Finding& f : map.findings) {
         if (f.direction != d.direction) continue;
-        const int level = f.severity == Severity::Error ? 2 : 1;
-        for (const std::int64_t p : f.positions)
-            if (p >= 0 && p < d.blockSize)
-                worst[static_cast<std::size_t>(p)] = std::max(worst[static_cast<std::size_t>(p)], level);
+        const std::uint8_t level = f.severity == Severity::Error ? 2 : 1;
+        for (const std::int64_t p : f.positions) {
+            const ArrayByte* b = p >= 0 && p < d.blockSize ? d.at(p) : nullptr;
+            if (!b) continue;
+            std::uint8_t& mark = worst[static_cast<std::size_t>(b - d.bytes.data())];
+            mark = std::max(mark, level);
+        }
     }
     return worst;
 }
 
-// The block as rows of 50 bytes: each used byte's upper half in its frame's colour, its lower half in
-// its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
+// The block as rows of 50 bytes on its paper: each used byte's upper half in its frame's colour, its lower
+// half in its variable's colour, outlined red or amber where a finding lies; unused bytes grey.
 void picture(Html& h, const DataMap& map, const DirectionMap& d) {
-    const int rows = (d.blockSize + kColumns - 1) / kColumns;
-    const int width = kLeft + kColumns * kCell;
-    const int height = kTop + rows * kCell + 4;
-    h.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-          std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
-          std::to_string(height) + "\" font-family=\"sans-serif\" font-size=\"8\">");
-    // White paper, and each row of the block as a grey band that the used bytes cover.
-    h.raw("<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-          "\" fill=\"#FFFFFF\"/>");
-    for (int r = 0; r < rows; ++r) {
-        const int bytesInRow = std::min(kColumns, d.blockSize - r * kColumns);
-        h.raw("<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop + r * kCell) +
-              "\" width=\"" + std::to_string(bytesInRow * kCell - (kCell - kBox)) + "\" height=\"" +
-              std::to_string(kBox) + "\" fill=\"#E8E8E8\"/><text x=\"" + std::to_string(kLeft - 4) +
-              "\" y=\"" + std::to_string(kTop + r * kCell + 8) + "\" text-anchor=\"end\">" +
-              std::to_string(r * kColumns) + "</text>");
-    }
-    const std::vector<int> worst = marks(map, d);
+    h.paper(d.blockSize);
+    const std::vector<std::uint8_t> worst = marks(map, d);
     const auto colourOf = [](ByteUses uses, ByteUse::Kind kind) -> std::optional<int> {
         for (const ByteUse& u : uses)
             if (u.kind == kind) return u.index;
         return std::nullopt;
     };
-    for (const ArrayByte& b : d.bytes) {
+    for (std::size_t i = 0; i < d.bytes.size(); ++i) {
+        const ArrayByte& b = d.bytes[i];
         if (b.position >= d.blockSize) break;
         const int x = kLeft + static_cast<int>(b.position % kColumns) * kCell;
         const int y = kTop + static_cast<int>(b.position / kColumns) * kCell;
@@ -118,20 +210,30 @@ void picture(Html& h, const DataMap& map, const DirectionMap& d) {
         auto variable = colourOf(b.readers, ByteUse::Kind::Variable);
         if (!variable) variable = colourOf(b.writers, ByteUse::Kind::Variable);
         const auto half = [&](int dy, std::optional<int> item) {
-            h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + dy) + "\" width=\"" +
-                  std::to_string(kBox) + "\" height=\"" + std::to_string(kBox / 2) + "\" fill=\"" +
-                  (item ? colourText(mapColour(*item)) : std::string("#FFFFFF")) + "\"/>");
+            h.raw("<rect").attribute("x", x).attribute("y", y + dy).attribute("width", kBox);
+            h.attribute("height", kBox / 2).raw(" fill=\"");
+            if (item)
+                h.colour(mapColour(*item));
+            else
+                h.raw("#FFFFFF");
+            h.raw("\"/>");
         };
-        h.raw("<g><title>").number(b.position).raw(": ").message(byteUseMessage(d, b)).raw("</title>");
+        h.raw("<g><title>")
+            .number(b.position)
+            .raw(": ")
+            .composed([&](MapText& out) { writeByteUses(out, d, b); })
+            .raw("</title>");
         half(0, frame);
         half(kBox / 2, variable);
-        const int level = worst[static_cast<std::size_t>(b.position)];
-        h.raw("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-              std::to_string(kBox) + "\" height=\"" + std::to_string(kBox) + "\" fill=\"none\" stroke=\"" +
-              (level == 2   ? "#D00000"
-               : level == 1 ? "#E09000"
-                            : "#555555") +
-              "\" stroke-width=\"" + (level ? "1.5" : "0.5") + "\"/></g>");
+        const int level = worst[i];
+        h.raw("<rect").attribute("x", x).attribute("y", y).attribute("width", kBox).attribute("height", kBox);
+        h.raw(" fill=\"none\" stroke=\"")
+            .raw(level == 2   ? "#D00000"
+                 : level == 1 ? "#E09000"
+                              : "#555555")
+            .raw("\" stroke-width=\"")
+            .raw(level ? "1.5" : "0.5")
+            .raw("\"/></g>");
     }
     h.raw("</svg>");
 }
@@ -152,7 +254,7 @@ void findings(Html& h, const DataMap& map) {
             .raw("</td><td>")
             .text(f.direction ? directionTag(*f.direction) : "")
             .raw("</td><td>")
-            .message(findingMessage(map, f))
+            .composed([&](MapText& out) { writeFinding(out, map, f); })
             .raw("</td></tr>");
     }
     h.raw("</table>");
@@ -170,13 +272,12 @@ void frameTable(Html& h, const DirectionMap& d) {
     h.raw("</tr></thead>");
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        h.raw("<tr>")
-            .swatch(i)
-            .cell(std::to_string(f.row))
-            .cell(f.identifier)
-            .cell(std::to_string(f.dataLength));
+        h.raw("<tr>").swatch(i).cell(f.row).cell(f.identifier).cell(f.dataLength);
         for (const int p : f.positions)
-            h.cell(p < 0 ? "-" : std::to_string(p));
+            if (p < 0)
+                h.cell("-");
+            else
+                h.cell(p);
         h.raw("</tr>");
     }
     h.raw("</table>");
@@ -195,8 +296,8 @@ void variableTable(Html& h, const DirectionMap& d) {
                     kEntryMapStartBit, kEntryMapGroup});
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
-        h.raw("<tr>").swatch(i).cell(std::to_string(v.row)).cell(v.name).cell(v.type).cell(v.length);
-        h.cell(std::to_string(v.position)).cell(std::to_string(v.startBit)).cell(v.group);
+        h.raw("<tr>").swatch(i).cell(v.row).cell(v.name).cell(v.type).cell(v.length);
+        h.cell(v.position).cell(v.startBit).cell(v.group);
         if (s2m) h.cell(v.initValue);
         h.raw("</tr>");
     }
@@ -207,6 +308,11 @@ void variableTable(Html& h, const DirectionMap& d) {
 
 std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_view projectName) {
     Html h(catalog);
+    // Room for the whole report at once, by a generous estimate per item.
+    std::size_t room = 16384 + 256 * map.findings.size();
+    for (const DirectionMap& d : map.directions)
+        room += 8192 + 384 * d.bytes.size() + 448 * d.frames.size() + 320 * d.variables.size();
+    h.reserve(room);
     h.raw("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><meta "
           "charset=\"utf-8\"/><title>");
     h.entry(kEntryMapTitle)

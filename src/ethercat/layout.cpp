@@ -8,19 +8,11 @@
 #include <utility>
 
 namespace zz {
-namespace {
-
-void place(VariableRow& row, std::int64_t position, int bit) {
-    row.position = std::to_string(position);
-    row.startBit = std::to_string(bit);
-}
-
-} // namespace
 
 // 64 bits keep 256 huge lengths from overflowing.
-std::int64_t variableByteSize(const VariableRow& row) {
-    const std::int64_t length = std::max<std::int32_t>(toInt32(row.length, 0), 0);
-    const VariableTypeInfo* type = findVariableType(row.type);
+std::int64_t variableByteSize(std::string_view typeName, std::string_view lengthText) {
+    const std::int64_t length = std::max<std::int32_t>(toInt32(lengthText, 0), 0);
+    const VariableTypeInfo* type = findVariableType(typeName);
     if (!type) return length;
     switch (type->size) {
     case TypeSize::Fixed:
@@ -34,53 +26,61 @@ std::int64_t variableByteSize(const VariableRow& row) {
     return length;
 }
 
+LayoutPlace VariableLayout::place(bool enabled, std::string_view type, std::string_view length) {
+    if (!enabled) return {};
+    if (sharesBytes(type)) {
+        if (!inBitRun_) {
+            inBitRun_ = true;
+            bit_ = 0;
+        }
+        const LayoutPlace at{next_, bit_};
+        if (++bit_ == 8) {
+            bit_ = 0;
+            ++next_;
+        }
+        return at;
+    }
+    if (inBitRun_) {
+        inBitRun_ = false;
+        if (bit_ > 0) ++next_; // close the partly used byte
+    }
+    bit_ = 0;
+    const LayoutPlace at{next_, 0};
+    next_ += variableByteSize(type, length);
+    return at;
+}
+
 void Calc_Position_Bit(VariableTable& table) {
-    std::int64_t next = 0; // next free byte
-    int bit = 0;
-    bool inBitRun = false;
+    VariableLayout layout;
     for (int i = 0, n = variableListLength(table); i < n; ++i) {
         VariableRow& row = table[i];
-        if (!row.enabled) {
-            place(row, 0, 0);
-        } else if (sharesBytes(row.type)) {
-            if (!inBitRun) {
-                inBitRun = true;
-                bit = 0;
-            }
-            place(row, next, bit);
-            if (++bit == 8) {
-                bit = 0;
-                ++next;
-            }
-        } else {
-            if (inBitRun) {
-                inBitRun = false;
-                if (bit > 0) ++next; // close the partly used byte
-            }
-            bit = 0;
-            place(row, next, 0);
-            next += variableByteSize(row);
-        }
+        const LayoutPlace at = layout.place(row.enabled, row.type, row.length);
+        row.position = std::to_string(at.position);
+        row.startBit = std::to_string(at.startBit);
     }
 }
 
-void Show_Group(VariableTable& table, const std::vector<TGroup>& groups) {
-    const std::size_t slots = table.size();
-    std::size_t r = 0;
-    for (const TGroup& g : groups) {
-        if (g.Num_Var <= 0) continue;
-        // A group file may claim more rows than the table has: labelling stops at the last slot.
-        for (std::int32_t claimed = 0; claimed < g.Num_Var && r < slots; ++r) {
-            if (table[r].enabled) {
-                table[r].group = g.Name;
-                ++claimed;
-            } else {
-                table[r].group.clear();
-            }
-        }
+void GroupLabelling::skipClaimingNothing() {
+    while (group_ < groups_.size() && groups_[group_].Num_Var <= 0)
+        ++group_;
+}
+
+std::string_view GroupLabelling::label(bool enabled) {
+    if (!enabled || group_ == groups_.size()) return {};
+    const TGroup& g = groups_[group_];
+    if (++claimed_ == g.Num_Var) {
+        ++group_;
+        claimed_ = 0;
+        skipClaimingNothing();
     }
-    for (; r < slots; ++r)
-        table[r].group.clear();
+    return g.Name;
+}
+
+void Show_Group(VariableTable& table, const std::vector<TGroup>& groups) {
+    // A group file may claim more rows than the table has: labelling stops at the last slot.
+    GroupLabelling labels(groups);
+    for (VariableRow& row : table)
+        row.group = labels.label(row.enabled);
 }
 
 void relabelAndLayout(VariableTable& table, const std::vector<TGroup>& groups) {

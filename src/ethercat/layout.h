@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zz {
@@ -14,17 +15,49 @@ namespace zz {
 // Bytes a variable other than a Bool takes in the layout: its type's size, a String its Length + 1, an
 // Array (or a Type outside the table) its Length; a Length that is not a number, or a negative one,
 // takes no room.
-std::int64_t variableByteSize(const VariableRow& row);
+std::int64_t variableByteSize(std::string_view type, std::string_view length);
 
-// Writes Position and Start Bit of every row of the list; slots below the list are left alone. Bools
-// that follow one another (disabled rows between them do not count) share a byte, eight to a byte;
-// every other variable starts at the next free byte after them, with no alignment. A disabled row
-// takes no room and shows 0/0.
+// Where the layout puts one row.
+struct LayoutPlace {
+    std::int64_t position = 0;
+    int startBit = 0;
+};
+
+// The layout of one list, row after row from the first: Bools that follow one another (disabled rows
+// between them do not count) share a byte, eight to a byte; every other variable starts at the next
+// free byte after them, with no alignment. A disabled row takes no room and is placed at 0/0.
+class VariableLayout {
+  public:
+    LayoutPlace place(bool enabled, std::string_view type, std::string_view length);
+
+  private:
+    std::int64_t next_ = 0; // next free byte
+    int bit_ = 0;
+    bool inBitRun_ = false;
+};
+
+// Writes Position and Start Bit of every row of the list (VariableLayout); slots below the list are
+// left alone.
 void Calc_Position_Bit(VariableTable& table);
 
-// Writes the Group of every row slot: each group in order claims its Num_Var enabled rows from where
-// the previous one stopped; disabled rows inside a span and every row after the last claimed one get
-// an empty Group. Walks slots, not the list, and never looks at Type.
+// The group labelling, slot after slot from the first: each group in order claims its Num_Var enabled
+// rows from where the previous one stopped; disabled rows inside a span and every row after the last
+// claimed one get an empty Group. Never looks at Type.
+class GroupLabelling {
+  public:
+    explicit GroupLabelling(const std::vector<TGroup>& groups) : groups_(groups) { skipClaimingNothing(); }
+    // The Group of the next slot; valid while the groups live.
+    std::string_view label(bool enabled);
+
+  private:
+    void skipClaimingNothing();
+
+    const std::vector<TGroup>& groups_;
+    std::size_t group_ = 0;
+    std::int32_t claimed_ = 0;
+};
+
+// Writes the Group of every row slot (GroupLabelling): walks slots, not the list.
 void Show_Group(VariableTable& table, const std::vector<TGroup>& groups);
 
 // What the editor does after any change that can move rows or groups: labelling, then layout.

@@ -14,11 +14,12 @@ using namespace variable_schema;
 // One pass over the row's attributes, in the order the editor writes them.
 VariableRow readRow(pugi::xml_node node, Direction d) {
     RowAttributes attributes(node);
+    const VariableLayoutFields laid = variableLayoutFields(attributes);
     VariableRow row;
-    row.enabled = attributes.text(kEnable, "") != kNo;
-    row.type = attributes.text(kType, "");
+    row.enabled = laid.enabled;
+    row.type = laid.type;
     VarSetLength(row, row.type);
-    row.length = attributes.text(kLength, "");
+    row.length = laid.length;
     row.name = attributes.text(kName, "");
     if (d == Direction::SlaveToMaster) row.initValue = attributes.text(kInitValue, "");
     row.mnemonic = attributes.text(kMnemonic, "");
@@ -49,6 +50,14 @@ VariablesLoad loadVariables(const std::filesystem::path& path) {
 
 std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {
     return rowsOf(root.child(kLists).child(sectionName(d)));
+}
+
+VariableLayoutFields variableLayoutFields(RowAttributes& row) {
+    VariableLayoutFields f;
+    f.enabled = row.text(kEnable, "") != kNo;
+    f.type = row.text(kType, "");
+    f.length = row.text(kLength, "");
+    return f;
 }
 
 VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {

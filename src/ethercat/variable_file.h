@@ -32,6 +32,15 @@ VariablesLoad variablesOf(const XmlFile& file);
 // The row elements of one direction's list, whatever their names, in a parsed file's root element.
 std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d);
 
+// What the editor's layout reads of a row (as the editor reads it): anything but Enable "N" is
+// enabled; Type and Length are the file's, empty when missing. Texts live as long as the document.
+struct VariableLayoutFields {
+    bool enabled = true;
+    std::string_view type;
+    std::string_view length;
+};
+VariableLayoutFields variableLayoutFields(RowAttributes& row);
+
 // One row as the device takes it, which the compile lays into bank 2: only Enable "Y" is taken (a row
 // that is not taken is read no further), and Position and Start Bit are the file's, not the editor's
 // layout; a value that is not a number reads as 0. Texts are null when missing and live as long as the

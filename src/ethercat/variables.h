@@ -5,6 +5,7 @@
 #include "ethercat/direction.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zz {
@@ -42,6 +43,8 @@ struct EtherCATVariables {
     }
 };
 
+// Whether a row with this Type ends the list (a blank one does).
+bool endsVariableList(std::string_view type);
 // How many slots from the first belong to the list (the first blank Type ends it).
 int variableListLength(const VariableTable& table);
 

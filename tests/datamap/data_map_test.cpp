@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "catalog/file_messages.h"
 #include "datamap/data_map.h"
+#include "ethercat/editor_content.h"
 #include "image/bank2_layout.h"
 #include "image/can_table.h"
 #include "image/ethercat_area.h"
@@ -288,6 +289,55 @@ TEST(DataMap, StringsTakeTheirTerminatorAndArraysTheirLength) {
     ASSERT_EQ(map.findings.size(), 1u) << describe(map);
     EXPECT_EQ(map.findings[0].code, FindingCode::TornVariable);
     EXPECT_EQ(map.findings[0].positions, (Positions{4, 5, 6, 7, 8}));
+}
+
+// The layout and groups the map compares the file with are those the variable editor shows for the same
+// files, where the editor reads rows differently from the device: an Enable other than Y or N takes room
+// in the editor's layout, N does not, a blank Type ends the editor's list, and groups claim enabled rows.
+TEST(DataMap, LaysOutAndGroupsAsTheVariableEditorDoes) {
+    MapProject project;
+    project.slaveToMaster = {
+        variableRow("Y", "Bool", "1", "A", "0"),      variableRow("", "Bool", "1", "B", "0"),
+        variableRow("Y", "Int16", "2", "C", "9"),     variableRow("N", "Int32", "4", "D", "0"),
+        variableRow("Y", "Bool", "1", "E", "3", "5"), variableRow("Y", "String", "3", "F", "4"),
+        variableRow("Y", " ", "1", "G", "20"),        variableRow("Y", "UInt8", "1", "H", "30")};
+    project.masterToSlave = {variableRow("x", "Array", "6", "M", "0"),
+                             variableRow("Y", "Float32", "4", "N", "0")};
+    TempProject p;
+    project.writeTo(p);
+    p.groups("<row Group_Name=\"G1\" Num_Variables=\"2\" Mnemonic=\"\"/>"
+             "<row Group_Name=\"G2\" Num_Variables=\"0\" Mnemonic=\"\"/>"
+             "<row Group_Name=\"G3\" Num_Variables=\"2\" Mnemonic=\"\"/>",
+             "<row Group_Name=\"Out\" Num_Variables=\"9\" Mnemonic=\"\"/>");
+    const DataMap map = analyseProject(p.folder());
+    const VariableEditorContent editor =
+        openVariableEditorContent(p.file("EtherCAT_Slave.xml"), p.file("EtherCAT_Slave_Group.xml"));
+    for (const Direction d : kDirections) {
+        const VariableTable& table = editor.variables.table(d);
+        const int listed = variableListLength(table);
+        for (const MapVariable& v : map.of(d).variables) {
+            SCOPED_TRACE(v.name);
+            const VariableRow& row = table[static_cast<std::size_t>(v.row - 1)];
+            if (v.row <= listed) {
+                EXPECT_EQ(std::to_string(v.layoutPosition), row.position);
+                EXPECT_EQ(std::to_string(v.layoutStartBit), row.startBit);
+                EXPECT_EQ(v.group, row.group);
+            } else {
+                // Beyond the editor's list a variable keeps its own place and has no group.
+                EXPECT_EQ(v.layoutPosition, v.position);
+                EXPECT_EQ(v.group, "");
+            }
+        }
+    }
+    // Planted so that the comparison means something: the editor's list ends before H, B takes its bit,
+    // D no room, and G3 starts after the group that claims nothing.
+    EXPECT_EQ(variableListLength(editor.variables.slaveToMaster), 6);
+    const auto& s2m = map.of(S2M).variables;
+    ASSERT_EQ(s2m.size(), 6u);
+    EXPECT_EQ(
+        std::vector<std::int64_t>({s2m[1].layoutPosition, s2m[2].layoutPosition, s2m[3].layoutPosition}),
+        (std::vector<std::int64_t>{1, 3, 4}));
+    EXPECT_EQ(s2m[2].group, "G3");
 }
 
 // The map takes the rows the device takes: the compile's CAN table and variable records.
