@@ -1,6 +1,7 @@
 // The data map of the largest project the editors can make (see support/maximal_project.h) against the
 // compile of the same project: the map reads the same files and must never take longer.
 #include "datamap/data_map.h"
+#include "image/compile_project.h"
 #include "support/maximal_project.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,19 @@ void BM_AnalysisOverCompile(benchmark::State& state) {
         "the map or the compile failed");
 }
 BENCHMARK(BM_AnalysisOverCompile)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same against the compile as step 7 and the command-line tool run it, which also writes the two
+// bank files: what the user waits for.
+void BM_AnalysisOverCompileToBankFiles(benchmark::State& state) {
+    const auto& folder = maximalProject();
+    state.counters["analysis_over_compile_to_bank_files"] = zz::bench::timeInTurns(
+        state, [&] { return analyseOnce(folder); },
+        [&] { return !zz::compileProjectToBankFiles(folder).has_value(); }, "the map or the compile failed");
+}
+BENCHMARK(BM_AnalysisOverCompileToBankFiles)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
