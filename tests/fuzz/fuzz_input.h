@@ -36,15 +36,25 @@ inline const XmlFile& sampleParsed(const std::string& name) {
 // The folder the in-memory project pretends to be; nothing is ever read from it.
 inline const std::filesystem::path kProjectFolder = "Plant1";
 
-// Reads a project's files as the sample's, except the one named `replaced`, which holds `bytes`.
-inline XmlLoader sampleWith(std::string_view replaced, std::string_view bytes) {
-    return [replaced, bytes](const std::filesystem::path& path, XmlFile& out) {
+// Reads a project's files as the sample's, except the one named `replaced`, which `read` fills.
+template <class Read> XmlLoader sampleWithReader(std::string_view replaced, Read read) {
+    return [replaced, read](const std::filesystem::path& path, XmlFile& out) {
         const std::string name = path.filename().string();
         if (name == replaced)
-            loadXmlBuffer(bytes, out);
+            read(out);
         else
             shareXml(sampleParsed(name), out);
     };
+}
+
+// The sample with the file named `replaced` holding `bytes`.
+inline XmlLoader sampleWith(std::string_view replaced, std::string_view bytes) {
+    return sampleWithReader(replaced, [bytes](XmlFile& out) { loadXmlBuffer(bytes, out); });
+}
+
+// The sample with the file named `replaced` read already.
+inline XmlLoader sampleWith(std::string_view replaced, const XmlFile& parsed) {
+    return sampleWithReader(replaced, [&parsed](XmlFile& out) { shareXml(parsed, out); });
 }
 
 } // namespace zz::fuzz
