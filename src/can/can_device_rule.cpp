@@ -16,8 +16,7 @@ std::uint32_t low32(const char* text, std::int32_t fallback) {
 }
 
 // Attributes are read in the order the editors write them, which makes each lookup cheap.
-template <class Fill> CanDeviceRule deviceRule(pugi::xml_node node, Fill fill) {
-    RowAttributes row(node);
+template <class Fill> CanDeviceRule deviceRule(RowAttributes& row, Fill fill) {
     CanDeviceRule r;
     const char* enable = row.find(kEnable);
     r.taken = !enable || sameText(enable, kYes);
@@ -35,12 +34,12 @@ template <class Fill> CanDeviceRule deviceRule(pugi::xml_node node, Fill fill) {
 
 } // namespace
 
-CanDeviceRule receiveDeviceRule(pugi::xml_node row) {
+CanDeviceRule receiveDeviceRule(RowAttributes& row) {
     return deviceRule(row,
                       [](RowAttributes& a, CanDeviceRule& r) { r.timeout = low32(a.find(kTimeOut), 0); });
 }
 
-CanDeviceRule sendDeviceRule(pugi::xml_node row) {
+CanDeviceRule sendDeviceRule(RowAttributes& row) {
     return deviceRule(row, [](RowAttributes& a, CanDeviceRule& r) {
         r.onChange = sameText(a.find(kOnChange), kYes);
         r.onCommand = sameText(a.find(kOnCmd), kYes);

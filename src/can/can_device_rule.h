@@ -4,9 +4,10 @@
 // that are not numbers take the device's fallbacks, and frame bytes beyond the data length are unused
 // whatever the file holds for them. The compile lays these values into the CAN table; the data map
 // shows where they put each byte.
+#include "common/xml_access.h"
+
 #include <array>
 #include <cstdint>
-#include <pugixml.hpp>
 #include <string_view>
 
 namespace zz {
@@ -30,8 +31,9 @@ struct CanDeviceRule {
                                            kCanUnusedPosition, kCanUnusedPosition};
 };
 
-// A row that is not taken is read no further.
-CanDeviceRule receiveDeviceRule(pugi::xml_node row);
-CanDeviceRule sendDeviceRule(pugi::xml_node row);
+// A row that is not taken is read no further. Read through the row's attributes, so that a reader that
+// also wants an attribute the device does not take (the Mnemonic) reads on from where the rule ended.
+CanDeviceRule receiveDeviceRule(RowAttributes& row);
+CanDeviceRule sendDeviceRule(RowAttributes& row);
 
 } // namespace zz

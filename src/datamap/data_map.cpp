@@ -1,6 +1,7 @@
 #include "datamap/data_map.h"
 
 #include "can/can_device_rule.h"
+#include "can/can_schema.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
 #include "common/int_text.h"
@@ -60,7 +61,8 @@ void readFrames(const XmlFile& file, DirectionMap& direction) {
     int row = 0;
     for (pugi::xml_node node : rows) {
         ++row;
-        const CanDeviceRule r = receive ? receiveDeviceRule(node) : sendDeviceRule(node);
+        RowAttributes attributes(node);
+        const CanDeviceRule r = receive ? receiveDeviceRule(attributes) : sendDeviceRule(attributes);
         if (!r.taken) continue;
         MapFrame& f = direction.frames.emplace_back();
         f.row = row;
@@ -70,6 +72,8 @@ void readFrames(const XmlFile& file, DirectionMap& direction) {
         f.dataLength = r.dataLength;
         for (std::size_t k = 0; k < r.positions.size(); ++k)
             f.positions[k] = r.positions[k] == kCanUnusedPosition ? -1 : r.positions[k];
+        // The editors write it after the frame bytes, where the rule's reading ended.
+        f.mnemonic = attributes.text(can_schema::kMnemonic, "");
     }
 }
 
@@ -90,9 +94,9 @@ void readVariables(const XmlFile& file, const std::vector<TGroup>& groups, Direc
         bool laidOut = false;
         LayoutPlace place;
         std::string_view group;
+        const VariableReadings read = variableReadings(node, d);
         if (listed) {
-            RowAttributes attributes(node);
-            const VariableLayoutFields f = variableLayoutFields(attributes);
+            const VariableLayoutFields& f = read.layout;
             listed = !endsVariableList(f.type);
             if (listed) {
                 laidOut = f.enabled;
@@ -100,7 +104,7 @@ void readVariables(const XmlFile& file, const std::vector<TGroup>& groups, Direc
                 group = labels.label(f.enabled);
             }
         }
-        const VariableDeviceRow r = variableDeviceRow(node, d);
+        const VariableDeviceRow& r = read.device;
         if (!r.taken) continue;
         MapVariable& v = direction.variables.emplace_back();
         v.row = row;

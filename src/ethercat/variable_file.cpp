@@ -52,27 +52,60 @@ std::vector<pugi::xml_node> variableRows(pugi::xml_node root, Direction d) {
     return rowsOf(root.child(kLists).child(sectionName(d)));
 }
 
-VariableLayoutFields variableLayoutFields(RowAttributes& row) {
+namespace {
+
+// Enable, Type and Length as the row holds them (null when missing): where both readings start.
+struct RowHead {
+    const char* enable;
+    const char* type;
+    const char* length;
+};
+
+RowHead readHead(RowAttributes& row) {
+    RowHead h;
+    h.enable = row.find(kEnable);
+    h.type = row.find(kType);
+    h.length = row.find(kLength);
+    return h;
+}
+
+VariableLayoutFields layoutOf(const RowHead& h) {
     VariableLayoutFields f;
-    f.enabled = row.text(kEnable, "") != kNo;
-    f.type = row.text(kType, "");
-    f.length = row.text(kLength, "");
+    f.enabled = !h.enable || std::string_view(h.enable) != kNo;
+    f.type = h.type ? h.type : "";
+    f.length = h.length ? h.length : "";
     return f;
 }
 
-VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {
-    // One pass over the row, in the order the editor writes the attributes.
-    RowAttributes row(node);
+VariableDeviceRow deviceRowOf(const RowHead& h, RowAttributes& row, Direction d) {
     VariableDeviceRow r;
-    r.taken = sameText(row.find(kEnable), kYes);
+    r.taken = sameText(h.enable, kYes);
     if (!r.taken) return r;
-    r.type = row.find(kType);
-    r.length = row.find(kLength);
+    r.type = h.type;
+    r.length = h.length;
     r.name = row.text(kName, "");
     if (d == Direction::SlaveToMaster) r.initValue = row.text(kInitValue, "");
     r.position = toInt32(row.find(kPosition), 0);
     r.startBit = static_cast<std::uint8_t>(toInt32(row.find(kStartBit), 0));
     return r;
+}
+
+} // namespace
+
+VariableLayoutFields variableLayoutFields(RowAttributes& row) {
+    return layoutOf(readHead(row));
+}
+
+VariableDeviceRow variableDeviceRow(pugi::xml_node node, Direction d) {
+    // One pass over the row, in the order the editor writes the attributes.
+    RowAttributes row(node);
+    return deviceRowOf(readHead(row), row, d);
+}
+
+VariableReadings variableReadings(pugi::xml_node node, Direction d) {
+    RowAttributes row(node);
+    const RowHead h = readHead(row);
+    return {layoutOf(h), deviceRowOf(h, row, d)};
 }
 
 VariablesLoad variablesOf(const XmlFile& file) {

@@ -56,6 +56,14 @@ struct VariableDeviceRow {
 };
 VariableDeviceRow variableDeviceRow(pugi::xml_node row, Direction d);
 
+// Both readings of one row in one pass over it, for a reader that shows the device's rows beside the
+// editor's layout.
+struct VariableReadings {
+    VariableLayoutFields layout;
+    VariableDeviceRow device;
+};
+VariableReadings variableReadings(pugi::xml_node row, Direction d);
+
 // One row per row of each list, disabled rows included, values as the table holds them.
 SaveResult saveVariables(const EtherCATVariables& variables, const std::filesystem::path& path);
 // The bytes saveVariables writes.

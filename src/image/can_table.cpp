@@ -17,7 +17,8 @@ static_assert(kCanUnusedPosition == kUnusedPosition);
 template <class Read, class Flags> std::vector<CanEntry> entriesOf(pugi::xml_node root, Read read, Flags flags) {
     std::vector<CanEntry> entries;
     for (pugi::xml_node node : rowsOf(root)) {
-        const CanDeviceRule r = read(node);
+        RowAttributes row(node);
+        const CanDeviceRule r = read(row);
         if (!r.taken) continue;
         CanEntry& e = entries.emplace_back();
         e.identifier = r.identifier | (r.extended ? kExtendedIdentifierBit : 0u);

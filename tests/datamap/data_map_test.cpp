@@ -374,6 +374,27 @@ TEST(DataMap, TakesExactlyTheRowsTheCompileLaysDown) {
     EXPECT_EQ(rec.variables.size(), 3u); // the row without Enable is not taken, as the compile does
 }
 
+// A frame's Mnemonic names it in the picture, wherever the row holds it and however short the frame.
+TEST(DataMap, FramesCarryTheirMnemonics) {
+    MapProject project;
+    project.receive = {
+        "<row Enable=\"Y\" COBID=\"1\" Dim=\"1\" Byte1=\"0\" Byte2=\"9\" Mnemonic=\"Level &amp; pump\"/>",
+        "<row Mnemonic=\"First\" Enable=\"Y\" COBID=\"2\" Dim=\"2\" Byte1=\"1\" Byte2=\"2\"/>",
+        "<row Enable=\"Y\" COBID=\"3\" Dim=\"1\" Byte1=\"2\"/>",
+    };
+    project.send = {"<row Enable=\"Y\" COBID=\"4\" Dim=\"1\" OnChange=\"Y\" Byte1=\"0\" Mnemonic=\"Mode\"/>"};
+    TempProject p;
+    project.writeTo(p);
+    const DataMap map = analyseProject(p.folder());
+    const auto& rec = map.of(S2M).frames;
+    ASSERT_EQ(rec.size(), 3u);
+    EXPECT_EQ(rec[0].mnemonic, "Level & pump");
+    EXPECT_EQ(rec[1].mnemonic, "First");
+    EXPECT_EQ(rec[2].mnemonic, "");
+    ASSERT_EQ(map.of(M2S).frames.size(), 1u);
+    EXPECT_EQ(map.of(M2S).frames[0].mnemonic, "Mode");
+}
+
 TEST(DataMap, TheSampleProjectMapsWithNoFinding) {
     const auto sample =
         std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
