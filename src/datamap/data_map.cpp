@@ -205,12 +205,16 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
     map.directions[directionIndex(Direction::MasterToSlave)].direction = Direction::MasterToSlave;
     map.directions[directionIndex(Direction::MasterToSlave)].blockSize = kMasterToSlaveBlockSize;
 
+    // One file open at a time, so that the map's room is never more than one file's and what is read.
+    GroupArrays groupArrays;
     {
         XmlFile groups;
         readFile(load, projectFilePath(projectDir, kEtherCATGroupFile), groups, map);
+        groupArrays = groupArraysOf(groups);
+    }
+    {
         XmlFile variables;
         readFile(load, projectFilePath(projectDir, kEtherCATSlaveFile), variables, map);
-        const GroupArrays groupArrays = groupArraysOf(groups);
         for (DirectionMap& d : map.directions)
             readVariables(variables, groupArrays.of(d.direction), d);
     }
