@@ -22,10 +22,34 @@ std::size_t denseExtent(const DirectionMap& d) {
     return static_cast<std::size_t>(extent);
 }
 
+// Finds the used byte of each position of a direction quickly: the dense positions through a table
+// that laying the bytes fills, the few beyond it by search.
+class ByteIndex {
+  public:
+    ByteIndex(const DirectionMap& d, std::vector<std::int32_t> slots) : d_(d), slot_(std::move(slots)) {}
+    const ArrayByte* at(std::int64_t p) const {
+        if (p < static_cast<std::int64_t>(slot_.size())) {
+            const std::int32_t i = slot_[static_cast<std::size_t>(p)];
+            return i < 0 ? nullptr : &d_.bytes[static_cast<std::size_t>(i)];
+        }
+        return d_.at(p);
+    }
+
+  private:
+    const DirectionMap& d_;
+    std::vector<std::int32_t> slot_;
+};
+
+// What laying a direction's bytes learns on the way, for the findings.
+struct LaidBytes {
+    ByteIndex index;
+    std::vector<int> mappingTwice; // frames mapping two of their bytes to one position, in row order
+};
+
 // Two passes: the first counts the uses of each position, so that every byte's part of the direction's
 // list of uses is placed once; the second fills them. Each byte's writers come before its readers; frames
 // come first in each byte's uses, each kind in row order.
-void layBytes(DirectionMap& d) {
+LaidBytes layBytes(DirectionMap& d) {
     const bool framesWrite = d.direction == Direction::SlaveToMaster;
     const std::size_t dense = denseExtent(d);
     std::vector<std::uint32_t> frameUses(dense, 0);
@@ -35,9 +59,21 @@ void layBytes(DirectionMap& d) {
         ByteUse use;
     };
     std::vector<FarUse> far;
-    for (const MapFrame& f : d.frames)
-        for (const int p : f.positions)
-            if (p >= 0) ++frameUses[static_cast<std::size_t>(p)];
+    // Counting each frame's bytes in turn, a frame that already counted a position maps it twice.
+    std::vector<int> mappingTwice;
+    {
+        std::vector<std::int32_t> lastFrame(dense, -1);
+        for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+            bool twice = false;
+            for (const int p : d.frames[static_cast<std::size_t>(i)].positions) {
+                if (p < 0) continue;
+                ++frameUses[static_cast<std::size_t>(p)];
+                twice = twice || lastFrame[static_cast<std::size_t>(p)] == i;
+                lastFrame[static_cast<std::size_t>(p)] = i;
+            }
+            if (twice) mappingTwice.push_back(i);
+        }
+    }
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         for (std::int64_t o = 0; o < v.size; ++o) {
@@ -65,11 +101,13 @@ void layBytes(DirectionMap& d) {
         return count == 0 ? ByteUses() : ByteUses(d.uses.data() + first, count);
     };
     // From here on frameUses and variableUses hold where the next use of each position goes.
+    std::vector<std::int32_t> slots(dense, -1);
     std::size_t next = 0;
     for (std::size_t p = 0; p < dense; ++p) {
         const std::uint32_t frameCount = frameUses[p];
         const std::uint32_t variableCount = variableUses[p];
         if (frameCount == 0 && variableCount == 0) continue;
+        slots[p] = static_cast<std::int32_t>(d.bytes.size());
         ArrayByte& b = d.bytes.emplace_back();
         b.position = static_cast<std::int64_t>(p);
         const std::uint32_t writerCount = framesWrite ? frameCount : variableCount;
@@ -105,6 +143,7 @@ void layBytes(DirectionMap& d) {
         next += j - i;
         i = j;
     }
+    return {ByteIndex(d, std::move(slots)), std::move(mappingTwice)};
 }
 
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
@@ -134,31 +173,6 @@ bool sameFrames(ByteUses a, ByteUses b) {
         last = fa;
     }
 }
-
-// Finds the used byte of each position of a direction quickly.
-class ByteIndex {
-  public:
-    explicit ByteIndex(const DirectionMap& d) : d_(d) {
-        const std::size_t extent = d.bytes.empty() ? 0
-                                                   : static_cast<std::size_t>(std::min<std::int64_t>(
-                                                         d.bytes.back().position + 1, denseExtent(d)));
-        slot_.assign(extent, -1);
-        for (std::size_t i = 0; i < d.bytes.size() && d.bytes[i].position < static_cast<std::int64_t>(extent);
-             ++i)
-            slot_[static_cast<std::size_t>(d.bytes[i].position)] = static_cast<std::int32_t>(i);
-    }
-    const ArrayByte* at(std::int64_t p) const {
-        if (p < static_cast<std::int64_t>(slot_.size())) {
-            const std::int32_t i = slot_[static_cast<std::size_t>(p)];
-            return i < 0 ? nullptr : &d_.bytes[static_cast<std::size_t>(i)];
-        }
-        return d_.at(p);
-    }
-
-  private:
-    const DirectionMap& d_;
-    std::vector<std::int32_t> slot_;
-};
 
 // The one frame or variable `i`, as the list of items a finding concerns.
 std::span<const int> only(const int& i) {
@@ -198,19 +212,8 @@ void sortUnique(std::vector<std::int64_t>& v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// Whether a frame maps two of its bytes to one position: eight bytes compare pairwise faster than they
-// sort, and a frame seldom does.
-bool mapsTwice(const MapFrame& f) {
-    const auto& p = f.positions;
-    for (std::size_t k = 1; k < p.size(); ++k)
-        for (std::size_t j = 0; j < k; ++j)
-            if (p[k] >= 0 && p[k] == p[j]) return true;
-    return false;
-}
-
-void doubleMapped(FindingWriter& out, const DirectionMap& d) {
-    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
-        if (!mapsTwice(d.frames[static_cast<std::size_t>(i)])) continue;
+void doubleMapped(FindingWriter& out, const DirectionMap& d, std::span<const int> frames) {
+    for (const int i : frames) {
         // Sorted, a position mapped twice sits beside itself; unmapped bytes (-1) come first.
         auto p = d.frames[static_cast<std::size_t>(i)].positions;
         std::sort(p.begin(), p.end());
@@ -365,11 +368,34 @@ void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex&
     }
 }
 
+// Whether any two items are equal, in one pass through a table of twice their number: most projects
+// have none, and then nothing needs sorting.
+template <class Bucket, class Same> bool anyEqual(int count, Bucket bucket, Same same) {
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(count))
+        size *= 2;
+    struct Slot {
+        std::uint64_t number;
+        int item = -1;
+    };
+    std::vector<Slot> table(size);
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t number = bucket(i);
+        // Fibonacci hashing spreads identifiers that follow one another.
+        std::size_t at = static_cast<std::size_t>((number * 0x9E3779B97F4A7C15u) >> 32) & (size - 1);
+        for (; table[at].item >= 0; at = (at + 1) & (size - 1))
+            if (table[at].number == number && same(table[at].item, i)) return true;
+        table[at] = {number, i};
+    }
+    return false;
+}
+
 // Groups of items with equal keys, each group in row order, groups in the order of their first rows.
 // `bucket` gives equal items one number (the key itself, or a hash of it); `same` tells apart the
 // items of one number.
 template <class Bucket, class Same>
 std::vector<std::vector<int>> equalGroups(int count, Bucket bucket, Same same) {
+    if (!anyEqual(count, bucket, same)) return {};
     std::vector<std::pair<std::uint64_t, int>> order(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         order[static_cast<std::size_t>(i)] = {bucket(i), i};
@@ -437,14 +463,14 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
 }
 
 // Written in the order the findings are listed, so nothing needs sorting afterwards.
-void findProblems(DataMap& map) {
+void findProblems(DataMap& map, const LaidBytes& s2mLaid, const LaidBytes& m2sLaid) {
     FindingWriter out(map);
     const DirectionMap& s2m = map.of(Direction::SlaveToMaster);
     const DirectionMap& m2s = map.of(Direction::MasterToSlave);
-    const ByteIndex s2mIndex(s2m);
-    const ByteIndex m2sIndex(m2s);
-    doubleMapped(out, s2m);
-    doubleMapped(out, m2s);
+    const ByteIndex& s2mIndex = s2mLaid.index;
+    const ByteIndex& m2sIndex = m2sLaid.index;
+    doubleMapped(out, s2m, s2mLaid.mappingTwice);
+    doubleMapped(out, m2s, m2sLaid.mappingTwice);
     overlappingWrites(out, s2m);
     tornVariables(out, s2m, s2mIndex);
     unfedVariables(out, s2m, s2mIndex);
@@ -470,9 +496,9 @@ void buildMap(DataMap& map) {
     for (const DirectionMap& d : map.directions)
         items += d.frames.size() + d.variables.size();
     map.findings.reserve(items);
-    for (DirectionMap& d : map.directions)
-        layBytes(d);
-    findProblems(map);
+    const LaidBytes s2m = layBytes(map.directions[directionIndex(Direction::SlaveToMaster)]);
+    const LaidBytes m2s = layBytes(map.directions[directionIndex(Direction::MasterToSlave)]);
+    findProblems(map, s2m, m2s);
 }
 
 } // namespace zz
