@@ -6,7 +6,7 @@
 #include "can/ui/transmit_can_dialog.h"
 #include "catalog/ui/app_context.h"
 #include "editing/ui/rule_table_view.h"
-#include "support/qt_bench_main.h"
+#include "support/bench_main.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // Compiling the largest project the editors can make (see support/maximal_project.h), against the
 // floor of only parsing the same five files with pugixml.
+#include "support/bench_main.h"
 #include "support/maximal_project.h"
 #include "workspace/project_paths.h"
 
@@ -26,13 +27,20 @@ void BM_CompileMaximalProject(benchmark::State& state) {
     for (auto _ : state)
         if (!compileOnce(folder)) state.SkipWithError("compile failed");
 }
-BENCHMARK(BM_CompileMaximalProject)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompileMaximalProject)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_ParseMaximalProjectOnly(benchmark::State& state) {
     const zz::ProjectPaths paths = zz::projectPaths(maximalProject());
-    for (auto _ : state) parseOnce(paths);
+    for (auto _ : state)
+        parseOnce(paths);
 }
-BENCHMARK(BM_ParseMaximalProjectOnly)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParseMaximalProjectOnly)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The counter is the figure the compile is held to: its time over the floor's, at most 2.
 void BM_CompileOverParseFloor(benchmark::State& state) {
@@ -46,8 +54,13 @@ void BM_CompileOverParseFloor(benchmark::State& state) {
         },
         "compile failed");
 }
-BENCHMARK(BM_CompileOverParseFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompileOverParseFloor)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zz::bench::runWithSteadyHeap(argc, argv);
+}

@@ -2,6 +2,7 @@
 // compile of the same project: the map reads the same files and must never take longer.
 #include "datamap/data_map.h"
 #include "image/compile_project.h"
+#include "support/bench_main.h"
 #include "support/maximal_project.h"
 
 #include <benchmark/benchmark.h>
@@ -51,4 +52,6 @@ BENCHMARK(BM_AnalysisOverCompileToBankFiles)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return zz::bench::runWithSteadyHeap(argc, argv);
+}

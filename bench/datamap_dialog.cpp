@@ -5,7 +5,7 @@
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
 #include "support/maximal_project.h"
-#include "support/qt_bench_main.h"
+#include "support/bench_main.h"
 #include "support/silent_prompter.h"
 #include "workspace/app_state.h"
 

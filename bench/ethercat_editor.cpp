@@ -8,7 +8,7 @@
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
 #include "shell/project_store.h"
-#include "support/qt_bench_main.h"
+#include "support/bench_main.h"
 #include "support/silent_prompter.h"
 #include "workspace/app_state.h"
 

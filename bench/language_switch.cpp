@@ -7,7 +7,7 @@
 #include "common/atomic_file.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/start.h"
-#include "support/qt_bench_main.h"
+#include "support/bench_main.h"
 
 #include <QImage>
 #include <QTemporaryDir>

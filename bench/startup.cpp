@@ -3,7 +3,7 @@
 #include "catalog/catalog.h"
 #include "catalog/ui/app_context.h"
 #include "shell/ui/start.h"
-#include "support/qt_bench_main.h"
+#include "support/bench_main.h"
 #include "workspace/settings.h"
 
 #include <QTemporaryDir>
