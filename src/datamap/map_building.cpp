@@ -44,6 +44,17 @@ class ByteIndex {
 struct LaidBytes {
     ByteIndex index;
     std::vector<int> mappingTwice; // frames mapping two of their bytes to one position, in row order
+    // Whether a frame, and whether a variable, uses each position that frames can name.
+    static constexpr std::uint8_t kByFrame = 1;
+    static constexpr std::uint8_t kByVariable = 2;
+    std::vector<std::uint8_t> usedBy;
+
+    bool frameAt(std::int64_t p) const {
+        return p < static_cast<std::int64_t>(usedBy.size()) &&
+               (usedBy[static_cast<std::size_t>(p)] & kByFrame);
+    }
+    // `p` is a position a frame names.
+    bool variableAt(int p) const { return usedBy[static_cast<std::size_t>(p)] & kByVariable; }
 };
 
 // Two passes: the first counts the uses of each position, so that every byte's part of the direction's
@@ -102,11 +113,13 @@ LaidBytes layBytes(DirectionMap& d) {
     };
     // From here on frameUses and variableUses hold where the next use of each position goes.
     std::vector<std::int32_t> slots(dense, -1);
+    std::vector<std::uint8_t> usedBy(dense, 0);
     std::size_t next = 0;
     for (std::size_t p = 0; p < dense; ++p) {
         const std::uint32_t frameCount = frameUses[p];
         const std::uint32_t variableCount = variableUses[p];
         if (frameCount == 0 && variableCount == 0) continue;
+        usedBy[p] = (frameCount ? LaidBytes::kByFrame : 0) | (variableCount ? LaidBytes::kByVariable : 0);
         slots[p] = static_cast<std::int32_t>(d.bytes.size());
         ArrayByte& b = d.bytes.emplace_back();
         b.position = static_cast<std::int64_t>(p);
@@ -143,7 +156,7 @@ LaidBytes layBytes(DirectionMap& d) {
         next += j - i;
         i = j;
     }
-    return {ByteIndex(d, std::move(slots)), std::move(mappingTwice)};
+    return {ByteIndex(d, std::move(slots)), std::move(mappingTwice), std::move(usedBy)};
 }
 
 // The frames writing (or reading) one byte, each once: a byte's frame uses are in row order.
@@ -206,11 +219,6 @@ class FindingWriter {
   private:
     DataMap& map_;
 };
-
-void sortUnique(std::vector<std::int64_t>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-}
 
 void doubleMapped(FindingWriter& out, const DirectionMap& d, std::span<const int> frames) {
     for (const int i : frames) {
@@ -317,51 +325,46 @@ void tornVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& i
 }
 
 // Bytes of a Slave-to-Master variable inside the block that no receive rule writes.
-void unfedVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+void unfedVariables(FindingWriter& out, const DirectionMap& d, const LaidBytes& laid) {
     std::vector<std::int64_t> unfed;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         unfed.clear();
         const std::int64_t end = std::min<std::int64_t>(v.position + v.size, d.blockSize);
-        for (std::int64_t p = v.position; p < end; ++p) {
-            const ArrayByte* b = index.at(p);
-            if (!b || b->writers.empty()) unfed.push_back(p);
-        }
+        for (std::int64_t p = v.position; p < end; ++p)
+            if (!laid.frameAt(p)) unfed.push_back(p);
         if (!unfed.empty()) out.add(FindingCode::UnfedVariable, d, {}, only(i), unfed);
     }
 }
 
 // Frame bytes at positions where no variable lies: received into nothing (Slave to Master), or sent
 // from nothing (Master to Slave).
-void framesOverNothing(FindingWriter& out, const DirectionMap& d, const ByteIndex& index, FindingCode code) {
-    const bool receive = d.direction == Direction::SlaveToMaster;
+void framesOverNothing(FindingWriter& out, const DirectionMap& d, const LaidBytes& laid, FindingCode code) {
     // One list for every frame's positions, copied only into a finding.
     std::vector<std::int64_t> positions;
     positions.reserve(std::tuple_size_v<decltype(MapFrame::positions)>);
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         positions.clear();
-        for (const int p : d.frames[static_cast<std::size_t>(i)].positions) {
-            if (p < 0) continue;
-            const ArrayByte* b = index.at(p);
-            if ((receive ? b->readers : b->writers).empty()) positions.push_back(p);
-        }
+        for (const int p : d.frames[static_cast<std::size_t>(i)].positions)
+            if (p >= 0 && !laid.variableAt(p)) positions.push_back(p);
         if (positions.empty()) continue;
         // A frame's bytes mostly lie in ascending order already.
-        if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) != positions.end())
-            sortUnique(positions);
+        if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) !=
+            positions.end()) {
+            std::sort(positions.begin(), positions.end());
+            positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        }
         out.add(code, d, only(i), {}, positions);
     }
 }
 
-void unsentVariables(FindingWriter& out, const DirectionMap& d, const ByteIndex& index) {
+void unsentVariables(FindingWriter& out, const DirectionMap& d, const LaidBytes& laid) {
     std::vector<std::int64_t> positions;
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const MapVariable& v = d.variables[static_cast<std::size_t>(i)];
         bool sent = false;
-        for (std::int64_t p = v.position; p < v.position + v.size && !sent; ++p) {
-            const ArrayByte* b = index.at(p);
-            sent = b && !b->readers.empty();
-        }
+        for (std::int64_t p = v.position; p < v.position + v.size && !sent; ++p)
+            sent = laid.frameAt(p);
         if (sent) continue;
         // Its bytes, so that the finding shows where the variable lies.
         out.add(FindingCode::UnsentVariable, d, {}, only(i), bytesOf(v, positions));
@@ -468,15 +471,14 @@ void findProblems(DataMap& map, const LaidBytes& s2mLaid, const LaidBytes& m2sLa
     const DirectionMap& s2m = map.of(Direction::SlaveToMaster);
     const DirectionMap& m2s = map.of(Direction::MasterToSlave);
     const ByteIndex& s2mIndex = s2mLaid.index;
-    const ByteIndex& m2sIndex = m2sLaid.index;
     doubleMapped(out, s2m, s2mLaid.mappingTwice);
     doubleMapped(out, m2s, m2sLaid.mappingTwice);
     overlappingWrites(out, s2m);
     tornVariables(out, s2m, s2mIndex);
-    unfedVariables(out, s2m, s2mIndex);
-    framesOverNothing(out, s2m, s2mIndex, FindingCode::ReceivedNowhere);
-    framesOverNothing(out, m2s, m2sIndex, FindingCode::SendReadsNothing);
-    unsentVariables(out, m2s, m2sIndex);
+    unfedVariables(out, s2m, s2mLaid);
+    framesOverNothing(out, s2m, s2mLaid, FindingCode::ReceivedNowhere);
+    framesOverNothing(out, m2s, m2sLaid, FindingCode::SendReadsNothing);
+    unsentVariables(out, m2s, m2sLaid);
     duplicateIdentifiers(out, s2m);
     duplicateIdentifiers(out, m2s);
     duplicateNames(out, s2m);
