@@ -175,8 +175,10 @@ void MapView::paintEvent(QPaintEvent* event) {
         p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, f.title);
         p.setFont(font());
         p.setPen(kDetailColour);
-        p.drawText(header.adjusted(titleWidth + 8, 0, 0, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   metrics.elidedText(f.detail, Qt::ElideRight, header.width() - titleWidth - 8));
+        // A Mnemonic shortened to the ellipsis alone says nothing; the frame's tooltip names it in full.
+        const QString detail = metrics.elidedText(f.detail, Qt::ElideRight, header.width() - titleWidth - 8);
+        if (detail != QString(QChar(0x2026)))
+            p.drawText(header.adjusted(titleWidth + 8, 0, 0, 0), Qt::AlignRight | Qt::AlignVCenter, detail);
         p.setPen(palette().color(QPalette::Text));
         for (const PictureBox::ByteRow& byte : f.byteRows) {
             const QRectF row = byte.rect.adjusted(14, 0, -12, 0);
