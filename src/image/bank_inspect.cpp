@@ -14,10 +14,17 @@
 namespace zz {
 namespace {
 
-std::string hex32(std::uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%05X", v);
-    return text;
+// "0x" and at least five upper-case hexadecimal digits. A damaged bank names hundreds of addresses, so
+// this is written without the printf machinery.
+void appendHex32(std::string& out, std::uint32_t v) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char text[10] = {'0', 'x'};
+    int n = 5;
+    while (n < 8 && (v >> (4 * n)) != 0)
+        ++n;
+    for (int i = 0; i < n; ++i)
+        text[2 + i] = kDigits[(v >> (4 * (n - 1 - i))) & 0xF];
+    out.append(text, static_cast<std::size_t>(2 + n));
 }
 
 // Device bytes up to the first zero (at most `size`), each byte as the character of that code.
@@ -88,7 +95,7 @@ struct Place {
             text += field;
         }
         text += before;
-        text += hex32(address);
+        appendHex32(text, address);
         text += after;
         return text;
     }
