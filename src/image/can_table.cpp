@@ -79,17 +79,19 @@ const std::array<std::uint8_t, kCanEntrySize>& vacantCanEntryBytes() {
 }
 
 void serialiseCanTable(std::span<const CanEntry> rules, std::vector<std::uint8_t>& out) {
+    // The table of vacant entries, laid once: a project uses few of its entries.
+    static const std::vector<std::uint8_t> kVacantTable = [] {
+        std::vector<std::uint8_t> table;
+        table.reserve(kCanTableSize);
+        for (std::size_t i = 0; i < kCanEntries; ++i)
+            table.insert(table.end(), vacantCanEntryBytes().begin(), vacantCanEntryBytes().end());
+        return table;
+    }();
     const std::size_t start = out.size();
-    out.resize(start + kCanTableSize, 0);
+    out.insert(out.end(), kVacantTable.begin(), kVacantTable.end());
     const std::span<std::uint8_t> table(out.data() + start, kCanTableSize);
-    const auto& vacant = vacantCanEntryBytes();
-    for (std::size_t i = 0; i < kCanEntries; ++i) {
-        const auto entry = table.subspan(i * kCanEntrySize, kCanEntrySize);
-        if (i < rules.size())
-            putCanEntry(rules[i], entry);
-        else
-            std::ranges::copy(vacant, entry.begin());
-    }
+    for (std::size_t i = 0; i < kCanEntries && i < rules.size(); ++i)
+        putCanEntry(rules[i], table.subspan(i * kCanEntrySize, kCanEntrySize));
 }
 
 } // namespace zz
