@@ -261,18 +261,21 @@ void findings(Html& h, const DataMap& map) {
 }
 
 void frameTable(Html& h, const DirectionMap& d) {
-    h.raw("<h2>").entry(d.direction == Direction::SlaveToMaster ? kEntryMapReceiveRules : kEntryMapSendRules);
+    const bool receive = d.direction == Direction::SlaveToMaster;
+    h.raw("<h2>").entry(receive ? kEntryMapReceiveRules : kEntryMapSendRules);
     h.raw("</h2><table><thead><tr><th></th><th>")
         .entry(kEntryMapRow)
         .raw("</th><th>")
         .entry(kEntryMapIdentifier);
+    // Titled as in the rule editor, where the user wrote it.
+    h.raw("</th><th>").entry(receive ? kEntryReceiveMnemonicColumn : kEntrySendMnemonicColumn);
     h.raw("</th><th>").entry(kEntryMapDataLength).raw("</th>");
     for (int k = 1; k <= 8; ++k)
         h.raw("<th>").entry(kEntryMapFrameByteHeading).number(k).raw("</th>");
     h.raw("</tr></thead>");
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
         const MapFrame& f = d.frames[static_cast<std::size_t>(i)];
-        h.raw("<tr>").swatch(i).cell(f.row).cell(f.identifier).cell(f.dataLength);
+        h.raw("<tr>").swatch(i).cell(f.row).cell(f.identifier).cell(f.mnemonic).cell(f.dataLength);
         for (const int p : f.positions)
             if (p < 0)
                 h.cell("-");
