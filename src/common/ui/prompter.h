@@ -10,6 +10,7 @@ struct SaveFileRequest {
     QString initialFolder;
     QString filter;        // for instance "EtherCAT ESI File (*.xml)"
     QString defaultSuffix; // without the dot, for instance "xml"
+    QString suggestedName; // file name filled in for the user, or empty
 };
 
 class Prompter {

@@ -213,8 +213,10 @@ void TFDataMap::zoomAll(double factor) {
 }
 
 void TFDataMap::Btn_Save_ReportClick() {
+    // Named after the project, in a fixed form: a report saved for each project keeps its own name.
     const SaveFileRequest request{qs(ctx_.state.activeProjectFolder.string()),
-                                  ctx_.tr(kEntryMapReportFilter) + QStringLiteral(" (*.html)"), "html"};
+                                  ctx_.tr(kEntryMapReportFilter) + QStringLiteral(" (*.html)"), "html",
+                                  qs(ctx_.state.activeProjectName) + QStringLiteral("_DataMap.html")};
     const std::filesystem::path file = chooseFileToWrite(ctx_, request);
     if (file.empty()) return;
     const SaveResult saved =

@@ -9,7 +9,7 @@ namespace zz {
 
 void EtherCAT_ESI_File(AppContext& ctx) {
     const SaveFileRequest request{qs(ctx.state.activeProjectFolder.string()), "EtherCAT ESI File (*.xml)",
-                                  "xml"};
+                                  "xml", {}};
     const std::filesystem::path file = chooseFileToWrite(ctx, request);
     if (file.empty()) return;
     const SaveResult saved = Create_ESI_File(ctx.state.activeProjectFolder, file);

@@ -296,6 +296,7 @@ private slots:
         QVERIFY2(prompter.shown.empty(), qPrintable(prompter.lastText()));
         QCOMPARE(prompter.saveRequests.back().defaultSuffix, QString("html"));
         QVERIFY(prompter.saveRequests.back().filter.endsWith("(*.html)"));
+        QCOMPARE(prompter.saveRequests.back().suggestedName, QString("Plant1_DataMap.html"));
         const std::string html = test::readText(report);
         QXmlStreamReader xml(QByteArray::fromStdString(html));
         int svg = 0;
