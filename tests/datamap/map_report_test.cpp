@@ -93,7 +93,8 @@ TEST(MapReport, IsWellFormedAndDrawsEachDirection) {
     MapProject project;
     project.slaveToMaster[0] = variableRow("Y", "UInt16", "2", "Level &lt;&amp;&gt; &quot;tank&quot;", "0");
     std::string send = sendRow("Y", "0x201", "1", {"9"});
-    send.replace(send.find("Mnemonic=\"\""), 11, "Mnemonic=\"Valve &amp; fan\"");
+    const std::string noMnemonic = "Mnemonic=\"\"";
+    send.replace(send.find(noMnemonic), noMnemonic.size(), "Mnemonic=\"Valve &amp; fan\"");
     project.send.push_back(send);
     project.writeTo(p);
     const std::filesystem::path report = p.folder() / "map.html";
@@ -118,9 +119,7 @@ TEST(MapReport, IsWellFormedAndDrawsEachDirection) {
     // The send rules' table names each frame as the rule editor does, Mnemonic included.
     const pugi::xpath_node_set sendRules = body.select_nodes("table[thead/tr/th='Mnemonic'][2]/tr");
     ASSERT_EQ(sendRules.size(), 2u);
-    EXPECT_EQ(std::string(
-                  sendRules[1].node().child("td").next_sibling().next_sibling().next_sibling().text().get()),
-              "Valve & fan");
+    EXPECT_EQ(std::string(sendRules[1].node().select_node("td[4]").node().text().get()), "Valve & fan");
     // The byte the send rule reads from nothing is outlined as a warning.
     EXPECT_EQ(body.select_nodes("svg[2]//rect[@stroke='#E09000']").size(), 1u);
 }
