@@ -89,11 +89,10 @@ EsiType ESI_Data_Type(std::string_view type, std::int32_t length) {
 }
 
 EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoader& load) {
-    const ProjectPaths paths = projectPaths(projectFolder);
     EsiData data;
 
     XmlFile parGen;
-    load(paths.parGen(), parGen);
+    load(projectFilePath(projectFolder, kParGenFile), parGen);
     data.parGenStatus = parGen.status;
     const pugi::xml_node par = parGen.root();
     // The revision number is a 32-bit field read from a 64-bit text: its low bits are kept.
@@ -104,7 +103,7 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
         static_cast<std::uint16_t>(toInt32(childText(par, par_gen_schema::kNodeAddress, "1"), 1));
 
     XmlFile slave;
-    load(paths.etherCATSlave(), slave);
+    load(projectFilePath(projectFolder, kEtherCATSlaveFile), slave);
     data.variablesStatus = slave.status;
     data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs);
     readDirection(slave.root(), Direction::MasterToSlave, data.outputs);

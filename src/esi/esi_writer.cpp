@@ -187,7 +187,8 @@ std::int64_t outputsStartAddress(std::int64_t inputByteCount) {
 }
 
 std::string composeEsiFile(const EsiData& data) {
-    const std::string picture = tagged("ImageData16x14", devicePictureHex());
+    // The picture is fixed: its line of some 1,500 hex digits is composed once.
+    static const std::string picture = tagged("ImageData16x14", devicePictureHex());
     const std::string vendorName = xmlText(kEsiVendorName);
     const std::string groupText = xmlText(kEsiGroupText);
     const std::string deviceName = xmlText(data.deviceName);
