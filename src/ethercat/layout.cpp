@@ -66,7 +66,7 @@ void GroupLabelling::skipClaimingNothing() {
 }
 
 std::string_view GroupLabelling::label(bool enabled) {
-    if (!enabled || group_ == groups_.size()) return {};
+    if (!enabled || exhausted()) return {};
     const TGroup& g = groups_[group_];
     if (++claimed_ == g.Num_Var) {
         ++group_;
@@ -79,8 +79,12 @@ std::string_view GroupLabelling::label(bool enabled) {
 void Show_Group(VariableTable& table, const std::vector<TGroup>& groups) {
     // A group file may claim more rows than the table has: labelling stops at the last slot.
     GroupLabelling labels(groups);
-    for (VariableRow& row : table)
-        row.group = labels.label(row.enabled);
+    auto row = table.begin();
+    for (; row != table.end() && !labels.exhausted(); ++row)
+        row->group = labels.label(row->enabled);
+    // Groups usually claim a few slots of the 256; the rest are cleared without asking.
+    for (; row != table.end(); ++row)
+        row->group.clear();
 }
 
 void relabelAndLayout(VariableTable& table, const std::vector<TGroup>& groups) {

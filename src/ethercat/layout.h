@@ -48,6 +48,8 @@ class GroupLabelling {
     explicit GroupLabelling(const std::vector<TGroup>& groups) : groups_(groups) { skipClaimingNothing(); }
     // The Group of the next slot; valid while the groups live.
     std::string_view label(bool enabled);
+    // Whether every group has had its slots: each slot from here on is unlabelled.
+    bool exhausted() const { return group_ == groups_.size(); }
 
   private:
     void skipClaimingNothing();

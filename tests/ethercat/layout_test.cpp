@@ -110,6 +110,10 @@ TEST(GroupLabelling, ClaimsEnabledRowSlots) {
     Show_Group(t, {{"All", 7}});
     EXPECT_EQ(groupsOf(t, 9),
               (std::vector<std::string>{"All", "", "All", "All", "All", "All", "All", "All", ""}));
+
+    // No group at all: every slot loses the label it had.
+    Show_Group(t, {});
+    EXPECT_EQ(groupsOf(t, kVariableSlots), std::vector<std::string>(kVariableSlots, ""));
 }
 
 TEST(GroupLabelling, GroupsClaimingMoreThanTheTableStopAtTheLastSlot) {
