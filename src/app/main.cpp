@@ -9,20 +9,29 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <iostream>
+#include <string_view>
+
+namespace {
+
+// Tells an installer or a packager's check what it installed and where the workspace would be, without
+// creating anything and without the window system, so that it answers where no display is reachable.
+int printVersion(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    zz::AppState where;
+    zz::locateWorkspace(where, QCoreApplication::applicationDirPath().toStdString());
+    std::cout << "zadezorere " << zz::kProgramVersion << "\nworkspace: " << where.workspaceFolder.string() << "\n";
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "--version"; }))
+        return printVersion(argc, argv);
     QApplication app(argc, argv);
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    // Tells an installer or a packager's check what it installed and where the workspace would be,
-    // without creating anything; the window system has been reached by then.
-    if (QCoreApplication::arguments().contains("--version")) {
-        zz::AppState where;
-        zz::locateWorkspace(where, programFolder);
-        std::cout << "zadezorere " << zz::kProgramVersion << "\nworkspace: " << where.workspaceFolder.string()
-                  << "\n";
-        return 0;
-    }
     zz::AppState state;
     zz::Catalog catalog;
     zz::QtPrompter prompter(catalog);

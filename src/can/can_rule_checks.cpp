@@ -5,6 +5,8 @@
 #include "common/int_text.h"
 #include "common/text.h"
 
+#include <array>
+
 namespace zz {
 namespace {
 
@@ -29,13 +31,27 @@ template <class Rule> std::optional<CheckFailure> checkRule(const Rule& rule, in
     if (dim < 1 || dim > kCanFrameBytes) return fail(e.dimension, Rule::Dim);
     const bool timeChecked = Rule::kTimeOnlyWithYes < 0 || canCellIsYes(t[Rule::kTimeOnlyWithYes]);
     if (timeChecked && !inRange(t[Rule::kTimeField], 0, kCanMaxTimeMs)) return fail(e.time, Rule::kTimeField);
+    std::array<std::int32_t, kCanFrameBytes> positions{};
     for (int k = 0; k < dim; ++k) {
         const std::string& cell = t[static_cast<std::size_t>(Rule::Byte1 + k)];
         const std::string_view shown = trimView(cell);
+        positions[static_cast<std::size_t>(k)] = -1;
         if (shown.empty() || shown == "None") continue;
         if (!inRange(cell, 0, Rule::kPositionLimit - 1)) {
             CheckFailure failure = fail(e.bytes[static_cast<std::size_t>(k)], Rule::Byte1 + k);
             failure.then(std::to_string(Rule::kPositionLimit - 1)).then(e.orNone);
+            return failure;
+        }
+        positions[static_cast<std::size_t>(k)] = toInt32(cell, -1);
+    }
+    // Two bytes of one frame at one position: a received frame would overwrite its own byte, and the
+    // data map calls it an error in both directions. Shown at the second of the two.
+    for (int k = 1; k < dim; ++k) {
+        const std::int32_t p = positions[static_cast<std::size_t>(k)];
+        for (int j = 0; p >= 0 && j < k; ++j) {
+            if (positions[static_cast<std::size_t>(j)] != p) continue;
+            CheckFailure failure = fail(e.samePosition, Rule::Byte1 + k);
+            failure.then(std::to_string(j + 1)).then(kEntryAndByte).then(std::to_string(k + 1));
             return failure;
         }
     }

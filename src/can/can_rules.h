@@ -44,6 +44,7 @@ struct CanCheckEntries {
     int time;           // "!! TimeOut ..." / "!! Time ..."
     std::array<int, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
     int orNone;         // " or None"
+    int samePosition;   // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
 };
 
 // The full attribute list of a direction: its own leading fields, then Byte1..Byte8, then Mnemonic.
@@ -82,7 +83,8 @@ struct CanReceiveRule {
         {kEntryReceiveByte1OutOfRange, kEntryReceiveByte2OutOfRange, kEntryReceiveByte3OutOfRange,
          kEntryReceiveByte4OutOfRange, kEntryReceiveByte5OutOfRange, kEntryReceiveByte6OutOfRange,
          kEntryReceiveByte7OutOfRange, kEntryReceiveByte8OutOfRange},
-        kEntryReceiveOrNone};
+        kEntryReceiveOrNone,
+        kEntryReceiveSamePosition};
 
     // The field texts as typed, by Field. A new rule is enabled and otherwise empty.
     std::array<std::string, FieldCount> text{can_schema::kYes};
@@ -116,7 +118,8 @@ struct CanSendRule {
         kEntrySendTimeOutOfRange,
         {kEntrySendByte1OutOfRange, kEntrySendByte2OutOfRange, kEntrySendByte3OutOfRange, kEntrySendByte4OutOfRange,
          kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange, kEntrySendByte7OutOfRange, kEntrySendByte8OutOfRange},
-        kEntrySendOrNone};
+        kEntrySendOrNone,
+        kEntrySendSamePosition};
 
     std::array<std::string, FieldCount> text{can_schema::kYes};
 };

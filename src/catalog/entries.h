@@ -428,6 +428,29 @@ inline constexpr int kEntryEsiWritten = 3153;
 // Start-up: the workspace folder cannot be made, followed by the folder and the reason.
 inline constexpr int kEntryWorkspaceNotCreated = 3200;
 
+// Values that would reach the device or the master other than typed: the variable editor's and the rule
+// editors' further checks, and the compile's and the ESI writer's refusals of such a file.
+inline constexpr int kEntryInitValueOutOfRange = 3250; // + low + kEntryRangeAnd + high
+inline constexpr int kEntryRangeAnd = 3251;            // " and "
+inline constexpr int kEntryInitValueNotFloat32 = 3252; // + the decimal separator in quotes
+inline constexpr int kEntryInitValueNotBool = 3253;
+inline constexpr int kEntrySlaveToMasterNameEmpty = 3254;
+inline constexpr int kEntryMasterToSlaveNameEmpty = 3255;
+inline constexpr int kEntryReceiveSamePosition = 3256; // + first byte + kEntryAndByte + second byte
+inline constexpr int kEntrySendSamePosition = 3257;
+inline constexpr int kEntryAndByte = 3258;
+inline constexpr int kEntryCompileValueRefused = 3260; // + file + ": " + the row's problem
+inline constexpr int kEntryEsiNameMissing = 3261;      // + file + ": " + the row's problem
+// The rule editors' "Bytes from Variables..." and the dialog in which the first variable is picked.
+inline constexpr int kEntryBytesFromVariablesButton = 3262;
+inline constexpr int kEntryBytesFromVariablesHint = 3263;
+inline constexpr int kEntryBytesFromVariablesCaption = 3264;
+inline constexpr int kEntryBytesFromVariablesDescription = 3265;
+inline constexpr int kEntryBytesFromVariablesReverse = 3266;
+inline constexpr int kEntryBytesFromVariablesSize = 3267;   // column "Bytes"
+inline constexpr int kEntryBytesFromVariablesCancel = 3268;
+inline constexpr int kEntryBytesFromVariablesNone = 3269;   // + the variable file
+
 // EtherCAT group editor (TFEtherCATSlave_Group), laid out as the variable editor.
 inline constexpr int kEntryGroupsCaption = 5300;
 inline constexpr int kEntryGroupsDescription = 5301;

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "catalog/catalog.h"
 #include "esi/esi_writer.h"
 #include "workspace/project_paths.h"
 
@@ -23,6 +24,10 @@ int runEsi(const Args& argsIn, const Env& env) {
                                        std::pair{data.variablesStatus, kProjectFileNames[kEtherCATSlaveFile]}}) {
         if (status == LoadStatus::Damaged)
             env.err << "zadezorere-cli: warning: " << name << " is damaged; its defaults are used\n";
+    }
+    if (data.refusal) {
+        env.err << "zadezorere-cli: " << englishCatalog().compose(*data.refusal) << "\n";
+        return kFailed;
     }
     const SaveResult saved = Write_ESI_File(data, out);
     if (!saved.ok) {

@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <cstdio>
+
 namespace zz {
 namespace {
 
@@ -67,6 +69,39 @@ bool readInteger(std::string_view text, std::int64_t min, std::int64_t max, std:
 
 bool readIntegerText(const char* text, std::int64_t min, std::int64_t max, std::int64_t& value) {
     return text && readDigits(text, [](const char* p) { return *p == '\0'; }, min, max, value);
+}
+
+namespace {
+
+// The hexadecimal prefix of `text` as typed ("$", "0x", "X", ...), empty for the decimal form.
+std::string_view hexadecimalPrefix(std::string_view text) {
+    std::string_view s = text;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    if (!s.empty() && s.front() == '$') return s.substr(0, 1);
+    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return s.substr(0, 2);
+    if (!s.empty() && (s.front() == 'x' || s.front() == 'X')) return s.substr(0, 1);
+    return {};
+}
+
+} // namespace
+
+bool isHexadecimalText(std::string_view text) { return !hexadecimalPrefix(text).empty(); }
+
+std::string integerTextLike(std::int64_t value, std::string_view typed) {
+    const std::string_view prefix = hexadecimalPrefix(typed);
+    if (prefix.empty()) return std::to_string(value);
+    const std::string_view digits = typed.substr(static_cast<std::size_t>(prefix.data() - typed.data()) + prefix.size());
+    bool lower = false;
+    for (const char c : digits) {
+        if (c >= 'a' && c <= 'f') lower = true;
+        if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) break;
+    }
+    const std::uint64_t magnitude =
+        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, lower ? "%llx" : "%llX", static_cast<unsigned long long>(magnitude));
+    return (value < 0 ? "-" : "") + std::string(prefix) + buffer;
 }
 
 } // namespace zz

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zz {
@@ -45,6 +46,13 @@ template <class Int> std::optional<Int> parseInt(std::string_view text) {
         return std::nullopt;
     return static_cast<Int>(value);
 }
+
+// Whether `text` is written in the hexadecimal form: after blanks and a sign, "$", "0x" or "x".
+bool isHexadecimalText(std::string_view text);
+// `value` in the form `typed` was written in: decimal, or hexadecimal with the same prefix and the
+// same letter case of its digits (upper when `typed` has none), so that a limit quoted back to the
+// user reads like what they typed.
+std::string integerTextLike(std::int64_t value, std::string_view typed);
 
 inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) { return toInt(text, fallback); }
 inline std::int32_t toInt32(const char* text, std::int32_t fallback) { return toInt(text, fallback); }

@@ -1,5 +1,6 @@
 #include "esi/esi_data.h"
 
+#include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"
 #include "common/xml_access.h"
@@ -65,12 +66,21 @@ class ByteCounter {
     std::int64_t bytes_ = 0;
 };
 
+// The first row without a Name among those taken; 0 when every one has a Name.
+struct UnnamedRow {
+    Direction direction = Direction::SlaveToMaster;
+    int row = 0;
+};
+
 // Appends the enabled rows of one direction to `entries`; returns the bytes they take.
-std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherCAT_Rule>& entries) {
+std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherCAT_Rule>& entries, UnnamedRow& unnamed) {
     ByteCounter counter;
+    int rowNumber = 0;
     for (pugi::xml_node node : variableRows(root, d)) {
+        ++rowNumber;
         const VariableDeviceRow row = variableDeviceRow(node, d);
         if (!row.taken) continue;
+        if (unnamed.row == 0 && trimView(row.name).empty()) unnamed = {d, rowNumber};
         const std::int32_t length = toInt32(row.length, 0);
         const VariableTypeInfo* type = esiVariableType(row.type ? row.type : "");
         EsiType mapped = esiType(type, length);
@@ -105,8 +115,17 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
     XmlFile slave;
     load(projectFilePath(projectFolder, kEtherCATSlaveFile), slave);
     data.variablesStatus = slave.status;
-    data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs);
-    readDirection(slave.root(), Direction::MasterToSlave, data.outputs);
+    UnnamedRow unnamed;
+    data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs, unnamed);
+    readDirection(slave.root(), Direction::MasterToSlave, data.outputs, unnamed);
+    if (unnamed.row != 0)
+        data.refusal = Message::entry(kEntryEsiNameMissing)
+                           .then(projectFilePath(projectFolder, kEtherCATSlaveFile).string())
+                           .then(": ")
+                           .then(kEntryVariableErrorRow)
+                           .then(std::to_string(unnamed.row))
+                           .then(unnamed.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty
+                                                                                : kEntryMasterToSlaveNameEmpty);
     return data;
 }
 

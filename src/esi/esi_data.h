@@ -2,11 +2,13 @@
 // What the slave description is made of, read afresh from the project for every file: the slave's
 // identity from ParGen.xml and one process-data entry per enabled variable of EtherCAT_Slave.xml.
 #include "common/load_status.h"
+#include "common/message.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_types.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,9 @@ struct EsiData {
     // How the two project files were found; a damaged file gives the same defaults as a missing one.
     LoadStatus parGenStatus = LoadStatus::Missing;
     LoadStatus variablesStatus = LoadStatus::Missing;
+    // Why no file may be written: an enabled variable without a Name would be an entry the master's
+    // tool cannot name. The file, then the row's problem as the variable editor words it.
+    std::optional<Message> refusal;
 };
 
 struct EsiType {

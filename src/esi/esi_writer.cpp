@@ -244,8 +244,4 @@ SaveResult Write_ESI_File(const EsiData& data, const std::filesystem::path& file
     return writeFileAtomically(file, composeEsiFile(data));
 }
 
-SaveResult Create_ESI_File(const std::filesystem::path& projectFolder, const std::filesystem::path& file) {
-    return Write_ESI_File(Read_ESI_Data(projectFolder), file);
-}
-
 } // namespace zz

@@ -20,10 +20,8 @@ std::int64_t outputsStartAddress(std::int64_t inputByteCount);
 // The bytes of the file: single-byte text, every line (the last included) ended by CR LF.
 std::string composeEsiFile(const EsiData& data);
 
-// Writes the file, replacing any earlier one atomically.
+// Writes the file, replacing any earlier one atomically. The caller shows `data.refusal` instead when
+// there is one.
 SaveResult Write_ESI_File(const EsiData& data, const std::filesystem::path& file);
-
-// Reads the project folder's files and writes the description to `file`.
-SaveResult Create_ESI_File(const std::filesystem::path& projectFolder, const std::filesystem::path& file);
 
 } // namespace zz

@@ -3,6 +3,7 @@
 #include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"
+#include "ethercat/initial_value_check.h"
 #include "ethercat/variable_grid.h"
 #include "ethercat/variable_types.h"
 
@@ -35,39 +36,53 @@ std::size_t deviceCharacters(std::string_view text) {
     return units;
 }
 
-// The first failure of one enabled row: its entry (0 when the row passes) and the failing column.
+// The first failure of one enabled row: what follows "Error row " and the row number, and the
+// failing column.
 struct RowFailure {
-    int entry = 0;
+    Message problem;
     int column = 0;
 };
 
-RowFailure slaveToMasterFailure(const VariableRow& row) {
+// An enabled variable is an entry of the slave description, which names every entry.
+std::optional<RowFailure> nameFailure(const VariableRow& row, Direction d) {
+    if (!trimView(row.name).empty()) return std::nullopt;
+    const int entry = d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty;
+    return RowFailure{Message::entry(entry), variableColumns(d).name};
+}
+
+std::optional<RowFailure> slaveToMasterFailure(const VariableRow& row, char separator) {
     const VariableColumns c = variableColumns(Direction::SlaveToMaster);
+    const auto fail = [](int entry, int column) { return RowFailure{Message::entry(entry), column}; };
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
     const VariableType type = variableTypeCode(findVariableType(row.type));
     if (type == VariableType::Array) {
-        if (!lengthInRange) return {kEntrySlaveToMasterArrayLengthOutOfRange, c.length};
+        if (!lengthInRange) return fail(kEntrySlaveToMasterArrayLengthOutOfRange, c.length);
         const std::size_t characters = deviceCharacters(row.initValue);
-        if (characters == 0) return {};
-        if (characters % 2 != 0) return {kEntrySlaveToMasterInitValueOddDigits, c.initValue};
-        if (characters / 2 > static_cast<std::size_t>(length))
-            return {kEntrySlaveToMasterInitValueLongerThanArray, c.initValue};
-        if (!CheckArraySting(row.initValue)) return {kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue};
+        if (characters != 0) {
+            if (characters % 2 != 0) return fail(kEntrySlaveToMasterInitValueOddDigits, c.initValue);
+            if (characters / 2 > static_cast<std::size_t>(length))
+                return fail(kEntrySlaveToMasterInitValueLongerThanArray, c.initValue);
+            if (!CheckArraySting(row.initValue)) return fail(kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue);
+        }
     } else if (type == VariableType::String) {
-        if (!lengthInRange) return {kEntrySlaveToMasterStringLengthOutOfRange, c.length};
+        if (!lengthInRange) return fail(kEntrySlaveToMasterStringLengthOutOfRange, c.length);
         if (deviceCharacters(row.initValue) > static_cast<std::size_t>(length))
-            return {kEntrySlaveToMasterInitValueLongerThanString, c.initValue};
+            return fail(kEntrySlaveToMasterInitValueLongerThanString, c.initValue);
     }
-    return {};
+    if (auto failure = nameFailure(row, Direction::SlaveToMaster)) return failure;
+    if (auto problem = initialValueProblem(type, row.initValue, separator))
+        return RowFailure{std::move(*problem), c.initValue};
+    return std::nullopt;
 }
 
-RowFailure masterToSlaveFailure(const VariableRow& row) {
+std::optional<RowFailure> masterToSlaveFailure(const VariableRow& row) {
     const std::int32_t length = toInt32(row.length, -1);
     const VariableType type = variableTypeCode(findVariableType(row.type));
     if ((type == VariableType::Array || type == VariableType::String) && (length < 1 || length > kMaxLength))
-        return {kEntryMasterToSlaveLengthOutOfRange, variableColumns(Direction::MasterToSlave).length};
-    return {};
+        return RowFailure{Message::entry(kEntryMasterToSlaveLengthOutOfRange),
+                          variableColumns(Direction::MasterToSlave).length};
+    return nameFailure(row, Direction::MasterToSlave);
 }
 
 } // namespace
@@ -78,16 +93,16 @@ bool CheckArraySting(std::string_view text) {
     return true;
 }
 
-std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables) {
+std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables, char decimalSeparator) {
     for (const Direction d : kDirections) {
         const VariableTable& table = variables.table(d);
         for (int i = 0, n = variableListLength(table); i < n; ++i) {
             if (!table[i].enabled) continue;
-            const RowFailure failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i])
-                                                                     : masterToSlaveFailure(table[i]);
-            if (failure.entry != 0)
-                return CheckFailure(Message::row(kEntryVariableErrorRow, i + 1, failure.entry),
-                                    FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure.column});
+            auto failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i], decimalSeparator)
+                                                         : masterToSlaveFailure(table[i]);
+            if (failure)
+                return CheckFailure(Message::entry(kEntryVariableErrorRow).then(std::to_string(i + 1)).then(failure->problem),
+                                    FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure->column});
         }
     }
     return std::nullopt;

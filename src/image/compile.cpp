@@ -7,7 +7,7 @@
 #include "image/compile_messages.h"
 #include "image/ethercat_area.h"
 #include "image/general_block.h"
-#include "image/user_decimal.h"
+#include "common/user_decimal.h"
 #include "workspace/project_paths.h"
 
 namespace zz {

@@ -19,4 +19,15 @@ inline Message tableOverflow(int entry, const std::filesystem::path& file, std::
     return Message::entry(entry).then(file.string()).then(kEntryCompileLimitIs).then(std::to_string(limit));
 }
 
+// A row of `file` whose value the device would get other than typed: the file, then the row's problem
+// as the editor words it, on one line (the command-line tool reports a failure in one line).
+inline Message valueRefused(const std::filesystem::path& file, int rowNumber, const Message& problem) {
+    return Message::entry(kEntryCompileValueRefused)
+        .then(file.string())
+        .then(": ")
+        .then(kEntryVariableErrorRow)
+        .then(std::to_string(rowNumber))
+        .then(problem);
+}
+
 } // namespace zz

@@ -4,6 +4,7 @@
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "ethercat/group_file.h"
+#include "ethercat/initial_value_check.h"
 #include "ethercat/variable_file.h"
 #include "image/byte_order.h"
 #include "image/compile_messages.h"
@@ -96,7 +97,9 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
     std::vector<std::pair<VariableType, std::string_view>> initialTexts; // slave to master, by record
     for (const Side& dir : directions) {
         GroupOfVariable groupOf(dir.groups);
+        int rowNumber = 0;
         for (pugi::xml_node node : variableRows(variables.root, dir.direction)) {
+            ++rowNumber;
             const VariableDeviceRow row = variableDeviceRow(node, dir.direction);
             if (!row.taken) continue;
             if (dir.records.size() == kVariables)
@@ -109,7 +112,11 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
             r.length = variableSize(typeInfo, row.length);
             r.nameLength = static_cast<std::uint32_t>(row.name.size());
             r.nameAddress = heap.addName(row.name);
-            if (dir.slaveToMaster) initialTexts.emplace_back(type, row.initValue);
+            if (dir.slaveToMaster) {
+                if (auto problem = initialValueProblem(type, row.initValue, decimalSeparator))
+                    return valueRefused(variables.path, rowNumber, *problem);
+                initialTexts.emplace_back(type, row.initValue);
+            }
             r.position = static_cast<std::uint32_t>(row.position);
             r.bitAddress = row.startBit;
             r.access = dir.slaveToMaster ? 1 : 0;

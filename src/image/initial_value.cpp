@@ -3,7 +3,7 @@
 #include "common/int_text.h"
 #include "common/text.h"
 #include "image/device_text.h"
-#include "image/user_decimal.h"
+#include "common/user_decimal.h"
 
 #include <bit>
 

@@ -183,6 +183,14 @@ TEST(CanRuleChecks, ReceiveRulesComposeTheirMessages) {
         {"an empty CobID hides the rows below", {g, withRx(g, {{Rx::CobId, " "}}), withRx(g, {{Rx::Dim, "0"}})}, "OK"},
         {"first failure wins", {withRx(g, {{Rx::CobId, "5000"}, {Rx::Dim, "0"}})},
          "Error row 1!! CobID must be between 0 and 2047"},
+        {"two bytes at one position, in any form",
+         {withRx(g, {{Rx::Dim, "3"}, {Rx::Byte1, "5"}, {Rx::Byte1 + 1, "6"}, {Rx::Byte1 + 2, "0x5"}})},
+         "Error row 1!! Two bytes of the frame go to the same position: Byte1 and Byte3"},
+        {"a range failure comes before a repeat",
+         {withRx(g, {{Rx::Byte1, "5"}, {Rx::Byte1 + 1, "5000"}})},
+         "Error row 1!! Byte2 must be between 0 and 1999 or None"},
+        {"None and empty bytes are no position", {withRx(g, {{Rx::Byte1, "None"}, {Rx::Byte1 + 1, "None"}})}, "OK"},
+        {"a repeat beyond Dimension is ignored", {withRx(g, {{Rx::Byte1, "5"}, {Rx::Byte1 + 2, "5"}})}, "OK"},
     };
     for (const auto& c : cases) EXPECT_EQ(composed(checkCanRules(c.rules)), c.expected) << c.name;
 }
@@ -192,6 +200,13 @@ TEST(CanRuleChecks, ReceiveMessageIsTheEntriesJoined) {
     EXPECT_EQ(failure, Message::row(kEntryReceiveErrorRow, 1, kEntryReceiveByte8OutOfRange)
                            .then("1999")
                            .then(kEntryReceiveOrNone));
+}
+
+TEST(CanRuleChecks, ARepeatedPositionPointsAtTheSecondByte) {
+    const auto failure = checkCanRules(std::vector<Rx>{
+        goodRx(), withRx(goodRx(), {{Rx::Dim, "4"}, {Rx::Byte1 + 1, "9"}, {Rx::Byte1 + 3, "9"}})});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->place, (FailurePlace{0, 2, Rx::Byte1 + 3 + 1}));
 }
 
 TEST(CanRuleChecks, SendRulesCheckTimeOnlyOnTimerAndAllowTheirOwnLimit) {
@@ -214,6 +229,8 @@ TEST(CanRuleChecks, SendRulesCheckTimeOnlyOnTimerAndAllowTheirOwnLimit) {
         {with({{Tx::Type, "x"}, {Tx::CobId, "-1"}}), "Error row 1!! CobID must be between 0x00000000 and 0x1FFFFFFF"},
         {with({{Tx::Dim, ""}}), "Error row 1!! Dimension must be between 1 and 8"},
         {with({{Tx::Enable, "n"}, {Tx::Dim, ""}}), "OK"},
+        {with({{Tx::Byte1, "7"}, {Tx::Byte1 + 1, "7"}}),
+         "Error row 1!! Two bytes of the frame are read from the same position: Byte1 and Byte2"},
     };
     for (const auto& [rules, expected] : cases) EXPECT_EQ(composed(checkCanRules(rules)), expected);
     EXPECT_EQ(

@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "common/atomic_file.h"
 #include "common/xml_text.h"
 #include "esi/device_picture.h"
@@ -257,14 +258,32 @@ TEST(EsiFile, WriteReplacesAnExistingFileAndReportsAFolderThatCannotBeWritten) {
     p.writeVariables({{"Y", "Int8", "1", "i"}}, {});
     const std::filesystem::path out = p.folder() / "device.xml";
     p.writeFile("device.xml", "old");
-    ASSERT_TRUE(Create_ESI_File(p.folder(), out).ok);
+    ASSERT_TRUE(Write_ESI_File(Read_ESI_Data(p.folder()), out).ok);
     EXPECT_EQ(readFile(out), p.esi());
 
-    const SaveResult missingFolder = Create_ESI_File(p.folder(), p.folder() / "no such folder" / "device.xml");
+    const SaveResult missingFolder = Write_ESI_File(Read_ESI_Data(p.folder()), p.folder() / "no such folder" / "device.xml");
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.error.empty());
-    const SaveResult isFolder = Create_ESI_File(p.folder(), p.folder());
+    const SaveResult isFolder = Write_ESI_File(Read_ESI_Data(p.folder()), p.folder());
     EXPECT_FALSE(isFolder.ok);
+}
+
+// An entry without a name cannot be told apart in the master's tool: no description is written, and the
+// refusal names the file and the first such row as the variable editor does.
+TEST(EsiFile, AnEnabledVariableWithoutANameIsRefused) {
+    TempProject p;
+    p.writeVariables({{"Y", "Int8", "1", "a"}, {"N", "Int8", "1", ""}}, {{"Y", "Bool", "1", "b"}, {"Y", "Bool", "1", " "}});
+    const EsiData data = Read_ESI_Data(p.folder());
+    ASSERT_TRUE(data.refusal);
+    Catalog english;
+    english.resetToEnglish();
+    EXPECT_EQ(english.compose(*data.refusal),
+              "Error! The ESI file is not written: an enabled variable has no Name in " +
+                  (p.folder() / "EtherCAT_Slave.xml").string() + ": Error row 2!! [Master to Slave] Name must not be empty");
+
+    TempProject named;
+    named.writeVariables({{"Y", "Int8", "1", "a"}, {"N", "Int8", "1", ""}}, {});
+    EXPECT_FALSE(Read_ESI_Data(named.folder()).refusal);
 }
 
 // Validation by the schema every configuration tool reads; it lives beside the repository.
@@ -288,12 +307,12 @@ class EsiSchema : public ::testing::Test {
 TEST_F(EsiSchema, WrittenFilesAreValid) {
     EXPECT_TRUE(valid(kMixedExpected));
     TempProject empty;
-    ASSERT_TRUE(Create_ESI_File(empty.folder(), empty.folder() / "empty.esi.xml").ok);
+    ASSERT_TRUE(Write_ESI_File(Read_ESI_Data(empty.folder()), empty.folder() / "empty.esi.xml").ok);
     EXPECT_TRUE(valid(empty.folder() / "empty.esi.xml"));
     TempProject many;
     many.writeVariables(repeated({"Y", "Bool", "1", "b<&>\xC3\xA9"}, 40),
                         repeated({"Y", "String", "10", "s"}, 17));
-    ASSERT_TRUE(Create_ESI_File(many.folder(), many.folder() / "many.esi.xml").ok);
+    ASSERT_TRUE(Write_ESI_File(Read_ESI_Data(many.folder()), many.folder() / "many.esi.xml").ok);
     EXPECT_TRUE(valid(many.folder() / "many.esi.xml"));
 }
 

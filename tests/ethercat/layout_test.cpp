@@ -1,4 +1,5 @@
 #include "common/atomic_file.h"
+#include "ethercat/block_variables.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/layout.h"
 #include "support/temp_folder.h"
@@ -92,6 +93,25 @@ std::vector<std::string> groupsOf(const VariableTable& t, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         out.push_back(t[i].group);
     return out;
+}
+
+// The variables a frame rule can carry: the enabled rows of the list where the layout puts them.
+TEST(BlockVariables, EnabledRowsOfTheListAtTheirLayoutPlaces) {
+    const VariableTable t = tableOf({{"Bool"}, {"Int16", "2", false}, {"Bool"}, {"Int16", "2"}, {"String", "3"},
+                                     {"Float32"}, {""}, {"Int8"}});
+    const std::vector<BlockVariable> v = blockVariables(t);
+    ASSERT_EQ(v.size(), 5u);
+    const std::int64_t positions[] = {0, 0, 1, 3, 7};
+    const std::int64_t bytes[] = {1, 1, 2, 4, 4};
+    const bool numbers[] = {false, false, true, false, true};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v[i].position, positions[i]);
+        EXPECT_EQ(v[i].bytes, bytes[i]);
+        EXPECT_EQ(v[i].number, numbers[i]);
+    }
+    EXPECT_EQ(v[1].startBit, 1);
+    EXPECT_TRUE(v[1].bitInByte);
 }
 
 TEST(GroupLabelling, ClaimsEnabledRowSlots) {

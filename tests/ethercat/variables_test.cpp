@@ -1,8 +1,10 @@
+#include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/variable_checks.h"
 #include "ethercat/variable_file.h"
+#include "ethercat/variable_grid.h"
 #include "ethercat/variable_types.h"
 #include "support/temp_folder.h"
 
@@ -15,12 +17,14 @@ namespace fs = std::filesystem;
 using test::TempFolder;
 using test::writeText;
 
+// A named row: every enabled variable needs a Name, so only the cases about names leave it out.
 VariableRow row(const char* type, const char* length, const char* initValue = "", bool enabled = true) {
     VariableRow r;
     r.enabled = enabled;
     r.type = type;
     r.length = length;
     r.initValue = initValue;
+    r.name = "v";
     return r;
 }
 
@@ -106,7 +110,7 @@ TEST(VariableChecks, ReportsTheFirstProblemInTableOrder) {
          {row("String", "256", "")},
          {},
          err(1, kEntrySlaveToMasterStringLengthOutOfRange)},
-        {"scalars are not checked", {row("Int16", "7", "xyz"), row("Bool", "", "")}, {}, std::nullopt},
+        {"a scalar's Length is not checked", {row("Int16", "7", "12"), row("Bool", "", "")}, {}, std::nullopt},
         {"master to slave array length",
          {},
          {row("Int8", "1"), row("Array", "0")},
@@ -131,6 +135,93 @@ TEST(VariableChecks, ReportsTheFirstProblemInTableOrder) {
         std::copy(c.slaveToMaster.begin(), c.slaveToMaster.end(), v.slaveToMaster.begin());
         std::copy(c.masterToSlave.begin(), c.masterToSlave.end(), v.masterToSlave.begin());
         EXPECT_EQ(Controllo_dati(v), c.expected);
+    }
+}
+
+TEST(VariableChecks, EnabledVariablesOfBothListsNeedAName) {
+    const auto nameless = [](VariableRow r) {
+        r.name = " ";
+        return r;
+    };
+    const VariableCheckCase cases[] = {
+        {"slave to master", {row("Int8", "1"), nameless(row("Int8", "1"))}, {},
+         Message::row(kEntryVariableErrorRow, 2, kEntrySlaveToMasterNameEmpty)},
+        {"master to slave", {}, {nameless(row("Bool", "1"))},
+         Message::row(kEntryVariableErrorRow, 1, kEntryMasterToSlaveNameEmpty)},
+        {"a disabled row may stay nameless", {nameless(row("Int8", "1", "", false))}, {}, std::nullopt},
+        {"the Length comes first in its row", {nameless(row("Array", "0"))}, {},
+         Message::row(kEntryVariableErrorRow, 1, kEntrySlaveToMasterArrayLengthOutOfRange)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EtherCATVariables v;
+        std::copy(c.slaveToMaster.begin(), c.slaveToMaster.end(), v.slaveToMaster.begin());
+        std::copy(c.masterToSlave.begin(), c.masterToSlave.end(), v.masterToSlave.begin());
+        EXPECT_EQ(Controllo_dati(v, '.'), c.expected);
+    }
+}
+
+// Initial values at and beyond each type's limits, in both decimal separators: what the compile would
+// store other than typed is refused, in the words the user sees.
+TEST(VariableChecks, InitialValuesMustReachTheDeviceAsTyped) {
+    struct Case {
+        const char* type;
+        const char* value;
+        char separator;
+        const char* expected; // the composed message after "Error row 1", or "OK"
+    };
+    const Case cases[] = {
+        {"Int8", "-128", '.', "OK"},
+        {"Int8", "127", '.', "OK"},
+        {"Int8", "128", '.', "!! [Slave to Master] Init Value must be an integer between -128 and 127"},
+        {"Int8", "-129", '.', "!! [Slave to Master] Init Value must be an integer between -128 and 127"},
+        {"Int16", "32767", '.', "OK"},
+        {"Int16", "99999", '.', "!! [Slave to Master] Init Value must be an integer between -32768 and 32767"},
+        {"Int16", "0x7fff", '.', "OK"},
+        {"Int16", "0xffff", '.', "!! [Slave to Master] Init Value must be an integer between -0x8000 and 0x7fff"},
+        {"Int32", "-2147483648", '.', "OK"},
+        {"Int32", "2147483648", '.',
+         "!! [Slave to Master] Init Value must be an integer between -2147483648 and 2147483647"},
+        {"UInt8", "$FF", '.', "OK"},
+        {"UInt8", "256", '.', "!! [Slave to Master] Init Value must be an integer between 0 and 255"},
+        {"UInt16", "65535", '.', "OK"},
+        {"UInt16", "x10000", '.', "!! [Slave to Master] Init Value must be an integer between x0 and xFFFF"},
+        {"UInt32", "4294967295", '.', "OK"},
+        {"UInt32", "-5", '.', "!! [Slave to Master] Init Value must be an integer between 0 and 4294967295"},
+        {"UInt32", "abc", '.', "!! [Slave to Master] Init Value must be an integer between 0 and 4294967295"},
+        {"UInt32", "5 ", '.', "!! [Slave to Master] Init Value must be an integer between 0 and 4294967295"},
+        {"UInt32", "  ", '.', "OK"},
+        {"Bool", "1", '.', "OK"},
+        {"Bool", "0", '.', "OK"},
+        {"Bool", "2", '.', "!! [Slave to Master] Init Value of a Bool must be 0 or 1"},
+        {"Bool", "true", '.', "!! [Slave to Master] Init Value of a Bool must be 0 or 1"},
+        {"Float32", "1.5", '.', "OK"},
+        {"Float32", "-3.4e38", '.', "OK"},
+        {"Float32", "1,5", ',', "OK"},
+        {"Float32", "1.5", ',',
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal "
+         "separator \",\""},
+        {"Float32", "1,5", '.',
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal "
+         "separator \".\""},
+        {"Float32", "1e39", '.',
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal "
+         "separator \".\""},
+        {"String", "abc", '.', "OK"},
+        {"Array", "0A0B", '.', "OK"},
+    };
+    Catalog english;
+    english.resetToEnglish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.value + " " + c.separator);
+        EtherCATVariables v;
+        v.slaveToMaster[0] = row(c.type, c.type == std::string("String") || c.type == std::string("Array") ? "4" : "1", c.value);
+        const auto failure = Controllo_dati(v, c.separator);
+        EXPECT_EQ(failure ? english.compose(*failure) : "OK",
+                  failure ? std::string("Error row 1") + c.expected : std::string(c.expected));
+        if (failure) {
+            EXPECT_EQ(failure->place, (FailurePlace{0, 1, variableColumns(Direction::SlaveToMaster).initValue}));
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "image/bank1_layout.h"
 #include "image/bank2_layout.h"
 #include "image/can_table.h"
@@ -162,21 +163,14 @@ TEST(Bank2, InitialValuesFollowTheirTypes) {
         Bytes expected;
     };
     const Case cases[] = {
-        {"Bool keeps the lowest bit", R"x(Type="Bool" InitValue="3")x", '.', {1}},
-        {"Bool from 64-bit text", R"x(Type="Bool" InitValue="4294967297")x", '.', {1}},
         {"Int8 low 8 bits", R"x(Type="Int8" InitValue="-1")x", '.', {0xFF}},
-        {"UInt8 300", R"x(Type="UInt8" InitValue="300")x", '.', {44}},
         {"Int16 hexadecimal", R"x(Type="Int16" InitValue="0x1234")x", '.', {0x34, 0x12}},
-        {"UInt16 not a number", R"x(Type="UInt16" InitValue="12a")x", '.', {0, 0}},
         {"Int32 negative", R"x(Type="Int32" InitValue="-2")x", '.', {0xFE, 0xFF, 0xFF, 0xFF}},
         {"UInt32 top of range", R"x(Type="UInt32" InitValue="4294967295")x", '.', {0xFF, 0xFF, 0xFF, 0xFF}},
         {"UInt32 3000000000", R"x(Type="UInt32" InitValue="3000000000")x", '.', {0x00, 0x5E, 0xD0, 0xB2}},
         {"Float32 with point", R"x(Type="Float32" InitValue="1.5")x", '.', {0, 0, 0xC0, 0x3F}},
         {"Float32 with comma", R"x(Type="Float32" InitValue="-1,5")x", ',', {0, 0, 0xC0, 0xBF}},
-        {"Float32 point under comma locale", R"x(Type="Float32" InitValue="1.5")x", ',', {0, 0, 0, 0}},
         {"Float32 exponent and blanks", R"x(Type="Float32" InitValue=" 2.5e2 ")x", '.', {0, 0, 0x7A, 0x43}},
-        {"Float32 not a number", R"x(Type="Float32" InitValue="abc")x", '.', {0, 0, 0, 0}},
-        {"Float32 nan text", R"x(Type="Float32" InitValue="nan")x", '.', {0, 0, 0, 0}},
         {"String cut to size", R"x(Type="String" Length="4" InitValue="ABCDEF")x", '.', {'A', 'B', 'C', 'D'}},
         {"String padded", R"x(Type="String" Length="4" InitValue="AB")x", '.', {'A', 'B', 0, 0}},
         {"String non-ASCII low bytes", R"x(Type="String" Length="3" InitValue="é€")x", '.', {0xE9, 0xAC, 0}},
@@ -195,6 +189,49 @@ TEST(Bank2, InitialValuesFollowTheirTypes) {
         EXPECT_EQ(b.size(), bankOffset(valueAddress) + c.expected.size());
         EXPECT_EQ(slice(b, bankOffset(valueAddress), c.expected.size()), c.expected);
     }
+}
+
+// A value the device would hold other than typed (low bits of a wider number, 0 for a text that is no
+// number in the user's form) stops the compile at its file and row, and no bank is made.
+TEST(Bank2, InitialValuesTheDeviceWouldGetOtherThanTypedAreRefused) {
+    struct Case {
+        const char* row; // attributes of the second slave-to-master row
+        char separator;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"x(Type="Bool" InitValue="3")x", '.', "!! [Slave to Master] Init Value of a Bool must be 0 or 1"},
+        {R"x(Type="UInt8" InitValue="300")x", '.',
+         "!! [Slave to Master] Init Value must be an integer between 0 and 255"},
+        {R"x(Type="Int16" InitValue="99999")x", '.',
+         "!! [Slave to Master] Init Value must be an integer between -32768 and 32767"},
+        {R"x(Type="UInt32" InitValue="-5")x", '.',
+         "!! [Slave to Master] Init Value must be an integer between 0 and 4294967295"},
+        {R"x(Type="UInt16" InitValue="12a")x", '.',
+         "!! [Slave to Master] Init Value must be an integer between 0 and 65535"},
+        {R"x(Type="Float32" InitValue="1.5")x", ',',
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal separator \",\""},
+        {R"x(Type="Float32" InitValue="nan")x", '.',
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal separator \".\""},
+    };
+    Catalog english;
+    english.resetToEnglish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempProject p;
+        p.variables(std::string(R"x(<row Enable="Y" Type="Int8" Name="a" InitValue="1"/><row Enable="Y" Name="v" )x") +
+                        c.row + "/>",
+                    "");
+        const CompileResult r = compileProject(p.folder(), c.separator);
+        ASSERT_TRUE(r.failure.has_value());
+        EXPECT_EQ(english.compose(*r.failure),
+                  "Error! The project is not compiled: a value would reach the device other than typed in " +
+                      (p.folder() / "EtherCAT_Slave.xml").string() + ": Error row 2" + c.problem);
+    }
+    // A disabled row is not compiled, so its value is not refused either.
+    TempProject disabled;
+    disabled.variables(R"x(<row Enable="N" Type="UInt8" Name="v" InitValue="300"/>)x", "");
+    EXPECT_FALSE(compileProject(disabled.folder(), '.').failure.has_value());
 }
 
 TEST(Bank2, VariablesWithoutStoredInitialValueKeepLaterAddressesConsistent) {

@@ -144,6 +144,18 @@ TEST(Compile, InputBeyondATableOrDamagedFileWritesNothing) {
     }
 }
 
+TEST(Compile, AValueOutsideItsTypeKeepsTheOldBanks) {
+    TempProject p;
+    p.variables(R"x(<row Enable="Y" Type="Int16" Name="t" InitValue="99"/>)x", "");
+    ASSERT_FALSE(compileProjectToBankFiles(p.folder()));
+    const Bytes before2 = readBytes(bank2Path(p.folder()));
+    p.variables(R"x(<row Enable="Y" Type="Int16" Name="t" InitValue="99999"/>)x", "");
+    const auto failure = compileProjectToBankFiles(p.folder());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->parts().front().entry, kEntryCompileValueRefused);
+    EXPECT_EQ(readBytes(bank2Path(p.folder())), before2);
+}
+
 TEST(Compile, TablesFilledToTheirLimitsStillCompile) {
     TempProject p;
     const std::string group = R"x(<row Group_Name="G" Num_Variables="16"/>)x";

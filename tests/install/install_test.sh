@@ -23,6 +23,10 @@ out=$(XDG_DATA_HOME="$tmp/xdg" "$tmp/portable/zadezorere" --version)
 expect_line "$out" "zadezorere 1.003"
 expect_line "$out" "workspace: $tmp/portable"
 [[ ! -e $tmp/xdg ]] || fail "--version created the user data folder"
+# No window opens, so no display is needed: an installer's check may run where there is none.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$tmp/portable/zadezorere" --version 2>&1) ||
+  fail "--version without a display: $out"
+expect_line "$out" "zadezorere 1.003"
 
 # System layout: programs in bin, read-only data in share, workspace per user.
 cmake --install "$build" --prefix "$tmp/usr" --component system >/dev/null

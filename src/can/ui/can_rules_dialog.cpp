@@ -7,10 +7,13 @@
 #include "common/ui/title_area.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/editor_tables.h"
+#include "editing/ui/position_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_editor_buttons.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
+#include "editing/ui/variable_bytes_dialog.h"
+#include "common/int_text.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -22,6 +25,8 @@ template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig 
     config.attributes.assign(Rule::kAttributes.begin(), Rule::kAttributes.end());
     config.positionLimit = Rule::kPositionLimit;
     config.keyColumn = Rule::CobId + 1;
+    config.dimColumn = Rule::Dim + 1;
+    config.firstByteColumn = Rule::Byte1 + 1;
     config.newTable = newCanRuleTable<Rule>;
     config.load = [](const std::filesystem::path& path) {
         const auto list = loadCanRules<Rule>(path);
@@ -36,18 +41,6 @@ template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig 
 
 template CanRuleEditorConfig withRuleFunctions<CanReceiveRule>(CanRuleEditorConfig);
 template CanRuleEditorConfig withRuleFunctions<CanSendRule>(CanRuleEditorConfig);
-
-namespace {
-
-QStringList positionChoices(int limit) {
-    QStringList choices;
-    choices.reserve(limit + 1);
-    choices << "None";
-    for (int i = 0; i < limit; ++i) choices << QString::number(i);
-    return choices;
-}
-
-} // namespace
 
 CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config)
     : EditorDialog(ctx, parent), config_(std::move(config)), MAX_Byte(config_.positionLimit) {
@@ -75,6 +68,9 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorCo
     connect(buttons_->Btn_InsRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_InsRowClick);
     connect(buttons_->Btn_CopyRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_CopyRowClick);
     connect(buttons_->Btn_PasteRow, &QPushButton::clicked, this, &CanRulesDialog::Btn_PasteRowClick);
+    bytesFromVariables_ = buttons_->addExtra("Btn_BytesFromVariables");
+    bytesFromVariables_->hide();
+    connect(bytesFromVariables_, &QPushButton::clicked, this, &CanRulesDialog::Btn_BytesFromVariablesClick);
 }
 
 void CanRulesDialog::buildTable() {
@@ -83,7 +79,7 @@ void CanRulesDialog::buildTable() {
     table_->setObjectName(config_.tableName);
     table_->setRuleModel(model_);
     auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
-    auto* positions = new ChoiceDelegate(positionChoices(MAX_Byte), this);
+    auto* positions = new PositionDelegate(MAX_Byte, this);
     for (std::size_t f = 0; f < config_.attributes.size(); ++f) {
         const int column = static_cast<int>(f) + 1;
         if (config_.attributes[f].cell == CanCell::FrameType) table_->setItemDelegateForColumn(column, types);
@@ -105,6 +101,8 @@ void CanRulesDialog::Set_Lang() {
     for (const auto& c : config_.columns)
         hints << (c.hintEntry < 0 ? QString() : ctx_.tr(c.hintEntry));
     model_->setHeaderHints(hints);
+    bytesFromVariables_->setText(ctx_.tr(kEntryBytesFromVariablesButton));
+    bytesFromVariables_->setToolTip(ctx_.tr(kEntryBytesFromVariablesHint));
 }
 
 std::filesystem::path CanRulesDialog::file() const { return (ctx_.state.paths.*config_.file)(); }
@@ -160,6 +158,41 @@ void CanRulesDialog::Btn_CopyRowClick() { copyRowOf(ctx_, *table_); }
 
 void CanRulesDialog::Btn_PasteRowClick() {
     if (pasteRowAsking(ctx_, *table_)) tables_->record();
+}
+
+void CanRulesDialog::setVariableSource(VariableSource source) {
+    variableSource_ = std::move(source);
+    bytesFromVariables_->setVisible(static_cast<bool>(variableSource_.variables));
+}
+
+void CanRulesDialog::Btn_BytesFromVariablesClick() {
+    if (!variableSource_.variables) return;
+    table_->finishEditing();
+    const int row = table_->currentTableRow();
+    const std::vector<BlockVariable> variables = variableSource_.variables();
+    if (variables.empty()) {
+        ctx_.prompter.warning(ctx_.tr(kEntryBytesFromVariablesNone) + qs(variableSource_.file().string()));
+        return;
+    }
+    VariableBytesDialog picker(ctx_, variables, this);
+    if (picker.exec() != QDialog::Accepted) return;
+    const VariableBytesChoice choice = picker.choice();
+    fillBytesFromVariables(row, variables, choice.first, choice.reverse);
+}
+
+void CanRulesDialog::fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first,
+                                            bool reverse) {
+    const std::int32_t dim = toInt32(model_->table().text(row, config_.dimColumn), -1);
+    const bool dimGiven = dim >= 1 && dim <= kCanFrameBytes;
+    const std::vector<std::int64_t> positions =
+        frameBytesFromVariables(variables, first, dimGiven ? dim : kCanFrameBytes, reverse);
+    if (positions.empty()) return;
+    model_->editTable([&](RuleTable& t) {
+        for (std::size_t k = 0; k < positions.size(); ++k)
+            t.setText(row, config_.firstByteColumn + static_cast<int>(k), std::to_string(positions[k]));
+        if (!dimGiven) t.setText(row, config_.dimColumn, std::to_string(positions.size()));
+    });
+    tables_->record();
 }
 
 } // namespace zz

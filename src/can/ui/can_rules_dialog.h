@@ -14,10 +14,12 @@
 #include "common/message.h"
 #include "editing/ui/editor_dialog.h"
 #include "editing/ui/rule_editor_buttons.h"
+#include "editing/frame_bytes.h"
 #include "editing/rule_table.h"
 
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,7 +61,9 @@ struct CanRuleEditorConfig {
     std::vector<CanEditorColumn> columns;
     std::vector<CanAttribute> attributes; // columns 1..: the rule's fields
     int positionLimit;
-    int keyColumn; // the CobID column: the first blank one ends the list
+    int keyColumn;       // the CobID column: the first blank one ends the list
+    int dimColumn;       // the Dimension column
+    int firstByteColumn; // Byte1; Byte2 .. Byte8 follow it
     const std::filesystem::path& (ProjectPaths::*file)() const;
     RuleTable (*newTable)();
     CanTableFile (*load)(const std::filesystem::path&);
@@ -70,6 +74,14 @@ struct CanRuleEditorConfig {
 // The core functions of one direction's rules, as the editor needs them.
 template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config);
 
+// The enabled EtherCAT variables of the editor's direction (receive rules feed Slave to Master, send
+// rules read Master to Slave), read afresh from the project each time "Bytes from Variables..." is
+// pressed; the variable file it reads, for the message when there are none.
+struct VariableSource {
+    std::function<std::vector<BlockVariable>()> variables;
+    std::function<std::filesystem::path()> file;
+};
+
 class CanRulesDialog : public EditorDialog {
     Q_OBJECT
 public:
@@ -77,6 +89,13 @@ public:
     void Set_Lang() override;
     // The checks of OK over the table's rules in use; shows the first failure. True when all pass.
     bool Controllo_dati();
+
+    // Where "Bytes from Variables..." finds its variables; the button shows once there is a source.
+    void setVariableSource(VariableSource source);
+    // Fills the Byte cells of table row `row` with the positions of the variables from `first` on
+    // (frameBytesFromVariables), as many as its Dimension, or up to eight when the Dimension is not
+    // 1 to 8, which then takes the number of bytes filled. One undo step.
+    void fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first, bool reverse);
 
 protected:
     void FormShow() override;
@@ -88,6 +107,7 @@ private:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
+    void Btn_BytesFromVariablesClick();
     void buildTable();
     std::filesystem::path file() const;
 
@@ -99,6 +119,8 @@ private:
     RuleTableView* table_ = nullptr;
     EditorTables* tables_ = nullptr;
     std::unique_ptr<RuleEditorButtons> buttons_;
+    QPushButton* bytesFromVariables_ = nullptr;
+    VariableSource variableSource_;
 };
 
 } // namespace zz

@@ -14,7 +14,9 @@
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
+#include "ethercat/block_variables.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
+#include "ethercat/variable_file.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
@@ -219,6 +221,14 @@ void TFZadezorereeFirmWare::buildDialogs() {
     boot_ = new TFBoot(ctx_, this);
     receiveCAN_ = new TFReceiveCAN(ctx_, this);
     transmitCAN_ = new TFTransmitCAN(ctx_, this);
+    // The frame rules take their byte positions from the saved variables of their direction.
+    const auto variablesOf = [this](Direction d) {
+        return VariableSource{
+            [this, d] { return blockVariables(loadVariables(ctx_.state.paths.etherCATSlave()).variables.table(d)); },
+            [this] { return ctx_.state.paths.etherCATSlave(); }};
+    };
+    receiveCAN_->setVariableSource(variablesOf(Direction::SlaveToMaster));
+    transmitCAN_->setVariableSource(variablesOf(Direction::MasterToSlave));
     etherCATGroup_ = new TFEtherCATSlave_Group(ctx_, this);
     dataMap_ = new TFDataMap(ctx_, this);
     languageOrder_ = {newProject_,    openConf_,   softOptions_, boot_,          parGen_,

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
@@ -57,6 +58,17 @@ struct Editor {
         QTest::keyClick(line, end);
         QTest::qWait(1); // the editor's own end of editing is queued
     }
+    // Types into a byte-position cell's spin box and ends it with Enter, as a user does.
+    void typePosition(int row, int column, const QString& text) const {
+        at(row, column);
+        QTest::keyClick(view(), Qt::Key_F2);
+        auto* box = qobject_cast<QSpinBox*>(view()->indexWidget(view()->currentIndex()));
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(1);
+    }
     // Opens the drop-down of a cell and picks `choice` in its open list, as a user does.
     void pick(int row, int column, const QString& choice) const {
         at(row, column);
@@ -92,13 +104,13 @@ class CanEditorSession : public QObject {
             ws.state.enableJumpFieldTables = jump;
             e.typeInto(1, kCobId, "300", Qt::Key_Return);
             e.pick(1, kType, "2.0B (29 bits)");
-            e.pick(1, kByte1, "5");
+            e.typePosition(1, kByte1, "5");
         }
         e.typeInto(1, kCobId, "100");
         e.pick(1, kType, "2.0B (29 bits)");
         e.typeInto(1, kDim, "2");
-        e.pick(1, kByte1, "7");
-        e.pick(1, kByte1 + 1, "None");
+        e.typePosition(1, kByte1, "7");
+        e.typePosition(1, kByte1 + 1, "none");
         e.typeInto(1, kMnemonic, "speed");
         e.at(1, 2);
         e.click("Btn_CopyRow");

@@ -3,17 +3,24 @@
 #include "can/ui/transmit_can_dialog.h"
 #include "catalog/entries.h"
 #include "editing/ui/choice_delegate.h"
+#include "editing/ui/position_delegate.h"
+#include "editing/ui/variable_bytes_dialog.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 using namespace zz;
 
@@ -97,14 +104,138 @@ private slots:
                          c.hint ? QString(c.hint) : QString());
             }
         }
-        // One shared list of positions per editor: "None", then 0 .. limit - 1.
-        const auto rxBytes = qobject_cast<ChoiceDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(6));
-        const auto txBytes = qobject_cast<ChoiceDelegate*>(tx.findChild<RuleTableView*>()->itemDelegateForColumn(16));
+        // One shared position editor per editor, from "None" (below 0) up to its limit.
+        const auto rxBytes = qobject_cast<PositionDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(6));
+        const auto txBytes = qobject_cast<PositionDelegate*>(tx.findChild<RuleTableView*>()->itemDelegateForColumn(16));
         QVERIFY(rxBytes && txBytes);
-        QCOMPARE(rxBytes, qobject_cast<ChoiceDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(13)));
-        QCOMPARE(rxBytes->choices().size(), 2001);
-        QCOMPARE(rxBytes->choices().last(), QString("1999"));
-        QCOMPARE(txBytes->choices().last(), QString("2499"));
+        QCOMPARE(rxBytes, qobject_cast<PositionDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(13)));
+        for (const auto& [dialog, column, top] : {std::tuple{static_cast<QDialog*>(&rx), 6, 1999},
+                                                  std::tuple{static_cast<QDialog*>(&tx), 16, 2499}}) {
+            auto* view = dialog->findChild<RuleTableView*>();
+            view->setCurrentIndex(view->model()->index(0, column));
+            view->edit(view->currentIndex());
+            auto* box = qobject_cast<QSpinBox*>(view->indexWidget(view->currentIndex()));
+            QVERIFY(box);
+            QCOMPARE(box->maximum(), top);
+            QCOMPARE(box->minimum(), -1);
+            view->finishEditing();
+        }
+    }
+
+    // What a byte cell holds after the user typed or stepped in it: any integer form, "None" in any
+    // case, or empty; a position past the limit cannot be typed; a cell left alone keeps its own text.
+    void bytePositionCellsTakeTypedNumbersAndNone() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rx));
+        const Editor e{rx};
+        constexpr int kByte1 = CanReceiveRule::Byte1 + 1;
+        struct Case {
+            const char* before;
+            std::function<void(QSpinBox*)> act;
+            const char* after;
+        };
+        const auto type = [](const char* text) {
+            return [text](QSpinBox* box) {
+                box->selectAll();
+                QTest::keyClicks(box, text);
+            };
+        };
+        const auto key = [](Qt::Key k) { return [k](QSpinBox* box) { QTest::keyClick(box, k); }; };
+        const Case cases[] = {
+            {"", type("12"), "12"},
+            {"", type("0x10"), "16"},
+            {"", type("none"), "None"},
+            {"5", type("NONE"), "None"},
+            {"", type("2000"), "200"}, // the last digit is refused
+            {"", key(Qt::Key_Up), "0"},
+            {"0", key(Qt::Key_Down), "None"},
+            {"None", key(Qt::Key_Up), "0"},
+            {"7",
+             [](QSpinBox* box) {
+                 box->selectAll();
+                 QTest::keyClick(box, Qt::Key_Backspace);
+             },
+             ""},
+            {"0x10", [](QSpinBox*) {}, "0x10"},
+            {"", [](QSpinBox*) {}, ""},
+        };
+        for (const auto& c : cases) {
+            e.set(1, kByte1, c.before);
+            e.at(1, kByte1);
+            QTest::keyClick(e.view(), Qt::Key_F2);
+            auto* box = qobject_cast<QSpinBox*>(e.view()->indexWidget(e.view()->currentIndex()));
+            QVERIFY(box);
+            c.act(box);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::qWait(1);
+            QCOMPARE(e.cell(1, kByte1), QString(c.after));
+        }
+    }
+
+    // "Bytes from Variables...": shown once the editor has a source of variables; the fill takes the
+    // Dimension when it is set and sets it when it is empty, and is one undo step.
+    void bytesFromVariablesFillTheRowAsOneStep() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rx));
+        const Editor e{rx};
+        auto* button = rx.findChild<QPushButton*>("Btn_BytesFromVariables");
+        QVERIFY(button && !button->isVisible());
+        const std::vector<BlockVariable> variables = {{"a", "Int16", 0, 0, 2, false, true},
+                                                      {"b", "Int16", 2, 0, 2, false, true},
+                                                      {"c", "UInt32", 4, 0, 4, false, true},
+                                                      {"d", "Bool", 8, 0, 1, true, false}};
+        std::vector<BlockVariable> offered;
+        rx.setVariableSource({[&] { return offered; }, [] { return std::filesystem::path("vars.xml"); }});
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), QString("Bytes from Variables..."));
+
+        // No variable: said, nothing changes.
+        e.at(1, 2);
+        button->click();
+        QCOMPARE(ws.prompter.lastKind(), QString("warning"));
+        QCOMPARE(ws.prompter.lastText(), QString("There is no enabled EtherCAT variable of this direction in vars.xml"));
+
+        constexpr int kDim = CanReceiveRule::Dim + 1;
+        constexpr int kByte1 = CanReceiveRule::Byte1 + 1;
+        const auto bytes = [&](int row) {
+            QStringList b;
+            for (int k = 0; k < 8; ++k) b << e.cell(row, kByte1 + k);
+            return b;
+        };
+        rx.fillBytesFromVariables(1, variables, 0, false);
+        QCOMPARE(e.cell(1, kDim), QString("8"));
+        QCOMPARE(bytes(1), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
+        e.set(2, kDim, "3");
+        rx.fillBytesFromVariables(2, variables, 1, true);
+        QCOMPARE(e.cell(2, kDim), QString("3"));
+        QCOMPARE(bytes(2), (QStringList{"3", "2", "7", "", "", "", "", ""}));
+        rx.fillBytesFromVariables(3, variables, 3, false);
+        QCOMPARE(e.cell(3, kDim), QString("1"));
+        QCOMPARE(bytes(3).first(), QString("8"));
+
+        QTest::keySequence(&rx, QKeySequence::Undo);
+        QCOMPARE(e.cell(3, kDim), QString());
+        QCOMPARE(bytes(3).first(), QString());
+        QCOMPARE(bytes(2).first(), QString("3"));
+
+        // The picking dialog lists every variable with its place and size, the first one picked.
+        VariableBytesDialog picker(ws.ctx, variables, &rx);
+        auto* list = picker.findChild<QTreeWidget*>("LV_Variables");
+        QVERIFY(list);
+        QCOMPARE(list->topLevelItemCount(), 4);
+        QCOMPARE(list->topLevelItem(3)->text(0), QString("d"));
+        QCOMPARE(list->topLevelItem(3)->text(2), QString("8.0"));
+        QCOMPARE(list->topLevelItem(2)->text(3), QString("4"));
+        list->setCurrentItem(list->topLevelItem(2));
+        picker.findChild<QCheckBox*>("CB_Reverse")->setChecked(true);
+        QCOMPARE(picker.choice().first, std::size_t{2});
+        QVERIFY(picker.choice().reverse);
     }
 
     void opensAFileWithItsDefaultsAndNoWidgetPerCell() {
@@ -170,12 +301,13 @@ private slots:
         QVERIFY(rx.isVisible());
         QVERIFY(!std::filesystem::exists(ws.state.paths.canReceive()));
 
-        // Typed through the cell's own drop-down, then OK saves and closes.
+        // Typed through the cell's own editor, then OK saves and closes.
         e.at(4, 8);
         e.view()->edit(e.view()->currentIndex());
-        auto* box = e.view()->findChild<QComboBox*>();
+        auto* box = e.view()->findChild<QSpinBox*>();
         QVERIFY(box);
-        box->setCurrentIndex(box->findText("1999"));
+        box->selectAll();
+        QTest::keyClicks(box, "1999");
         e.click("Btn_OK");
         QVERIFY(!rx.isVisible());
         QCOMPARE(rx.result(), int(QDialog::Accepted));

@@ -29,7 +29,8 @@ std::string variablesFile(const std::string& slaveToMasterRows, const std::strin
            "</EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></EtherCAT_Slave>";
 }
 
-std::string rowXml(const char* type, const char* length, const char* name = "", const char* enable = "Y") {
+// An enabled variable needs a Name: rows are named unless a case is about names.
+std::string rowXml(const char* type, const char* length, const char* name = "v", const char* enable = "Y") {
     return std::string("<row Enable=\"") + enable + "\" Type=\"" + type + "\" Length=\"" + length +
            "\" Name=\"" + name + "\"/>";
 }

@@ -1,4 +1,4 @@
-#include "image/user_decimal.h"
+#include "common/user_decimal.h"
 
 #include "common/text.h"
 

@@ -1,0 +1,89 @@
+#include "editing/ui/position_delegate.h"
+
+#include "common/int_text.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <limits>
+
+namespace zz {
+namespace {
+
+constexpr const char* kNone = "None";
+constexpr int kNoneValue = -1;
+
+class PositionBox : public QSpinBox {
+  public:
+    PositionBox(int limit, QWidget* parent) : QSpinBox(parent) {
+        setRange(kNoneValue, limit - 1);
+        setFrame(false);
+        setAccelerated(true);
+        // The box rewrites its text in its own form when shown; only what the user does is a change.
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { touched_ = true; });
+    }
+    using QSpinBox::lineEdit;
+    bool touched() const { return touched_; }
+    void stepBy(int steps) override {
+        touched_ = true;
+        QSpinBox::stepBy(steps);
+    }
+
+  protected:
+    QString textFromValue(int value) const override {
+        return value == kNoneValue ? kNone : QString::number(value);
+    }
+    int valueFromText(const QString& text) const override {
+        std::int64_t value = kNoneValue;
+        readInteger(text.toStdString(), minimum(), maximum(), value);
+        return static_cast<int>(value);
+    }
+    QValidator::State validate(QString& text, int&) const override {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t.compare(kNone, Qt::CaseInsensitive) == 0) return QValidator::Acceptable;
+        if (QString(kNone).startsWith(t, Qt::CaseInsensitive)) return QValidator::Intermediate;
+        std::int64_t value = 0;
+        if (readInteger(t.toStdString(), 0, maximum(), value)) return QValidator::Acceptable;
+        // A prefix of a number or of a hexadecimal form may still become one.
+        if (readInteger((t + "0").toStdString(), 0, std::numeric_limits<std::int64_t>::max(), value))
+            return value <= maximum() || t.endsWith('x', Qt::CaseInsensitive) || t.endsWith('$')
+                       ? QValidator::Intermediate
+                       : QValidator::Invalid;
+        return QValidator::Invalid;
+    }
+
+  private:
+    bool touched_ = false;
+};
+
+} // namespace
+
+PositionDelegate::PositionDelegate(int limit, QObject* parent) : CellDelegate(parent), limit_(limit) {}
+
+QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex&) const {
+    return new PositionBox(limit_, parent);
+}
+
+void PositionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<PositionBox*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    std::int64_t value = kNoneValue;
+    readInteger(text.toStdString(), 0, limit_ - 1, value);
+    box->setValue(static_cast<int>(value));
+    box->lineEdit()->setText(text);
+}
+
+void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    auto* box = static_cast<PositionBox*>(editor);
+    if (!box->touched()) return; // the cell keeps its text, in the form it was typed
+    if (box->lineEdit()->text().trimmed().isEmpty()) {
+        model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
+    box->interpretText();
+    model->setData(index, box->value() == kNoneValue ? QString(kNone) : QString::number(box->value()),
+                   Qt::EditRole);
+}
+
+} // namespace zz
