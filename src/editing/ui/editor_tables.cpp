@@ -4,14 +4,18 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace zz {
 
 EditorTables::EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs)
-    : QObject(dialog), views_(std::move(views)), tabs_(tabs) {
+    : QObject(dialog), dialog_(dialog), views_(std::move(views)), tabs_(tabs) {
     for (RuleTableView* view : views_)
         connect(view->ruleModel(), &RuleTableModel::edited, this, &EditorTables::record);
     const auto addShortcut = [&](QKeySequence::StandardKey key, void (EditorTables::*run)()) {
@@ -27,6 +31,36 @@ EditorTables::EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, Q
     connect(dialog, &QDialog::finished, this, [this] { history_.reset({}); });
 }
 
+void EditorTables::growToShowRows() {
+    if (views_.empty()) return;
+    const RuleTableView* view = views_.front();
+    const QScreen* screen = dialog_->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    // Room for the window's frame and title bar, which the dialog's own size leaves out.
+    const int frameWidth = std::max(dialog_->frameGeometry().width() - dialog_->width(), 20);
+    const int frameHeight = std::max(dialog_->frameGeometry().height() - dialog_->height(), 40);
+    // Every column in sight, rather than a table that opens scrolled sideways.
+    const int missingWidth = std::max(view->horizontalHeader()->length() - view->viewport()->width(), 0);
+    const int width = std::min(dialog_->width() + missingWidth, room.width() - frameWidth);
+    const bool scrollsSideways = width - dialog_->width() < missingWidth;
+    const int wanted = view->horizontalHeader()->height() +
+                       kRowsShown * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth() +
+                       (scrollsSideways ? view->horizontalScrollBar()->sizeHint().height() : 0);
+    int height = dialog_->height() + std::max(wanted - view->height(), 0);
+    height = std::min(height, room.height() - frameHeight);
+    const QSize grown(std::max(width, dialog_->width()), std::max(height, dialog_->height()));
+    if (grown == dialog_->size()) return;
+    // Grown about its centre, and kept on the screen.
+    QRect frame = dialog_->frameGeometry();
+    frame.translate(-(grown.width() - dialog_->width()) / 2, -(grown.height() - dialog_->height()) / 2);
+    frame.setSize(frame.size() + grown - dialog_->size());
+    frame.moveLeft(
+        std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    dialog_->resize(grown);
+    dialog_->move(frame.topLeft());
+}
+
 TableHistory::Tables EditorTables::tables() const {
     TableHistory::Tables t;
     t.reserve(views_.size());
@@ -36,6 +70,12 @@ TableHistory::Tables EditorTables::tables() const {
 }
 
 void EditorTables::startShowing() {
+    // The first showing, once the tables hold their columns in the chosen language.
+    if (!grown_) {
+        grown_ = true;
+        // Once the view has laid out its columns, whose widths follow their titles.
+        QTimer::singleShot(0, this, &EditorTables::growToShowRows);
+    }
     history_.reset(tables());
 }
 

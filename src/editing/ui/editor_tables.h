@@ -23,11 +23,16 @@ class RuleTableView;
 class EditorTables : public QObject {
     Q_OBJECT
   public:
+    // Rows an editor shows when it first opens, where the screen is high enough: a table of ten rows
+    // hid most of a typical list.
+    static constexpr int kRowsShown = 16;
+
     // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The Undo and Redo
     // shortcuts act while the focus is anywhere in `dialog`; the history is let go when it closes.
     EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
 
-    // Starts the history of a new showing from the tables as they are now.
+    // Starts the history of a new showing from the tables as they are now. The first showing also
+    // makes the dialog tall and wide enough for its first table (growToShowRows).
     void startShowing();
     // Records the tables after an edit (nothing when they did not change).
     void record();
@@ -43,11 +48,16 @@ class EditorTables : public QObject {
     void showCell(int table, CellPos p);
 
   private:
+    // Makes the dialog tall enough for kRowsShown rows of its first table and wide enough for all its
+    // columns, within the screen.
+    void growToShowRows();
     TableHistory::Tables tables() const;
     void restore(const TableHistory::Tables* state);
 
+    QDialog* dialog_;
     std::vector<RuleTableView*> views_;
     QTabWidget* tabs_;
+    bool grown_ = false;
     TableHistory history_;
 };
 

@@ -22,6 +22,12 @@ class PositionBox : public QSpinBox {
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { touched_ = true; });
     }
     using QSpinBox::lineEdit;
+    // Shows the cell's own text (an empty cell empty, not "None"; 0x10 as typed), selected so that
+    // typing replaces it.
+    void showCell(const QString& text) {
+        shown_ = text;
+        lineEdit()->setText(text);
+    }
     bool touched() const { return touched_; }
     void stepBy(int steps) override {
         touched_ = true;
@@ -29,6 +35,12 @@ class PositionBox : public QSpinBox {
     }
 
   protected:
+    // The box writes its value in its own form when it is shown; the cell's text comes back over it.
+    void showEvent(QShowEvent* event) override {
+        QSpinBox::showEvent(event);
+        if (!touched_) lineEdit()->setText(shown_);
+        selectAll();
+    }
     QString textFromValue(int value) const override {
         return value == kNoneValue ? kNone : QString::number(value);
     }
@@ -52,6 +64,7 @@ class PositionBox : public QSpinBox {
     }
 
   private:
+    QString shown_;
     bool touched_ = false;
 };
 
@@ -70,7 +83,7 @@ void PositionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     std::int64_t value = kNoneValue;
     readInteger(text.toStdString(), 0, limit_ - 1, value);
     box->setValue(static_cast<int>(value));
-    box->lineEdit()->setText(text);
+    box->showCell(text);
 }
 
 void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
