@@ -1,6 +1,7 @@
 #include "common/int_text.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zz {
 namespace {
@@ -79,6 +80,20 @@ TEST(IntText, ReadsTheProductsIntegerText) {
     std::int64_t untouched = 5;
     EXPECT_FALSE(readInteger(static_cast<const char*>(nullptr), 0, 10, untouched));
     EXPECT_EQ(untouched, 5);
+}
+
+// A limit quoted back to the user in the form the user typed.
+TEST(IntText, AValueWrittenLikeATypedText) {
+    const std::tuple<std::int64_t, const char*, const char*> cases[] = {
+        {255, "300", "255"},       {-128, "-200", "-128"},   {255, "0x1ff", "0xff"}, {255, "0X1FF", "0XFF"},
+        {-32768, "$FFFFF", "-$8000"}, {65535, " x10000", "xFFFF"}, {0, "0x", "0x0"}, {4294967295, "-5", "4294967295"},
+    };
+    for (const auto& [value, typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(integerTextLike(value, typed), expected);
+    }
+    EXPECT_TRUE(isHexadecimalText(" -$1"));
+    EXPECT_FALSE(isHexadecimalText("12"));
 }
 
 TEST(IntText, CallerDefaultAppliesToAnythingThatIsNotANumber) {

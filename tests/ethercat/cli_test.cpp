@@ -51,6 +51,13 @@ TEST(Cli, CheckRunsBothEditorsChecks) {
     EXPECT_NE(
         r.output.find("EtherCAT_Slave.xml: Error row 1!! [Master to Slave] Length must be beetween 1 and 255\n"),
         std::string::npos);
+    test::writeText(dir.file("EtherCAT_Slave.xml"),
+                    "<E><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master><row Enable=\"Y\" Type=\"Int16\" "
+                    "Name=\"t\" InitValue=\"99999\"/></EtherCAT_Slave_To_Master></EtherCAT_Slave_Variables></E>");
+    EXPECT_NE(runCli({"check", dir.path()})
+                  .output.find("EtherCAT_Slave.xml: Error row 1!! [Slave to Master] Init Value must be an integer "
+                               "between -32768 and 32767\n"),
+              std::string::npos);
     const CliRun ok = runCli({"check", std::filesystem::path(ZZ_FIXTURES_DIR) / "ethercat" / "worked"});
     EXPECT_NE(ok.output.find("EtherCAT_Slave_Group.xml: OK\nEtherCAT_Slave.xml: OK\n"), std::string::npos);
 }

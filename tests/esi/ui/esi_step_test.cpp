@@ -47,10 +47,24 @@ class EsiStepTest : public QObject {
         QCOMPARE(request.initialFolder, QString::fromStdString(s.project.string()));
         QCOMPARE(request.filter, QString("EtherCAT ESI File (*.xml)"));
         QCOMPARE(request.defaultSuffix, QString("xml"));
+        QCOMPARE(request.suggestedName, QString("Plant1.xml"));
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("information"));
         QCOMPARE(s.ws.prompter.lastText(), "The EtherCAT ESI file was written: " + QString::fromStdString(out.string()));
         QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
+    }
+
+    // A project that cannot give a valid description says so before any file is chosen.
+    void anEnabledVariableWithoutANameIsRefusedBeforeTheFileIsChosen() {
+        Setup s;
+        test::writeText(s.project / "EtherCAT_Slave.xml",
+                        "<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>"
+                        "<row Enable=\"Y\" Type=\"Int8\" Length=\"1\" Name=\"\"/></EtherCAT_Slave_To_Master>"
+                        "<EtherCAT_Master_To_Slave/></EtherCAT_Slave_Variables></EtherCAT_Slave>");
+        s.click();
+        QVERIFY(s.ws.prompter.saveRequests.empty());
+        QCOMPARE(s.ws.prompter.lastKind(), QString("error"));
+        QVERIFY(s.ws.prompter.lastText().endsWith("Error row 1!! [Slave to Master] Name must not be empty"));
     }
 
     void cancelWritesNothing() {
