@@ -462,6 +462,19 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3156, "The updater has ended. Exit status: "},
         // Start-up: the workspace folder (beside the program or in the user's data folder) cannot be made.
         {3200, "Error! The workspace folder cannot be created: "},
+        // The table editors' block edits, and their context menu.
+        {3300, "Pasted "},
+        {3301, "Filled "},
+        {3302, " cells; "},
+        {3303, " cells could not take the value and were skipped."},
+        {3304, "Fill Series continues a number: the top cell of each filled column must hold one (decimal, or "
+               "hexadecimal after $, 0x or x)."},
+        {3305, "Copy"},
+        {3306, "Paste"},
+        {3307, "Fill Down"},
+        {3308, "Fill Series"},
+        {3309, "Undo"},
+        {3310, "Redo"},
         {5300, "EtherCAT Slave Set Group"},
         {5301, "EtherCAT Slave Set Group"},
         {5302, "OK"},
