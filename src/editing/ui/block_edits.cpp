@@ -17,8 +17,6 @@ void reportSkipped(AppContext& ctx, int doneEntry, const CellWriteCount& count) 
         ctx.prompter.warning(ctx.compose(*message));
 }
 
-} // namespace
-
 QString selectedCellsText(RuleTableView& view) {
     view.finishEditing();
     const auto block = view.selectedBlock();
@@ -32,6 +30,8 @@ QString selectedCellsText(RuleTableView& view) {
     }
     return qs(writeTabText(rows));
 }
+
+} // namespace
 
 void copyCells(RuleTableView& view) {
     QGuiApplication::clipboard()->setText(selectedCellsText(view));

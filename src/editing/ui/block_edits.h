@@ -9,10 +9,8 @@
 
 namespace zz {
 
-// The selected cells as tab-separated text: hidden columns and the row numbers left out, check boxes
-// as "Y" or "N".
-QString selectedCellsText(RuleTableView& view);
-// Puts selectedCellsText on the system clipboard.
+// Puts the selected cells on the system clipboard as tab-separated text: hidden columns and the row
+// numbers left out, check boxes as "Y" or "N".
 void copyCells(RuleTableView& view);
 // Pastes `text` at the selection's first cell, or from the first visible data column when whole rows
 // are selected, and selects what the block covers.

@@ -48,7 +48,6 @@ void EditorTables::addAction(QDialog* dialog, const QList<QKeySequence>& keys, s
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     action->setShortcutVisibleInContextMenu(true);
-    action->setText(ctx_.tr(kEntryTableMenuFirst + static_cast<int>(actions_.size())));
     connect(action, &QAction::triggered, this, std::move(run));
     dialog->addAction(action);
     actions_.push_back(action);
@@ -66,11 +65,11 @@ void EditorTables::showMenu(RuleTableView& view, const QPoint& at) {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         // Read at every showing, so the menu follows a change of language.
         actions_[i]->setText(ctx_.tr(kEntryTableMenuFirst + static_cast<int>(i)));
-        if (i == 2 || i == 4) menu->addSeparator();
+        if (i == FillDown || i == Undo) menu->addSeparator();
         menu->addAction(actions_[i]);
     }
-    QAction* undoAction = actions_[4];
-    QAction* redoAction = actions_[5];
+    QAction* undoAction = actions_[Undo];
+    QAction* redoAction = actions_[Redo];
     undoAction->setEnabled(history_.canUndo());
     redoAction->setEnabled(history_.canRedo());
     // The shortcuts of a disabled action do nothing: both are enabled again once the menu has gone.

@@ -56,9 +56,11 @@ class EditorTables : public QObject {
     void addAction(QDialog* dialog, const QList<QKeySequence>& keys, std::function<void()> run);
     void showMenu(RuleTableView& view, const QPoint& at);
 
+    // The shortcuts and the context menu's items, in the menu's order (and that of their catalog entries).
+    enum Action { Copy, Paste, FillDown, FillSeries, Undo, Redo };
+
     AppContext& ctx_;
-    // Copy, Paste, Fill Down, Fill Series, Undo, Redo: the shortcuts and the context menu's items.
-    std::vector<QAction*> actions_;
+    std::vector<QAction*> actions_; // by Action
     std::vector<RuleTableView*> views_;
     QTabWidget* tabs_;
     TableHistory history_;

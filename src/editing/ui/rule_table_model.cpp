@@ -83,7 +83,7 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!isEditable(index)) return false;
     const CellPos p = cellOf(index);
     const bool box = table_.showsCheckBox(p.row, p.column);
-    std::string previous = table_.text(p.row, p.column);
+    const std::string previous = table_.text(p.row, p.column);
     if (role == Qt::CheckStateRole && box)
         table_.setTicked(p.row, p.column, value.toInt() == Qt::Checked);
     else if (role == Qt::EditRole && !box)
