@@ -450,6 +450,16 @@ inline constexpr int kEntryBytesFromVariablesReverse = 3266;
 inline constexpr int kEntryBytesFromVariablesSize = 3267;   // column "Bytes"
 inline constexpr int kEntryBytesFromVariablesCancel = 3268;
 inline constexpr int kEntryBytesFromVariablesNone = 3269;   // + the variable file
+// The table editors' block edits: copy and paste with spreadsheets, Fill Down and Fill Series. After a
+// paste or fill that skipped cells: "Pasted " / "Filled " + cells + " cells; " + skipped + " cells could
+// not take the value and were skipped."
+inline constexpr int kEntryCellsPasted = 3300;
+inline constexpr int kEntryCellsFilled = 3301;
+inline constexpr int kEntryCellsTaken = 3302;
+inline constexpr int kEntryCellsSkipped = 3303;
+inline constexpr int kEntryFillSeriesNoNumber = 3304; // Fill Series over a top cell that is no number
+// The table's context menu, in this order: Copy, Paste, Fill Down, Fill Series, Undo, Redo.
+inline constexpr int kEntryTableMenuFirst = 3305;
 
 // EtherCAT group editor (TFEtherCATSlave_Group), laid out as the variable editor.
 inline constexpr int kEntryGroupsCaption = 5300;

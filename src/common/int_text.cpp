@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace zz {
 namespace {
@@ -13,6 +13,13 @@ int digitValue(char c, bool hex) {
     return hex ? hexDigitValue(static_cast<unsigned char>(c)) : -1;
 }
 
+// The length of the hexadecimal prefix at `p` ("$", "0x", "0X", "x", "X"), 0 when there is none.
+template <class AtEnd> int hexPrefixLength(const char* p, AtEnd atEnd) {
+    if (atEnd(p)) return 0;
+    if (*p == '$' || *p == 'x' || *p == 'X') return 1;
+    return p[0] == '0' && !atEnd(p + 1) && (p[1] == 'x' || p[1] == 'X') ? 2 : 0;
+}
+
 // The reading over any text whose end `atEnd` recognises: the end of a view, or the zero byte that
 // ends an attribute's text (project files hold thousands of numbers, so they are not measured first).
 template <class AtEnd>
@@ -20,17 +27,9 @@ bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, 
     while (!atEnd(p) && (*p == ' ' || *p == '\t')) ++p;
     bool negative = false;
     if (!atEnd(p) && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    bool hex = false;
-    if (!atEnd(p) && *p == '$') {
-        hex = true;
-        ++p;
-    } else if (!atEnd(p) && p[0] == '0' && !atEnd(p + 1) && (p[1] == 'x' || p[1] == 'X')) {
-        hex = true;
-        p += 2;
-    } else if (!atEnd(p) && (*p == 'x' || *p == 'X')) {
-        hex = true;
-        ++p;
-    }
+    const int prefix = hexPrefixLength(p, atEnd);
+    const bool hex = prefix > 0;
+    p += prefix;
     if (atEnd(p)) return false;
     const std::uint64_t base = hex ? 16 : 10;
     const char* const digits = p;
@@ -71,37 +70,37 @@ bool readIntegerText(const char* text, std::int64_t min, std::int64_t max, std::
     return text && readDigits(text, [](const char* p) { return *p == '\0'; }, min, max, value);
 }
 
-namespace {
-
-// The hexadecimal prefix of `text` as typed ("$", "0x", "X", ...), empty for the decimal form.
-std::string_view hexadecimalPrefix(std::string_view text) {
-    std::string_view s = text;
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-    if (!s.empty() && s.front() == '$') return s.substr(0, 1);
-    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return s.substr(0, 2);
-    if (!s.empty() && (s.front() == 'x' || s.front() == 'X')) return s.substr(0, 1);
-    return {};
+std::optional<IntegerForm> integerForm(std::string_view text) {
+    std::int64_t value = 0;
+    if (!readInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                     value))
+        return std::nullopt;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t+-"), text.size()));
+    const char* const end = text.data() + text.size();
+    const auto prefix =
+        static_cast<std::size_t>(hexPrefixLength(text.data(), [end](const char* p) { return p == end; }));
+    IntegerForm form;
+    form.prefix = std::string(text.substr(0, prefix));
+    const std::string_view digits = text.substr(prefix);
+    if (digits.size() > 1 && digits.front() == '0') form.width = static_cast<int>(digits.size());
+    form.upperDigits = digits.find_first_of("abcdef") == std::string_view::npos;
+    return form;
 }
 
-} // namespace
-
-bool isHexadecimalText(std::string_view text) { return !hexadecimalPrefix(text).empty(); }
-
-std::string integerTextLike(std::int64_t value, std::string_view typed) {
-    const std::string_view prefix = hexadecimalPrefix(typed);
-    if (prefix.empty()) return std::to_string(value);
-    const std::string_view digits = typed.substr(static_cast<std::size_t>(prefix.data() - typed.data()) + prefix.size());
-    bool lower = false;
-    for (const char c : digits) {
-        if (c >= 'a' && c <= 'f') lower = true;
-        if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) break;
-    }
-    const std::uint64_t magnitude =
-        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, lower ? "%llx" : "%llX", static_cast<unsigned long long>(magnitude));
-    return (value < 0 ? "-" : "") + std::string(prefix) + buffer;
+std::string writeInteger(std::int64_t value, const IntegerForm& form) {
+    const bool hex = !form.prefix.empty();
+    // The magnitude as unsigned, so that the most negative value has one too.
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const char* const letters = form.upperDigits ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), letters[magnitude % (hex ? 16 : 10)]);
+        magnitude /= hex ? 16 : 10;
+    } while (magnitude > 0);
+    if (static_cast<int>(digits.size()) < form.width)
+        digits.insert(0, static_cast<std::size_t>(form.width) - digits.size(), '0');
+    return (value < 0 ? "-" : "") + form.prefix + digits;
 }
 
 } // namespace zz

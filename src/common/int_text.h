@@ -47,12 +47,20 @@ template <class Int> std::optional<Int> parseInt(std::string_view text) {
     return static_cast<Int>(value);
 }
 
-// Whether `text` is written in the hexadecimal form: after blanks and a sign, "$", "0x" or "x".
-bool isHexadecimalText(std::string_view text);
-// `value` in the form `typed` was written in: decimal, or hexadecimal with the same prefix and the
-// same letter case of its digits (upper when `typed` has none), so that a limit quoted back to the
-// user reads like what they typed.
-std::string integerTextLike(std::int64_t value, std::string_view typed);
+// How an integer was typed, so that other values can be written the same way (a series filled down a
+// column): its hexadecimal prefix as typed ("$", "0x", "0X", "x", "X"; none for decimal), the case of its
+// hexadecimal letters (upper when it has none) and, when it was typed with leading zeros, its digit
+// count (otherwise 1: no padding).
+struct IntegerForm {
+    std::string prefix;
+    bool upperDigits = true;
+    int width = 1;
+    bool operator==(const IntegerForm&) const = default;
+};
+// The form of `text`, or nullopt when it is not a 64-bit number.
+std::optional<IntegerForm> integerForm(std::string_view text);
+// `value` in `form`: a minus sign when negative, the prefix, then the digits padded with zeros to the width.
+std::string writeInteger(std::int64_t value, const IntegerForm& form);
 
 inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) { return toInt(text, fallback); }
 inline std::int32_t toInt32(const char* text, std::int32_t fallback) { return toInt(text, fallback); }

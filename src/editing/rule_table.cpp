@@ -57,6 +57,13 @@ bool RuleTable::isColumnHidden(int column) const {
     return column >= 0 && column < columns_ && hiddenColumns_[static_cast<std::size_t>(column)];
 }
 
+int RuleTable::firstVisibleDataColumn() const {
+    int first = 1;
+    while (first < columns_ && isColumnHidden(first))
+        ++first;
+    return first;
+}
+
 void RuleTable::copyRowContent(int from, int to) {
     for (int c = 1; c < columns_; ++c) {
         const RuleCell& src = cell(from, c);
@@ -182,8 +189,7 @@ std::optional<CellPos> RuleTable::enterJump(CellPos current) const {
     if (!isDataCell(current)) return std::nullopt;
     for (int c = current.column + 1; c < columns_; ++c)
         if (!isColumnHidden(c)) return CellPos{current.row, c};
-    int first = 1;
-    while (first < columns_ && isColumnHidden(first)) ++first;
+    const int first = firstVisibleDataColumn();
     if (first == columns_) return std::nullopt; // every data column hidden: nowhere to go
     return CellPos{current.row + 1 < rows_ ? current.row + 1 : 1, first};
 }

@@ -41,6 +41,13 @@ struct CellPos {
     bool operator==(const CellPos&) const = default;
 };
 
+// A rectangle of table cells, first and last row and column included.
+struct CellBlock {
+    CellPos first;
+    CellPos last;
+    bool operator==(const CellBlock&) const = default;
+};
+
 // A list cut short: every editor's list ends at its first row whose key cell (CobID, Group Name, Type)
 // is blank, so used rows after that row are neither saved nor compiled.
 struct ListCut {
@@ -91,6 +98,8 @@ public:
 
     void setColumnHidden(int column, bool hidden);
     bool isColumnHidden(int column) const;
+    // The first data column that is not hidden; columnCount() when every one is.
+    int firstVisibleDataColumn() const;
 
     // Moves rows r+1..R-1 up by one and clears the last row. `tick` (check-box table only) ticks the
     // column-1 check box of the cleared last row; every cell of that row becomes read-only.

@@ -40,6 +40,15 @@ std::optional<IntegerRange> integerRange(VariableType type) {
     }
 }
 
+// A limit in the form the value was typed in, so that 0x1FFFF for a UInt16 is answered with 0xFFFF; a
+// text that is no number at all is answered in decimal.
+std::string limitLike(std::int64_t limit, std::string_view typed) {
+    std::optional<IntegerForm> form = integerForm(typed);
+    if (!form) return std::to_string(limit);
+    form->width = 1;
+    return writeInteger(limit, *form);
+}
+
 } // namespace
 
 std::optional<Message> initialValueProblem(VariableType type, std::string_view text, char separator) {
@@ -55,11 +64,10 @@ std::optional<Message> initialValueProblem(VariableType type, std::string_view t
     }
     const auto range = integerRange(type);
     if (!range || readInteger(text, range->low, range->high, value)) return std::nullopt;
-    // Limits quoted in the form typed, so that 0x1FFFF for a UInt16 is answered with 0xFFFF.
     return Message::entry(kEntryInitValueOutOfRange)
-        .then(integerTextLike(range->low, text))
+        .then(limitLike(range->low, text))
         .then(kEntryRangeAnd)
-        .then(integerTextLike(range->high, text));
+        .then(limitLike(range->high, text));
 }
 
 } // namespace zz

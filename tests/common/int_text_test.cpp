@@ -82,25 +82,56 @@ TEST(IntText, ReadsTheProductsIntegerText) {
     EXPECT_EQ(untouched, 5);
 }
 
-// A limit quoted back to the user in the form the user typed.
-TEST(IntText, AValueWrittenLikeATypedText) {
-    const std::tuple<std::int64_t, const char*, const char*> cases[] = {
-        {255, "300", "255"},       {-128, "-200", "-128"},   {255, "0x1ff", "0xff"}, {255, "0X1FF", "0XFF"},
-        {-32768, "$FFFFF", "-$8000"}, {65535, " x10000", "xFFFF"}, {0, "0x", "0x0"}, {4294967295, "-5", "4294967295"},
-    };
-    for (const auto& [value, typed, expected] : cases) {
-        SCOPED_TRACE(typed);
-        EXPECT_EQ(integerTextLike(value, typed), expected);
-    }
-    EXPECT_TRUE(isHexadecimalText(" -$1"));
-    EXPECT_FALSE(isHexadecimalText("12"));
-}
-
 TEST(IntText, CallerDefaultAppliesToAnythingThatIsNotANumber) {
     EXPECT_EQ(toInt32("abc", 9), 9);
     EXPECT_EQ(toInt32("", -1), -1);
     EXPECT_EQ(toInt32("300", 0), 300);
     EXPECT_EQ(toInt64("3000000000", 0), 3000000000LL);
+}
+
+TEST(IntText, WritesAValueInTheFormAnotherWasTyped) {
+    struct FormCase {
+        const char* typed;
+        std::optional<IntegerForm> form;
+    };
+    const FormCase forms[] = {
+        {"0x1F", IntegerForm{"0x", true, 1}},
+        {"0X1f", IntegerForm{"0X", false, 1}},
+        {"$ff", IntegerForm{"$", false, 1}},
+        {"x0100", IntegerForm{"x", true, 4}},
+        {"-$10", IntegerForm{"$", true, 1}},
+        {"  42", IntegerForm{"", true, 1}},
+        {"+007", IntegerForm{"", true, 3}},
+        {"0", IntegerForm{"", true, 1}},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"12 ", std::nullopt},
+    };
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(integerForm(c.typed), c.form);
+    }
+
+    struct WriteCase {
+        std::int64_t value;
+        IntegerForm form;
+        const char* written;
+    };
+    const WriteCase writes[] = {
+        {27, {"$", true, 2}, "$1B"},
+        {256, {"0x", false, 2}, "0x100"},  // wider than typed when the value needs it
+        {255, {"0x", false, 4}, "0x00ff"}, // leading zeros kept
+        {-16, {"x", true, 1}, "-x10"},
+        {8, {"", true, 3}, "008"},
+        {0, {"", true, 1}, "0"},
+        {std::numeric_limits<std::int64_t>::min(), {"", true, 1}, "-9223372036854775808"},
+        {std::numeric_limits<std::int64_t>::max(), {"0X", true, 1}, "0X7FFFFFFFFFFFFFFF"},
+    };
+    for (const auto& c : writes) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(writeInteger(c.value, c.form), c.written);
+        EXPECT_EQ(parseInt64(c.written), c.value) << "read back by the one reading";
+    }
 }
 
 } // namespace

@@ -55,7 +55,7 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorCo
     layout->addWidget(title_);
     buildTable();
     layout->addWidget(table_, 1);
-    tables_ = new EditorTables(this, {table_}, nullptr);
+    tables_ = new EditorTables(this, ctx_, {table_}, nullptr);
 
     auto* panel = new QWidget(this);
     panel->setObjectName("P_Button");

@@ -1,11 +1,16 @@
 #include "editing/ui/editor_tables.h"
 
+#include "catalog/entries.h"
+#include "editing/ui/block_edits.h"
 #include "editing/ui/rule_table_view.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -14,19 +19,31 @@
 
 namespace zz {
 
-EditorTables::EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs)
-    : QObject(dialog), dialog_(dialog), views_(std::move(views)), tabs_(tabs) {
-    for (RuleTableView* view : views_)
+EditorTables::EditorTables(QDialog* dialog, AppContext& ctx, std::vector<RuleTableView*> views,
+                           QTabWidget* tabs)
+    : QObject(dialog), dialog_(dialog), ctx_(ctx), views_(std::move(views)), tabs_(tabs) {
+    const auto clipboardText = [] { return QGuiApplication::clipboard()->text(); };
+    addAction(dialog, QKeySequence::keyBindings(QKeySequence::Copy), [this] { copyCells(shownView()); });
+    addAction(dialog, QKeySequence::keyBindings(QKeySequence::Paste),
+              [this, clipboardText] { pasteCells(ctx_, shownView(), clipboardText()); });
+    addAction(dialog, {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { fillCells(ctx_, shownView(), false); });
+    addAction(dialog, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+              [this] { fillCells(ctx_, shownView(), true); });
+    addAction(dialog, QKeySequence::keyBindings(QKeySequence::Undo), [this] { undo(); });
+    // Ctrl+Y redoes on every platform, beside the platform's own Redo key.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    addAction(dialog, redoKeys, [this] { redo(); });
+
+    for (RuleTableView* view : views_) {
         connect(view->ruleModel(), &RuleTableModel::edited, this, &EditorTables::record);
-    const auto addShortcut = [&](QKeySequence::StandardKey key, void (EditorTables::*run)()) {
-        auto* action = new QAction(dialog);
-        action->setShortcuts(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, run);
-        dialog->addAction(action);
-    };
-    addShortcut(QKeySequence::Undo, &EditorTables::undo);
-    addShortcut(QKeySequence::Redo, &EditorTables::redo);
+        connect(view, &RuleTableView::blockPasteAsked, this,
+                [this, view, clipboardText] { pasteCells(ctx_, *view, clipboardText()); });
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& at) { showMenu(*view, at); });
+    }
     // Up to a hundred copies of a 512-row table need not outlive the showing.
     connect(dialog, &QDialog::finished, this, [this] { history_.reset({}); });
 }
@@ -59,6 +76,43 @@ void EditorTables::growToShowRows() {
     frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
     dialog_->resize(grown);
     dialog_->move(frame.topLeft());
+}
+
+void EditorTables::addAction(QDialog* dialog, const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* action = new QAction(dialog);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, std::move(run));
+    dialog->addAction(action);
+    actions_.push_back(action);
+}
+
+RuleTableView& EditorTables::shownView() const {
+    for (RuleTableView* view : views_)
+        if (!tabs_ || tabs_->currentWidget() == view) return *view;
+    return *views_.front();
+}
+
+void EditorTables::showMenu(RuleTableView& view, const QPoint& at) {
+    auto* menu = new QMenu(&view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        // Read at every showing, so the menu follows a change of language.
+        actions_[i]->setText(ctx_.tr(kEntryTableMenuFirst + static_cast<int>(i)));
+        if (i == FillDown || i == Undo) menu->addSeparator();
+        menu->addAction(actions_[i]);
+    }
+    QAction* undoAction = actions_[Undo];
+    QAction* redoAction = actions_[Redo];
+    undoAction->setEnabled(history_.canUndo());
+    redoAction->setEnabled(history_.canRedo());
+    // The shortcuts of a disabled action do nothing: both are enabled again once the menu has gone.
+    connect(menu, &QMenu::aboutToHide, this, [undoAction, redoAction] {
+        undoAction->setEnabled(true);
+        redoAction->setEnabled(true);
+    });
+    menu->popup(view.viewport()->mapToGlobal(at));
 }
 
 TableHistory::Tables EditorTables::tables() const {

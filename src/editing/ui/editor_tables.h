@@ -1,7 +1,9 @@
 #pragma once
 // What the four table editors share around their tables: the undo history of one showing (Undo and Redo
-// on the platform's shortcuts), whether anything changed since the showing, the question OK asks before
-// saving a list cut short by an empty row, and showing the place where OK's check failed.
+// on the platform's shortcuts, Redo on Ctrl+Y too), the block edits (Copy and Paste with the system
+// clipboard, Fill Down on Ctrl+D, Fill Series on Ctrl+Shift+D), a context menu on each table offering
+// all six, whether anything changed since the showing, the question OK asks before saving a list cut
+// short by an empty row, and showing the place where OK's check failed.
 //
 // The history records the tables after every user edit of a cell (once the editor's own follow-up has
 // run) and after every row operation (the editor calls record()), so an undo restores cells, locks and
@@ -10,10 +12,15 @@
 #include "common/message.h"
 #include "editing/table_history.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <functional>
 #include <vector>
 
+class QAction;
 class QDialog;
+class QPoint;
 class QTabWidget;
 
 namespace zz {
@@ -27,9 +34,9 @@ class EditorTables : public QObject {
     // hid most of a typical list.
     static constexpr int kRowsShown = 16;
 
-    // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The Undo and Redo
-    // shortcuts act while the focus is anywhere in `dialog`; the history is let go when it closes.
-    EditorTables(QDialog* dialog, std::vector<RuleTableView*> views, QTabWidget* tabs);
+    // Table i is on tab i of `tabs`, or `tabs` is null and there is one table. The shortcuts act on the
+    // table shown while the focus is anywhere in `dialog`; the history is let go when it closes.
+    EditorTables(QDialog* dialog, AppContext& ctx, std::vector<RuleTableView*> views, QTabWidget* tabs);
 
     // Starts the history of a new showing from the tables as they are now. The first showing also
     // makes the dialog tall and wide enough for its first table (growToShowRows).
@@ -53,8 +60,16 @@ class EditorTables : public QObject {
     void growToShowRows();
     TableHistory::Tables tables() const;
     void restore(const TableHistory::Tables* state);
+    RuleTableView& shownView() const;
+    void addAction(QDialog* dialog, const QList<QKeySequence>& keys, std::function<void()> run);
+    void showMenu(RuleTableView& view, const QPoint& at);
 
     QDialog* dialog_;
+    // The shortcuts and the context menu's items, in the menu's order (and that of their catalog entries).
+    enum Action { Copy, Paste, FillDown, FillSeries, Undo, Redo };
+
+    AppContext& ctx_;
+    std::vector<QAction*> actions_; // by Action
     std::vector<RuleTableView*> views_;
     QTabWidget* tabs_;
     bool grown_ = false;

@@ -72,6 +72,14 @@ class PositionBox : public QSpinBox {
 
 PositionDelegate::PositionDelegate(int limit, QObject* parent) : CellDelegate(parent), limit_(limit) {}
 
+QStringList PositionDelegate::choices() const {
+    QStringList all;
+    all.reserve(limit_ + 1);
+    all << kNone;
+    for (int i = 0; i < limit_; ++i) all << QString::number(i);
+    return all;
+}
+
 QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex&) const {
     return new PositionBox(limit_, parent);

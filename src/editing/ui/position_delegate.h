@@ -5,6 +5,8 @@
 // was not possible. A cell the user leaves alone keeps its text, and an emptied cell stays empty.
 #include "editing/ui/cell_delegate.h"
 
+#include <QStringList>
+
 namespace zz {
 
 class PositionDelegate : public CellDelegate {
@@ -12,6 +14,8 @@ class PositionDelegate : public CellDelegate {
   public:
     // Positions run from 0 to limit - 1.
     PositionDelegate(int limit, QObject* parent);
+    // What a pasted or filled cell may hold: "None", then the positions in decimal.
+    QStringList choices() const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -83,17 +83,34 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!isEditable(index)) return false;
     const CellPos p = cellOf(index);
     const bool box = table_.showsCheckBox(p.row, p.column);
-    const QString previous = qs(table_.text(p.row, p.column));
+    const std::string previous = table_.text(p.row, p.column);
     if (role == Qt::CheckStateRole && box)
         table_.setTicked(p.row, p.column, value.toInt() == Qt::Checked);
     else if (role == Qt::EditRole && !box)
         table_.setText(p.row, p.column, us(value.toString()));
     else
         return false;
-    emit dataChanged(index, index);
-    cellStored(p, previous);
+    changedByUser(p, previous);
     emit edited();
     return true;
+}
+
+CellWriteCount RuleTableModel::writeCells(const std::vector<CellWrite>& writes,
+                                          const ColumnChoices& choices) {
+    bool changed = false;
+    const CellWriteCount count =
+        zz::writeCells(table_, writes, choices, [&](CellPos p, const std::string& previous) {
+            changed = true;
+            changedByUser(p, previous);
+        });
+    if (changed) emit edited();
+    return count;
+}
+
+void RuleTableModel::changedByUser(CellPos p, const std::string& previous) {
+    const QModelIndex index = indexOf(p);
+    emit dataChanged(index, index);
+    cellStored(p, qs(previous));
 }
 
 void RuleTableModel::cellStored(CellPos, const QString&) {}

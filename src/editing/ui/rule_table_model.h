@@ -8,6 +8,7 @@
 // and are shaded, so a locked cell does not look like one to type in.
 //
 // The row operations go through this model so the views repaint; the model owns its table.
+#include "editing/cell_writes.h"
 #include "editing/rule_table.h"
 
 #include <QAbstractTableModel>
@@ -41,6 +42,9 @@ public:
     void copyRow(int row, RowClipboard& clipboard) { table_.copyRow(row, clipboard); }
     void pasteRow(int row, const RowClipboard& clipboard);
     void setCopied(bool on) { table_.setCopied(on); }
+    // Writes many cells as one user edit (a paste, a fill): each cell changed runs cellStored as if the
+    // user had typed it, and edited() is emitted once at the end when anything changed.
+    CellWriteCount writeCells(const std::vector<CellWrite>& writes, const ColumnChoices& choices);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,7 +57,7 @@ public:
     bool isEditable(const QModelIndex& index) const;
 
 signals:
-    // A user edit of one cell was stored and its follow-up (cellStored) has run.
+    // A user edit of one cell, or of many at once, was stored and its follow-up (cellStored) has run.
     void edited();
 
 protected:
@@ -62,6 +66,8 @@ protected:
 
 private:
     bool isCell(const QModelIndex& index) const;
+    // Repaints a cell the user changed and runs its follow-up.
+    void changedByUser(CellPos p, const std::string& previous);
     void emitAllChanged();
     void emitRowsChanged(int fromRow, int toRow);
 

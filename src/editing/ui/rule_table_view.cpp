@@ -1,9 +1,14 @@
 #include "editing/ui/rule_table_view.h"
 
 #include "common/ui/qt_text.h"
+#include "editing/tab_text.h"
 #include "editing/ui/cell_delegate.h"
+#include "editing/ui/choice_delegate.h"
+#include "editing/ui/position_delegate.h"
 #include "workspace/table_options.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
@@ -15,7 +20,7 @@ RuleTableView::RuleTableView(const TableOptions& options, QWidget* parent)
     verticalHeader()->hide(); // column 0 carries the row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellDelegate(this));
@@ -76,6 +81,57 @@ void RuleTableView::finishEditing() {
     }
 }
 
+std::optional<CellBlock> RuleTableView::selectedBlock() const {
+    if (!model_) return std::nullopt;
+    const QItemSelection selection = selectionModel()->selection();
+    std::optional<CellBlock> block;
+    if (selection.isEmpty()) {
+        if (!currentIndex().isValid()) return std::nullopt;
+        const CellPos p = model_->cellOf(currentIndex());
+        block = CellBlock{p, p};
+    }
+    for (const QItemSelectionRange& range : selection) {
+        const CellPos first = model_->cellOf(range.topLeft());
+        const CellPos last = model_->cellOf(range.bottomRight());
+        if (!block) block = CellBlock{first, last};
+        block->first = {std::min(block->first.row, first.row), std::min(block->first.column, first.column)};
+        block->last = {std::max(block->last.row, last.row), std::max(block->last.column, last.column)};
+    }
+    if (block->first.column == 0) block->last.column = model_->columnCount() - 1;
+    return block;
+}
+
+void RuleTableView::selectBlock(const CellBlock& block) {
+    const QItemSelection selection(model_->indexOf(block.first), model_->indexOf(block.last));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+ColumnChoices RuleTableView::columnChoices() const {
+    ColumnChoices choices(static_cast<std::size_t>(model_ ? model_->columnCount() : 0));
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+        QStringList list;
+        if (const auto* d = qobject_cast<const ChoiceDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
+            list = d->choices();
+        else if (const auto* p = qobject_cast<const PositionDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
+            list = p->choices();
+        for (const QString& choice : list) choices[c].push_back(us(choice));
+    }
+    return choices;
+}
+
+bool RuleTableView::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        editor == indexWidget(currentIndex()) && isTabBlock(us(QGuiApplication::clipboard()->text()))) {
+        // The block starts at this cell and overwrites it: what was typed into it is dropped, not stored.
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        emit blockPasteAsked();
+        return true;
+    }
+    return QTableView::eventFilter(object, event);
+}
+
 bool RuleTableView::handleEnterKey(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     const QModelIndex i = currentIndex();
@@ -119,7 +175,10 @@ QModelIndex RuleTableView::nextEditableCell(const QModelIndex& from, bool forwar
 
 bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool started = QTableView::edit(index, trigger, event);
-    if (started) editedCell_ = index;
+    if (started) {
+        editedCell_ = index;
+        if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+    }
     return started;
 }
 

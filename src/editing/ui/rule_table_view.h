@@ -7,6 +7,10 @@
 //  - the header double click, while `doubleClickAutoSize` is on: the column takes the width of its
 //    widest text (header included), with no extra margin;
 //  - optionally, a click on the row-number column selects the whole row;
+//  - a block of cells can be selected (for copy, paste and fill); a selection that reaches the
+//    row-number column stands for whole rows. The row buttons act on the current cell's row;
+//  - Paste inside a cell editor with a block on the clipboard (a tab or a line end in it) closes the
+//    editor and asks for a block paste at that cell, so a spreadsheet's row never lands in one cell;
 //  - every column is at least as wide as its title (in whatever language), the last one stretches;
 //  - Tab and Shift+Tab move between the cells the user may change only (never the row number, a hidden
 //    column or a locked cell), wrapping to the next or previous row.
@@ -16,6 +20,7 @@
 
 #include <QPersistentModelIndex>
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 namespace zz {
@@ -44,12 +49,24 @@ public:
     // Ends the editing of a cell, keeping what was typed, so a button reads the table as the user sees it.
     void finishEditing();
 
+    // The selected cells as one block, whole rows when the selection reaches the row numbers; the
+    // current cell when nothing is selected; nullopt when there is no current cell either.
+    std::optional<CellBlock> selectedBlock() const;
+    void selectBlock(const CellBlock& block);
+    // The choices of each column served by a drop-down delegate, by column.
+    ColumnChoices columnChoices() const;
+
     // The Enter jump: moves from the current cell; true when the key was Enter (and so consumed).
     bool handleEnterKey(int key);
     // The header double click on a column.
     void fitColumnToWidestText(int column);
 
+signals:
+    // Paste was pressed in a cell editor with a block on the clipboard; the editor is already closed.
+    void blockPasteAsked();
+
 protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

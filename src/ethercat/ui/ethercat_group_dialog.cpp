@@ -59,7 +59,7 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent) :
         grids_[i] = grid;
     }
     PC_Group->setCurrentIndex(0);
-    tables_ = new EditorTables(this, {grids_[0], grids_[1]}, PC_Group);
+    tables_ = new EditorTables(this, ctx, {grids_[0], grids_[1]}, PC_Group);
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);

@@ -103,7 +103,7 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent) : EditorDialo
         grids_[i] = grid;
     }
     PC_Slave->setCurrentIndex(0);
-    tables_ = new EditorTables(this, {grids_[0], grids_[1]}, PC_Slave);
+    tables_ = new EditorTables(this, ctx, {grids_[0], grids_[1]}, PC_Slave);
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);

@@ -12,7 +12,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTreeWidget>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -39,6 +41,13 @@ struct Editor {
     }
     void click(const char* button) const { dialog.findChild<QPushButton*>(button)->click(); }
     void at(int row, int column) const { view()->setCurrentCell({row, column}); }
+    // Presses keys in the window, with the focus in the table as a user's would be.
+    void press(const QKeySequence& keys) const {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        view()->setFocus();
+        QTest::keySequence(view(), keys);
+    }
 };
 
 // Fills row `row` of the receive table with a valid frame.
@@ -403,6 +412,51 @@ private slots:
         QCOMPARE(e.cell(2, 2), QString());
         e.click("Btn_PasteRow");
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
+    }
+
+    void aSpreadsheetsRowsPasteAsOneUndoStepAndOkSavesThem() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        rx.show();
+        const Editor e{rx};
+        const RuleTable before = e.model()->table();
+        // Two rows as a spreadsheet puts them on the clipboard; the second's bytes are left blank and its
+        // Mnemonic is quoted.
+        QGuiApplication::clipboard()->setText(
+            "Y\t0x181\t2.0A (11 bits)\t2\t100\t0\t1\tNone\tNone\tNone\tNone\tNone\tNone\tpump speed\r\n"
+            "N\t0x182\t2.0B (29 bits)\t1\t0\t2\t\t\t\t\t\t\t\t\"valve \"\"main\"\"\"\r\n");
+        e.at(1, 1);
+        e.press(QKeySequence::Paste);
+        QVERIFY(ws.prompter.shown.empty()); // every cell took its text
+        const QStringList row1 = {"Y", "0x181", "2.0A (11 bits)", "2", "100", "0", "1", "None"};
+        for (int c = 1; c <= 8; ++c)
+            QCOMPARE(e.cell(1, c), row1[c - 1]);
+        QCOMPARE(e.cell(1, 14), QString("pump speed"));
+        QCOMPARE(e.cell(2, 1), QString("N"));
+        QCOMPARE(e.cell(2, 7), QString());
+        QCOMPARE(e.cell(2, 14), QString("valve \"main\""));
+        const RuleTable pasted = e.model()->table();
+
+        e.press(QKeySequence::Undo);
+        QVERIFY(e.model()->table().sameData(before));
+        e.press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QVERIFY(e.model()->table().sameData(pasted));
+
+        e.click("Btn_OK");
+        QVERIFY(!rx.isVisible());
+        QVERIFY(readText(ws.state.paths.canReceive()).find("COBID=\"0x182\"") != std::string::npos);
+        rx.show();
+        QVERIFY(e.model()->table().sameData(pasted));
+
+        // A Byte cell takes a position below the limit or "None"; anything else is skipped and counted.
+        QGuiApplication::clipboard()->setText("5\t2000\tNone\tfive");
+        e.at(3, 6);
+        e.press(QKeySequence::Paste);
+        QCOMPARE(e.cell(3, 6), QString("5"));
+        QCOMPARE(e.cell(3, 7), QString());
+        QCOMPARE(e.cell(3, 8), QString("None"));
+        QCOMPARE(ws.prompter.lastText(), QString("Pasted 2 cells; 2 cells could not take the value and were skipped."));
     }
 
     void typedTextsRoundTripThroughTheFile() {

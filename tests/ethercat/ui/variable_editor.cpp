@@ -7,7 +7,9 @@
 #include "ethercat/variable_file.h"
 #include "support/test_workspace.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -60,6 +62,13 @@ struct VariableEditor {
         const QModelIndex cell = model()->indexOf({row, kEnable});
         g->scrollTo(cell);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center() + QPoint(dx, 0));
+    }
+    // Presses keys in the window, with the focus in the shown table as a user's would be.
+    void press(const QKeySequence& keys) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        grid()->setFocus();
+        QTest::keySequence(grid(), keys);
     }
     bool editable(int row, int column) {
         return model()->flags(model()->indexOf({row, column})) & Qt::ItemIsEditable;
@@ -229,6 +238,34 @@ class VariableEditorTest : public QObject {
         e.dialog.findChild<QTabWidget*>("PC_Slave")->setCurrentIndex(1);
         e.click("Btn_PasteRow");
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
+    }
+
+    void aPastedTypeFixesItsLengthAndLaysTheListOutAgainInOneUndoStep() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.etherCATGroup(), kGroupsAB);
+        writeText(ws.state.paths.etherCATSlave(),
+                  variablesFile(rowXml("Bool", "1") + rowXml("Int8", "1") + rowXml("Int8", "1")));
+        VariableEditor e(ws);
+        e.dialog.show();
+        QCOMPARE(e.place(3), std::string("2/0"));
+        const RuleTable before = e.table();
+
+        // Type, Length and Name from a spreadsheet: an Int16 is two bytes long whatever the sheet says.
+        QGuiApplication::clipboard()->setText("Int16\t9\tspeed\r\n");
+        e.grid()->setCurrentCell({2, kType});
+        e.press(QKeySequence::Paste);
+        QCOMPARE(e.text(2, kType), std::string("Int16"));
+        QCOMPARE(e.text(2, kLength), std::string("2"));
+        QVERIFY(!e.editable(2, kLength));
+        QCOMPARE(e.text(2, kName), std::string("speed"));
+        QCOMPARE(e.place(3), std::string("3/0"));
+        QCOMPARE(e.text(3, kGroup), std::string("B"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Pasted 2 cells; 1 cells could not take the value and were skipped."));
+
+        e.press(QKeySequence::Undo);
+        QVERIFY(e.table().sameData(before));
     }
 
     void deleteAndInsertFollowUps() {
