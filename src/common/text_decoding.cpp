@@ -1,9 +1,10 @@
-#include "catalog/text_decoding.h"
+#include "common/text_decoding.h"
 
 #include "common/utf8.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zz {
 namespace {
@@ -73,11 +74,23 @@ std::string fromCp1252(std::string_view bytes) {
     return out;
 }
 
+bool asciiOnly8(const char* bytes) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return (eight & 0x8080808080808080u) == 0;
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();)
+    for (std::size_t i = 0; i < s.size();) {
+        // Nearly every file is mostly ASCII: eight bytes without a high bit pass in one step.
+        if (i + 8 <= s.size() && asciiOnly8(s.data() + i)) {
+            i += 8;
+            continue;
+        }
         if (!decodeUtf8At(s, i)) return false;
+    }
     return true;
 }
 
