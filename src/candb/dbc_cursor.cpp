@@ -16,8 +16,7 @@ std::string DbcError::text() const {
 DbcCursor::DbcCursor(std::string_view text)
     : p_(text.data()), end_(text.data() + text.size()), lineStart_(text.data()) {}
 
-bool DbcCursor::expect(char c) {
-    if (accept(c)) return true;
+bool DbcCursor::failExpecting(char c) {
     return fail(std::string("expected '") + c + "'");
 }
 
@@ -82,6 +81,15 @@ bool DbcCursor::number(double& value) {
     const Mark at = mark();
     std::string_view digits = numberText(true);
     if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1); // from_chars takes no plus
+    // Most numbers are a few plain digits: exact as they are, without the general conversion.
+    if (!digits.empty() && digits.size() <= 15 &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        std::int64_t whole = 0;
+        for (const char d : digits)
+            whole = whole * 10 + (d - '0');
+        value = static_cast<double>(whole);
+        return true;
+    }
     if (!digits.empty()) {
         const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (status == std::errc() && end == digits.data() + digits.size() && std::isfinite(value))

@@ -5,11 +5,23 @@
 // for that explicitly (atLineEnd).
 #include "candb/dbc_error.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zz {
+
+namespace dbc_chars {
+// The characters of names: letters, digits and '_'.
+inline constexpr std::array<bool, 256> kWord = [] {
+    std::array<bool, 256> word{};
+    for (int c = 0; c < 256; ++c)
+        word[static_cast<std::size_t>(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return word;
+}();
+} // namespace dbc_chars
 
 class DbcCursor {
   public:
@@ -63,7 +75,7 @@ class DbcCursor {
         ++p_;
         return true;
     }
-    bool expect(char c);
+    bool expect(char c) { return accept(c) || failExpecting(c); }
 
     // A run of letters, digits and '_'; empty when none comes next.
     std::string_view word();
@@ -88,9 +100,8 @@ class DbcCursor {
   private:
     // "//" starts a comment that runs to the end of its line.
     bool atComment() const { return end_ - p_ >= 2 && p_[0] == '/' && p_[1] == '/'; }
-    bool isWordChar(char c) const {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    }
+    static bool isWordChar(char c) { return dbc_chars::kWord[static_cast<unsigned char>(c)]; }
+    bool failExpecting(char c);
     // Scans a number's characters (sign, digits, point, exponent) from p_ and returns them.
     std::string_view numberText(bool fractional);
 

@@ -6,6 +6,7 @@
 #include "common/int_text.h"
 #include "common/text_decoding.h"
 
+#include <iterator>
 #include <limits>
 #include <new>
 #include <unordered_map>
@@ -132,13 +133,17 @@ class DbcReader {
         const std::string_view sender = c_.name();
         if (sender.empty()) return false;
         if (sender != kDbcNoNode) m.sender = sender;
+        // Gathered apart and then moved once, so that the message's list is made at its final size.
+        signals_.clear();
         for (;;) {
             const DbcCursor::Mark next = c_.mark();
             if (c_.word() != "SG_") {
                 c_.reset(next);
+                m.signals.assign(std::make_move_iterator(signals_.begin()),
+                                 std::make_move_iterator(signals_.end()));
                 return true;
             }
-            if (!signal(m.signals.emplace_back())) return false;
+            if (!signal(signals_.emplace_back())) return false;
         }
     }
 
@@ -403,6 +408,7 @@ class DbcReader {
     DbcCursor c_;
     CanDatabase db_;
     std::unordered_map<std::uint32_t, std::size_t> messageIndex_;
+    std::vector<CanSignal> signals_;
     std::string scratch_;
 };
 

@@ -9,6 +9,13 @@
 namespace zz {
 namespace {
 
+// True when none of the eight bytes from `bytes` has its high bit set.
+bool asciiOnly8(const char* bytes) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return (eight & 0x8080808080808080u) == 0;
+}
+
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -65,6 +72,7 @@ std::string fromCp1252(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // ASCII is the same in both: each run of it goes over in one piece.
         const std::size_t run = i;
+        while (i + 8 <= bytes.size() && asciiOnly8(bytes.data() + i)) i += 8;
         while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
         out.append(bytes, run, i - run);
         if (i == bytes.size()) break;
@@ -72,12 +80,6 @@ std::string fromCp1252(std::string_view bytes) {
         appendUtf8(out, b < 0xA0 ? kCp1252High[b - 0x80] : b);
     }
     return out;
-}
-
-bool asciiOnly8(const char* bytes) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, bytes, sizeof eight);
-    return (eight & 0x8080808080808080u) == 0;
 }
 
 } // namespace
