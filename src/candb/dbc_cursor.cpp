@@ -23,9 +23,11 @@ bool DbcCursor::failExpecting(char c) {
 std::string_view DbcCursor::word() {
     skipBlanks();
     const char* start = p_;
-    while (p_ != end_ && isWordChar(*p_))
-        ++p_;
-    return {start, static_cast<std::size_t>(p_ - start)};
+    const char* p = start;
+    while (p != end_ && isWordChar(*p))
+        ++p;
+    p_ = p;
+    return {start, static_cast<std::size_t>(p - start)};
 }
 
 std::string_view DbcCursor::name() {
@@ -36,10 +38,12 @@ std::string_view DbcCursor::name() {
 
 std::string_view DbcCursor::numberText(bool fractional) {
     auto digits = [this] {
-        const char* start = p_;
-        while (p_ != end_ && *p_ >= '0' && *p_ <= '9')
-            ++p_;
-        return p_ != start;
+        const char* p = p_;
+        while (p != end_ && *p >= '0' && *p <= '9')
+            ++p;
+        const bool any = p != p_;
+        p_ = p;
+        return any;
     };
     const char* start = p_;
     if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
@@ -160,9 +164,13 @@ bool DbcCursor::skipStatement() {
     return true;
 }
 
+const char* DbcCursor::lineEnd(const char* p) const {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end_ - p));
+    return lf ? static_cast<const char*>(lf) : end_;
+}
+
 void DbcCursor::skipLine() {
-    const void* lf = std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_));
-    p_ = lf ? static_cast<const char*>(lf) : end_;
+    p_ = lineEnd(p_);
 }
 
 bool DbcCursor::fail(std::string_view expected) {

@@ -38,20 +38,24 @@ class DbcCursor {
     // The text read since `m`.
     std::string_view since(const Mark& m) const { return {m.at, static_cast<std::size_t>(p_ - m.at)}; }
 
+    // The loops below run over a local pointer: the text's characters could alias the cursor's members,
+    // which would otherwise be stored and loaded again at every character.
     void skipBlanks() {
-        while (p_ != end_) {
-            const char c = *p_;
+        const char* p = p_;
+        while (p != end_) {
+            const char c = *p;
             if (c == ' ' || c == '\t' || c == '\r') {
-                ++p_;
+                ++p;
             } else if (c == '\n') {
-                lineStart_ = ++p_;
+                lineStart_ = ++p;
                 ++line_;
-            } else if (atComment()) {
-                skipLine();
+            } else if (startsComment(p)) {
+                p = lineEnd(p);
             } else {
-                return;
+                break;
             }
         }
+        p_ = p;
     }
     bool atEnd() {
         skipBlanks();
@@ -59,9 +63,11 @@ class DbcCursor {
     }
     // Skips blanks within the line; true when the line (or the text) ends there.
     bool atLineEnd() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\t'))
-            ++p_;
-        if (atComment()) skipLine();
+        const char* p = p_;
+        while (p != end_ && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (startsComment(p)) p = lineEnd(p);
+        p_ = p;
         return p_ == end_ || *p_ == '\n' || *p_ == '\r';
     }
     // The next character after blanks, '\0' at the end.
@@ -99,7 +105,9 @@ class DbcCursor {
 
   private:
     // "//" starts a comment that runs to the end of its line.
-    bool atComment() const { return end_ - p_ >= 2 && p_[0] == '/' && p_[1] == '/'; }
+    bool startsComment(const char* p) const { return end_ - p >= 2 && p[0] == '/' && p[1] == '/'; }
+    // The line end at or after `p`, or the end of the text.
+    const char* lineEnd(const char* p) const;
     static bool isWordChar(char c) { return dbc_chars::kWord[static_cast<unsigned char>(c)]; }
     bool failExpecting(char c);
     // Scans a number's characters (sign, digits, point, exponent) from p_ and returns them.
