@@ -36,43 +36,42 @@ std::string_view DbcCursor::name() {
     return w;
 }
 
-std::string_view DbcCursor::numberText(bool fractional) {
-    auto digits = [this] {
-        const char* p = p_;
+DbcCursor::NumberText DbcCursor::numberText(bool fractional) {
+    const char* const start = p_;
+    const char* p = start;
+    auto digits = [&] {
+        const char* from = p;
         while (p != end_ && *p >= '0' && *p <= '9')
             ++p;
-        const bool any = p != p_;
-        p_ = p;
-        return any;
+        return p != from;
     };
-    const char* start = p_;
-    if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+    if (p != end_ && (*p == '+' || *p == '-')) ++p;
     bool any = digits();
-    if (fractional && p_ != end_ && *p_ == '.') {
-        ++p_;
+    bool whole = true;
+    if (fractional && p != end_ && *p == '.') {
+        ++p;
+        whole = false;
         any = digits() || any;
     }
-    if (!any) {
-        p_ = start;
-        return {};
-    }
-    if (fractional && p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-        const char* exponent = p_++;
-        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-        if (!digits()) p_ = exponent; // not an exponent: the word check below refuses the 'e'
+    if (!any) return {};
+    if (fractional && p != end_ && (*p == 'e' || *p == 'E')) {
+        const char* exponent = p++;
+        if (p != end_ && (*p == '+' || *p == '-')) ++p;
+        if (digits())
+            whole = false;
+        else
+            p = exponent; // not an exponent: the word check below refuses the 'e'
     }
     // A number runs into no name: "12abc" is neither.
-    if (p_ != end_ && (isWordChar(*p_) || *p_ == '.')) {
-        p_ = start;
-        return {};
-    }
-    return {start, static_cast<std::size_t>(p_ - start)};
+    if (p != end_ && (isWordChar(*p) || *p == '.')) return {};
+    p_ = p;
+    return {{start, static_cast<std::size_t>(p - start)}, whole};
 }
 
 bool DbcCursor::integer(std::int64_t min, std::int64_t max, std::int64_t& value, std::string_view what) {
     skipBlanks();
     const Mark at = mark();
-    const std::string_view digits = numberText(false);
+    const std::string_view digits = numberText(false).text;
     if (digits.empty() || !readInteger(digits, min, max, value)) {
         reset(at);
         return fail(std::string("expected ") + std::string(what));
@@ -83,15 +82,16 @@ bool DbcCursor::integer(std::int64_t min, std::int64_t max, std::int64_t& value,
 bool DbcCursor::number(double& value) {
     skipBlanks();
     const Mark at = mark();
-    std::string_view digits = numberText(true);
+    const NumberText number = numberText(true);
+    std::string_view digits = number.text;
     if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1); // from_chars takes no plus
     // Most numbers are a few plain digits: exact as they are, without the general conversion.
-    if (!digits.empty() && digits.size() <= 15 &&
-        digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (number.whole && !digits.empty() && digits.size() - negative <= 15) {
         std::int64_t whole = 0;
-        for (const char d : digits)
+        for (const char d : digits.substr(negative))
             whole = whole * 10 + (d - '0');
-        value = static_cast<double>(whole);
+        value = static_cast<double>(negative ? -whole : whole);
         return true;
     }
     if (!digits.empty()) {

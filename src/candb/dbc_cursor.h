@@ -110,8 +110,13 @@ class DbcCursor {
     const char* lineEnd(const char* p) const;
     static bool isWordChar(char c) { return dbc_chars::kWord[static_cast<unsigned char>(c)]; }
     bool failExpecting(char c);
-    // Scans a number's characters (sign, digits, point, exponent) from p_ and returns them.
-    std::string_view numberText(bool fractional);
+    // A number's characters from the cursor on (a sign, digits, and where `fractional` a point and an
+    // exponent), and whether they are whole: a sign and digits only. Nothing when no number comes next.
+    struct NumberText {
+        std::string_view text;
+        bool whole = false;
+    };
+    NumberText numberText(bool fractional);
 
     const char* p_;
     const char* end_;
