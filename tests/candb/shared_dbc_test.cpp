@@ -5,6 +5,7 @@
 #include "dbc_test_support.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace zz {
@@ -170,15 +171,25 @@ TEST(SharedDbcFiles, AttributesOfEveryObjectKind) {
     EXPECT_EQ(wide->maximum, 1.84467440737096E+019);
 }
 
+// The first message of any shared file written with `rawId`; null when none is.
+std::optional<CanMessage> messageWrittenAs(std::uint32_t rawId) {
+    for (const auto& file : sharedDbcFiles())
+        if (const CanMessage* m = readFileOrFail(file).message(rawId)) return *m;
+    return std::nullopt;
+}
+
 TEST(SharedDbcFiles, IdentifiersKeepWhatTheFileWrites) {
     SKIP_WITHOUT_SHARED_FILES();
-    const CanDatabase db = sharedFile("issue_199_extended.dbc");
     // All 31 bits below the flag, although only 29 make a CAN identifier: the import decides.
-    EXPECT_EQ(db.messages.at(0).id, 0x7FFFFFFFu);
-    EXPECT_TRUE(db.messages.at(0).extended);
+    const auto widest = messageWrittenAs(0xFFFFFFFFu);
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->id, 0x7FFFFFFFu);
+    EXPECT_TRUE(widest->extended);
     // Written without the flag although longer than 11 bits.
-    EXPECT_EQ(db.messages.at(1).id, 272629760u);
-    EXPECT_FALSE(db.messages.at(1).extended);
+    const auto unflagged = messageWrittenAs(272629760u);
+    ASSERT_TRUE(unflagged);
+    EXPECT_EQ(unflagged->id, 272629760u);
+    EXPECT_FALSE(unflagged->extended);
 }
 
 } // namespace
