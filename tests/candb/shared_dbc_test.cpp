@@ -173,8 +173,10 @@ TEST(SharedDbcFiles, AttributesOfEveryObjectKind) {
 
 // The first message of any shared file written with `rawId`; null when none is.
 std::optional<CanMessage> messageWrittenAs(std::uint32_t rawId) {
-    for (const auto& file : sharedDbcFiles())
-        if (const CanMessage* m = readFileOrFail(file).message(rawId)) return *m;
+    for (const auto& file : sharedDbcFiles()) {
+        const CanDatabase db = readFileOrFail(file);
+        if (const CanMessage* m = db.message(rawId)) return *m;
+    }
     return std::nullopt;
 }
 
