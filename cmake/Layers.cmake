@@ -41,7 +41,10 @@ endfunction()
 # The layers bottom to top (the subsystems of one layer joined by commas); the subsystems of one layer
 # do not use each other. A core links the cores of the layer below, and through them every lower one;
 # a ui/ folder links its own core and the ui libraries of the nearest lower layer that has any.
-set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can esi,image,datamap update shell)
+set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,datamap update shell)
+# Subsystems that need less than the whole layer below them name what they link instead. The CAN database
+# reader knows nothing of projects, so it stays usable, and testable, without them.
+set(ZZ_NEEDS_candb common)
 set(ZZ_CORE_LIBRARIES "")
 set(ZZ_UI_LIBRARIES "")
 # The static form lets the compile's walk over parsed rows call the parser's accessors directly
@@ -54,7 +57,11 @@ foreach(layer ${ZZ_LAYERS})
   set(cores "")
   set(uis "")
   foreach(subsystem ${subsystems})
-    zz_layer_library(zz_${subsystem} ${subsystem} LINKS ${below})
+    set(links ${below})
+    if(DEFINED ZZ_NEEDS_${subsystem})
+      list(TRANSFORM ZZ_NEEDS_${subsystem} PREPEND zz_ OUTPUT_VARIABLE links)
+    endif()
+    zz_layer_library(zz_${subsystem} ${subsystem} LINKS ${links})
     list(APPEND cores zz_${subsystem})
     if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${subsystem}/ui)
       zz_layer_library(zz_${subsystem}_ui ${subsystem}/ui LINKS zz_${subsystem} ${below_ui})

@@ -1,9 +1,9 @@
 // Applying a language file over the catalog.
 #include "catalog/catalog.h"
-#include "catalog/text_decoding.h"
 #include "common/atomic_file.h"
 #include "common/int_text.h"
 #include "common/text.h"
+#include "common/text_decoding.h"
 
 namespace zz {
 namespace {

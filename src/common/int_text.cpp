@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zz {
 namespace {
@@ -48,14 +49,14 @@ bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, 
                 __builtin_add_overflow(magnitude, static_cast<std::uint64_t>(digitValue(*q, hex)), &magnitude))
                 return false; // past 64 bits is past every range
     }
-    if (negative) {
-        const std::uint64_t minMagnitude = static_cast<std::uint64_t>(-(min + 1)) + 1;
-        if (magnitude > minMagnitude) return false;
-        value = magnitude == minMagnitude ? min : -static_cast<std::int64_t>(magnitude);
-        return true;
-    }
-    if (magnitude > static_cast<std::uint64_t>(max)) return false;
-    value = static_cast<std::int64_t>(magnitude);
+    // The magnitude of the lowest 64-bit number, which has no positive counterpart.
+    constexpr std::uint64_t lowestMagnitude = std::uint64_t{1} << 63;
+    if (magnitude > (negative ? lowestMagnitude : lowestMagnitude - 1)) return false;
+    const std::int64_t v = !negative ? static_cast<std::int64_t>(magnitude)
+                           : magnitude == lowestMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                                         : -static_cast<std::int64_t>(magnitude);
+    if (v < min || v > max) return false;
+    value = v;
     return true;
 }
 

@@ -24,7 +24,7 @@ inline bool readInteger(const char* text, std::int64_t min, std::int64_t max, st
         for (int i = 1; i < 9; ++i) {
             const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
             if (d > 9) {
-                if (text[i] != '\0' || v > max) break;
+                if (text[i] != '\0' || v > max || v < min) break;
                 value = v;
                 return true;
             }

@@ -1,9 +1,9 @@
 // The language files shipped in languages/: every line is a heading, a blank line or an entry that
 // applies, and every translated text keeps the blanks its English text has at either end.
 #include "catalog/catalog.h"
-#include "catalog/text_decoding.h"
 #include "common/atomic_file.h"
 #include "common/text.h"
+#include "common/text_decoding.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

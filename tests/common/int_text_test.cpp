@@ -82,6 +82,34 @@ TEST(IntText, ReadsTheProductsIntegerText) {
     EXPECT_EQ(untouched, 5);
 }
 
+TEST(IntText, RangesThatLeaveOutZero) {
+    struct Case {
+        const char* text;
+        std::int64_t min;
+        std::int64_t max;
+        bool read;
+    };
+    const Case cases[] = {
+        {"0", 1, 64, false},
+        {"1", 1, 64, true},
+        {"64", 1, 64, true},
+        {"65", 1, 64, false},
+        {"-5", 1, 64, false},
+        {"-0", 1, 64, false},
+        {"-10", -10, -1, true},
+        {"-11", -10, -1, false},
+        {"0", -10, -1, false},
+        {"5", -10, -1, false},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min(), -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.min) + ".." + std::to_string(c.max));
+        std::int64_t value = 0;
+        EXPECT_EQ(readInteger(std::string_view(c.text), c.min, c.max, value), c.read);
+        EXPECT_EQ(readInteger(c.text, c.min, c.max, value), c.read) << "as a text ended by a zero byte";
+    }
+}
+
 TEST(IntText, CallerDefaultAppliesToAnythingThatIsNotANumber) {
     EXPECT_EQ(toInt32("abc", 9), 9);
     EXPECT_EQ(toInt32("", -1), -1);

@@ -1,12 +1,20 @@
-#include "catalog/text_decoding.h"
+#include "common/text_decoding.h"
 
 #include "common/utf8.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zz {
 namespace {
+
+// True when none of the eight bytes from `bytes` has its high bit set.
+bool asciiOnly8(const char* bytes) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return (eight & 0x8080808080808080u) == 0;
+}
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -64,6 +72,7 @@ std::string fromCp1252(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // ASCII is the same in both: each run of it goes over in one piece.
         const std::size_t run = i;
+        while (i + 8 <= bytes.size() && asciiOnly8(bytes.data() + i)) i += 8;
         while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
         out.append(bytes, run, i - run);
         if (i == bytes.size()) break;
@@ -76,8 +85,14 @@ std::string fromCp1252(std::string_view bytes) {
 } // namespace
 
 bool isValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();)
+    for (std::size_t i = 0; i < s.size();) {
+        // Nearly every file is mostly ASCII: eight bytes without a high bit pass in one step.
+        if (i + 8 <= s.size() && asciiOnly8(s.data() + i)) {
+            i += 8;
+            continue;
+        }
         if (!decodeUtf8At(s, i)) return false;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Turns the bytes of a text file into UTF-8 and splits it into lines, as language files need: a UTF-8 or
-// UTF-16 byte-order mark decides the encoding; without one the bytes are UTF-8 when they are valid
-// UTF-8, otherwise Windows-1252.
+// Turns the bytes of a text file into UTF-8 and splits it into lines, as language files and CAN databases
+// need: a UTF-8 or UTF-16 byte-order mark decides the encoding; without one the bytes are UTF-8 when they
+// are valid UTF-8, otherwise Windows-1252.
 #include <algorithm>
 #include <string>
 #include <string_view>
