@@ -285,7 +285,9 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
     }
 }
 
-std::string idText(std::uint32_t id, bool extended) {
+} // namespace
+
+std::string canIdText(std::uint32_t id, bool extended) {
     if (!extended) return std::to_string(id);
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string hex = "0x";
@@ -294,11 +296,13 @@ std::string idText(std::uint32_t id, bool extended) {
     return hex;
 }
 
+namespace {
+
 template <class Rule>
 Rule ruleOf(const CanMessage& m, const PlannedMessage& p,
             const std::array<std::optional<std::int64_t>, kCanFrameBytes>& positions) {
     Rule rule;
-    rule.text[Rule::CobId] = idText(p.id, p.extended);
+    rule.text[Rule::CobId] = canIdText(p.id, p.extended);
     rule.text[Rule::Type] = p.extended ? kCanTypeExtended : kCanTypeStandard;
     rule.text[Rule::Dim] = std::to_string(m.length);
     for (int k = 0; k < kCanFrameBytes; ++k) {

@@ -59,6 +59,7 @@ struct SignalDecode {
     std::vector<DbcValueName> valueNames;
     bool multiplexor = false;
     std::optional<std::uint64_t> multiplexValue;
+    bool operator==(const SignalDecode&) const = default;
 };
 
 struct PlannedSignal {
@@ -108,6 +109,9 @@ struct CanImportPlan {
     bool fits() const { return overLimits.empty(); }
     int importedCount() const;
 };
+
+// An identifier as the rule files write it: decimal for 11 bits, 0x and eight hexadecimal digits for 29.
+std::string canIdText(std::uint32_t id, bool extended);
 
 // The plan for `db`'s messages chosen by `choice`, appended after what `project` holds.
 CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice,
