@@ -337,6 +337,14 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         p.extendedByRange = !m.extended && m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
         p.extended = m.extended || p.extendedByRange;
         p.direction = *direction;
+        if (refusal.empty() && m.id > static_cast<std::uint32_t>(kCanMaxExtendedId))
+            refusal = "identifier " + canIdText(m.id, true) + " beyond 29 bits: no CAN frame carries it";
+        for (const PreviousImport& before : project.imported)
+            if (refusal.empty() && before.id == p.id && before.extended == p.extended)
+                refusal = std::string("already imported as ") +
+                          (before.direction == CanImportDirection::Receive ? "receive" : "send") +
+                          " rule row " + std::to_string(before.ruleRow) +
+                          ": remove it before importing it again";
         if (refusal.empty() && m.length > kCanFrameBytes)
             refusal = "CAN FD frame of " + std::to_string(m.length) + " bytes: a rule carries at most 8";
         if (refusal.empty() && m.length < 1) refusal = "no data bytes: a rule carries 1 to 8";

@@ -95,11 +95,20 @@ struct PlannedMessage {
     std::vector<PlannedSignal> signals;
 };
 
+// A message an earlier import wrote, as the signals file tells.
+struct PreviousImport {
+    std::uint32_t id = 0;
+    bool extended = false;
+    CanImportDirection direction = CanImportDirection::Receive;
+    int ruleRow = 0; // 1-based
+};
+
 // The project's tables an import adds to.
 struct CanImportTables {
     std::vector<CanReceiveRule> receive;
     std::vector<CanSendRule> send;
     EtherCATVariables variables;
+    std::vector<PreviousImport> imported;
 };
 
 struct CanImportPlan {

@@ -35,6 +35,8 @@ ImportProject loadImportProject(const std::filesystem::path& folder) {
     p.tables.send = std::move(send.rules);
     p.tables.variables = std::move(variables.variables);
     p.signals = std::move(signals.messages);
+    for (const ImportedMessage& m : p.signals)
+        p.tables.imported.push_back({m.id, m.extended, m.direction, m.ruleRow});
     return p;
 }
 
@@ -81,14 +83,21 @@ ImportWriteResult writeCanImport(const std::filesystem::path& folder, const Impo
             result.backupFolder = backup;
         }
         if (!std::filesystem::copy_file(file, backup / file.filename(), ec)) {
+            std::filesystem::remove_all(backup, ec);
+            result.backupFolder.clear();
             result.saved = SaveResult::failure("cannot copy " + file.string() + ": " + ec.message(), file);
             return result;
         }
     }
     result.saved = writeFilesTogether(files);
-    if (result.saved.ok)
+    if (result.saved.ok) {
         for (const auto& f : files)
             result.written.push_back(f.first);
+    } else if (!result.backupFolder.empty()) {
+        // Nothing changed, so there is no step to go back: the copies would only mislead.
+        std::filesystem::remove_all(result.backupFolder, ec);
+        result.backupFolder.clear();
+    }
     return result;
 }
 

@@ -188,7 +188,11 @@ int runImportDbc(const Args& argsIn, const Env& env) {
         env.err << english.compose(fileNotWrittenMessage(written.saved.file, written.saved)) << "\n";
         return kFailed;
     }
-    if (plan.importedCount() == 0) env.err << "zadezorere-cli: no message could be imported\n";
+    if (plan.messages.empty())
+        env.err << "zadezorere-cli: no message of " << args[1] << " is chosen"
+                << (db.messages.empty() ? ": the file holds none" : "") << "\n";
+    else if (plan.importedCount() == 0)
+        env.err << "zadezorere-cli: no message could be imported\n";
     return plan.fits() && plan.importedCount() > 0 ? kOk : kFailed;
 }
 

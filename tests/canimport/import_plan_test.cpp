@@ -72,6 +72,8 @@ BO_ 2147483748 ExtendedFlag: 1 ECU
  SG_ S : 0|8@1+ (1,0) [0|0] "" GW
 BO_ 3000 ExtendedNoFlag: 1 ECU
  SG_ S : 0|8@1+ (1,0) [0|0] "" GW
+BO_ 4294967295 BeyondTwentyNineBits: 1 ECU
+ SG_ S : 0|8@1+ (1,0) [0|0] "" GW
 SIG_VALTYPE_ 11 S : 1;
 SIG_VALTYPE_ 12 S : 2;
 )";
@@ -140,6 +142,10 @@ TEST(ImportPlan, RulesTakeIdentifierFrameTypeLengthAndTheBytePositionOfEveryUsed
     EXPECT_FALSE(fd.imported);
     EXPECT_NE(fd.reason.find("CAN FD"), std::string::npos);
     EXPECT_EQ(fd.signals[0].carried, SignalCarriage::None);
+
+    const PlannedMessage& beyond = messageNamed(plan, "BeyondTwentyNineBits");
+    EXPECT_FALSE(beyond.imported);
+    EXPECT_NE(beyond.reason.find("beyond 29 bits"), std::string::npos);
 
     const PlannedMessage& flag = messageNamed(plan, "ExtendedFlag");
     EXPECT_EQ(flag.receiveRule.text[CanReceiveRule::CobId], "0x00000064");
