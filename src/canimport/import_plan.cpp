@@ -27,14 +27,15 @@ ByteSpan byteSpan(const CanSignal& s) {
     return {s.startBit / 8, s.startBit / 8 + (rest + 7) / 8};
 }
 
+bool names(std::string_view entry, const CanMessage& m) {
+    const std::string_view e = trimView(entry);
+    if (e == "all" || e == m.name) return true;
+    const auto id = parseInt64(e);
+    return id && *id == static_cast<std::int64_t>(m.id);
+}
+
 bool listed(const std::vector<std::string>& list, const CanMessage& m) {
-    for (const std::string& entry : list) {
-        const std::string_view e = trimView(entry);
-        if (e == "all" || e == m.name) return true;
-        const auto id = parseInt64(e);
-        if (id && *id == static_cast<std::int64_t>(m.id)) return true;
-    }
-    return false;
+    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return names(entry, m); });
 }
 
 bool receivesFrom(const CanMessage& m, const std::string& node) {
@@ -380,6 +381,11 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         plan.messages.push_back(std::move(p));
     }
 
+    for (const auto* list : {&choice.receive, &choice.send})
+        for (const std::string& entry : *list)
+            if (std::none_of(db.messages.begin(), db.messages.end(),
+                             [&](const CanMessage& m) { return names(entry, m); }))
+                plan.unmatched.push_back(entry);
     if (rules[0] > kCanRuleRows)
         plan.overLimits.push_back("receive rules: " + std::to_string(rules[0]) + " of at most " +
                                   std::to_string(kCanRuleRows));

@@ -115,6 +115,8 @@ struct CanImportPlan {
     std::vector<PlannedMessage> messages;
     // What does not fit the tables, one line each; a plan with any is not written.
     std::vector<std::string> overLimits;
+    // Entries of the receive and send lists that name no message of the database.
+    std::vector<std::string> unmatched;
     bool fits() const { return overLimits.empty(); }
     int importedCount() const;
 };

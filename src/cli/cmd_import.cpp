@@ -102,6 +102,9 @@ ReportNode planReport(const CanImportPlan& plan) {
                 n.addNone("multiplexer");
         }
     }
+    ReportNode& unmatched = root.list("unmatched");
+    for (const std::string& u : plan.unmatched)
+        unmatched.add("", u);
     ReportNode& limits = root.list("over_limits");
     for (const std::string& l : plan.overLimits)
         limits.add("", l);
@@ -176,6 +179,8 @@ int runImportDbc(const Args& argsIn, const Env& env) {
         printJson(report, env.out);
     } else {
         printPlan(plan, env.out);
+        for (const std::string& u : plan.unmatched)
+            env.out << "no message named or numbered " << u << "\n";
         for (const std::string& l : plan.overLimits)
             env.out << "over the limit: " << l << "\n";
         if (!plan.fits()) env.out << "nothing written\n";

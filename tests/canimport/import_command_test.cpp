@@ -1,5 +1,6 @@
 // `zadezorere-cli import-dbc`: what it prints, what it writes and what it leaves alone, on the shared
 // sample databases, the sample project and a failing disk.
+#include "candb/dbc_test_support.h"
 #include "canimport/import_writing.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
@@ -19,7 +20,6 @@ using test::readText;
 using test::runCli;
 using test::TempFolder;
 
-const fs::path kSharedDbc = fs::path(ZZ_SHARED_DIR) / "can" / "dbc";
 const fs::path kSample = fs::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1";
 
 // A small database of three messages: one the gateway sends, one it receives, one it neither sees.
@@ -50,7 +50,7 @@ void copySample(const fs::path& to) {
 }
 
 TEST(ImportCommand, EverySharedDatabaseImportsIntoAFreshProjectOrSaysWhyNot) {
-    if (!fs::exists(kSharedDbc)) GTEST_SKIP() << "no shared DBC files";
+    if (test::sharedDbcFiles().empty()) GTEST_SKIP() << "no shared DBC files";
     // The files that do not import whole, and why; every other one imports, checks and maps clean.
     const std::map<std::string, std::string> refused = {
         {"ESR.dbc", "over the limit: S2M variables: 311 of at most 256"},
@@ -58,12 +58,11 @@ TEST(ImportCommand, EverySharedDatabaseImportsIntoAFreshProjectOrSaysWhyNot) {
         {"cp1252.dbc", "is chosen: the file holds none"},
         {"message-dlc-zero.dbc", "not imported, no data bytes"},
     };
-    for (const auto& e : fs::directory_iterator(kSharedDbc)) {
-        if (e.path().extension() != ".dbc") continue;
-        const std::string name = e.path().filename().string();
+    for (const fs::path& file : test::sharedDbcFiles()) {
+        const std::string name = file.filename().string();
         SCOPED_TRACE(name);
         const TempFolder project;
-        const auto run = runCli({"import-dbc", project.path(), e.path(), "--receive", "all"});
+        const auto run = runCli({"import-dbc", project.path(), file, "--receive", "all"});
         const auto why = refused.find(name);
         if (why != refused.end()) {
             EXPECT_EQ(run.status, 1);
@@ -114,14 +113,16 @@ TEST(ImportCommand, DryRunPrintsThePlanAndWritesNothing) {
         << text.out;
     EXPECT_EQ(text.out.find("Other"), std::string::npos);
 
-    const auto json = runCli({"import-dbc", project.path(), dbc, "--send", "Command", "--json", "--dry-run"});
+    const auto json =
+        runCli({"import-dbc", project.path(), dbc, "--send", "Command,Nothing", "--json", "--dry-run"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(
         json.out,
         R"({"messages":[{"name":"Command","id":100,"extended":false,"direction":"send","imported":true,"reason":"",)"
         R"("rule_row":1,"signals":[{"name":"Set","carried":"exact","reason":"UInt16","variable":"Set","variable_row":1,)"
         R"("start_bit":0,"bit_length":16,"byte_order":"little_endian","signed":false,"float":false,"factor":0.5,)"
-        R"("offset":0,"unit":"%","minimum":0,"maximum":100,"multiplexer":null}]}],"over_limits":[],"written":[],)"
+        R"("offset":0,"unit":"%","minimum":0,"maximum":100,"multiplexer":null}]}],"unmatched":["Nothing"],"over_limits":[],)"
+        R"("written":[],)"
         R"("backup":null})"
         "\n");
     EXPECT_EQ(filesOf(project.path()).size(), 1u);

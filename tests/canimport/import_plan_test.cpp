@@ -1,6 +1,6 @@
 // The import plan on hand-written messages: how each kind of signal is carried, which messages are
 // refused and why, timing, identifiers, names, the tables' limits.
-#include "candb/dbc_reader.h"
+#include "candb/dbc_test_support.h"
 #include "canimport/import_plan.h"
 #include "ethercat/layout.h"
 
@@ -10,14 +10,7 @@
 namespace zz {
 namespace {
 
-CanDatabase readText(std::string_view text) {
-    DbcReadResult r = readDbc(text);
-    if (const auto* error = std::get_if<DbcError>(&r)) {
-        ADD_FAILURE() << error->text();
-        return {};
-    }
-    return std::get<CanDatabase>(std::move(r));
-}
+using test::readOrFail;
 
 CanImportPlan planAll(const CanDatabase& db, const CanImportTables& project = {}) {
     CanImportChoice choice;
@@ -79,7 +72,7 @@ SIG_VALTYPE_ 12 S : 2;
 )";
 
 TEST(ImportPlan, EachKindOfSignalIsCarriedExactWhereTheMasterCanReadItAsItIsAndDecodedElsewhere) {
-    const CanImportPlan plan = planAll(readText(kSignals));
+    const CanImportPlan plan = planAll(readOrFail(kSignals));
     ASSERT_TRUE(plan.fits());
     struct Case {
         const char* message;
@@ -137,7 +130,7 @@ TEST(ImportPlan, EachKindOfSignalIsCarriedExactWhereTheMasterCanReadItAsItIsAndD
 }
 
 TEST(ImportPlan, RulesTakeIdentifierFrameTypeLengthAndTheBytePositionOfEveryUsedFrameByte) {
-    const CanImportPlan plan = planAll(readText(kSignals));
+    const CanImportPlan plan = planAll(readOrFail(kSignals));
     const PlannedMessage& fd = messageNamed(plan, "Fd");
     EXPECT_FALSE(fd.imported);
     EXPECT_NE(fd.reason.find("CAN FD"), std::string::npos);
@@ -172,7 +165,7 @@ TEST(ImportPlan, RulesTakeIdentifierFrameTypeLengthAndTheBytePositionOfEveryUsed
 }
 
 TEST(ImportPlan, TheNodeDecidesTheDirectionAndTheCycleTimeTheTiming) {
-    const CanDatabase db = readText(R"(VERSION ""
+    const CanDatabase db = readOrFail(R"(VERSION ""
 BU_: GW ECU
 BO_ 100 Command: 2 GW
  SG_ Set : 0|16@1+ (1,0) [0|0] "" ECU
@@ -215,7 +208,7 @@ BA_ "GenMsgCycleTime" BO_ 101 200;
 }
 
 TEST(ImportPlan, NamesAreUniqueInTheirDirectionAndNewRowsFollowTheProjectsOwn) {
-    const CanDatabase db = readText(R"(VERSION ""
+    const CanDatabase db = readOrFail(R"(VERSION ""
 BU_: GW ECU
 BO_ 1 First: 1 ECU
  SG_ Speed : 0|8@1+ (1,0) [0|0] "" GW
@@ -251,7 +244,7 @@ TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
     for (int i = 1; i <= 300; ++i)
         text += "BO_ " + std::to_string(i) + " M" + std::to_string(i) + ": 8 ECU\n SG_ S" +
                 std::to_string(i) + " : 0|64@1+ (1,0) [0|0] \"\" GW\n";
-    const CanImportPlan plan = planAll(readText(text));
+    const CanImportPlan plan = planAll(readOrFail(text));
     EXPECT_FALSE(plan.fits());
     ASSERT_EQ(plan.overLimits.size(), 2u); // 300 variables, 2400 bytes; 300 rules fit
     EXPECT_NE(plan.overLimits[0].find("variables: 300"), std::string::npos);

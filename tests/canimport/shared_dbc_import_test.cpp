@@ -1,7 +1,7 @@
 // The import plan on the sample databases shared beside the project: whatever the rules put in the data
 // block, read back through the variables and the decode entries, is what the file's own signal
 // definitions read from the frame.
-#include "candb/dbc_reader.h"
+#include "candb/dbc_test_support.h"
 #include "candb/signal_bits.h"
 #include "canimport/import_plan.h"
 #include "common/int_text.h"
@@ -14,24 +14,8 @@
 namespace zz {
 namespace {
 
-std::vector<std::filesystem::path> sharedDbcFiles() {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZZ_SHARED_DIR) / "can" / "dbc", ec))
-        if (entry.path().extension() == ".dbc") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-CanDatabase readFile(const std::filesystem::path& file) {
-    DbcReadResult r = readDbcFile(file);
-    if (const auto* error = std::get_if<DbcError>(&r)) {
-        ADD_FAILURE() << error->text();
-        return {};
-    }
-    return std::get<CanDatabase>(std::move(r));
-}
+using test::readFileOrFail;
+using test::sharedDbcFiles;
 
 // A rule's frame bytes as the device lays them: frame byte k to the position its Byte<k+1> names.
 template <class Rule> std::vector<std::optional<std::int64_t>> framePositions(const Rule& rule, int dim) {
@@ -110,7 +94,7 @@ TEST(SharedDbcImport, EverySignalReadsBackThroughTheRulesVariablesAndDecodeEntri
     if (files.empty()) GTEST_SKIP() << "no shared DBC files";
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        const CanDatabase db = readFile(file);
+        const CanDatabase db = readFileOrFail(file);
         for (const CanImportDirection d : {CanImportDirection::Receive, CanImportDirection::Send}) {
             // A database too big for the tables at once is taken a message at a time.
             CanImportChoice all;
