@@ -7,6 +7,7 @@
 #include "ethercat/variable_types.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace zz {
@@ -71,8 +72,8 @@ std::string fitName(std::string_view name) {
 // Names in use in one direction's variable list, so that each new one is unique there.
 class NameBook {
   public:
-    explicit NameBook(const VariableTable& table) {
-        for (int i = 0, n = variableListLength(table); i < n; ++i)
+    NameBook(const VariableTable& table, int rows) {
+        for (int i = 0; i < rows; ++i)
             used_.insert(trim(table[i].name));
     }
     std::string take(const std::string& wanted, const std::string& messageName) {
@@ -91,7 +92,7 @@ class NameBook {
 
 // One direction's variable list as it grows: the layout goes on from the project's own rows.
 struct DirectionState {
-    explicit DirectionState(const VariableTable& table) : names(table), slots(variableListLength(table)) {
+    DirectionState(const VariableTable& table, int rows) : names(table, rows), slots(rows) {
         for (int i = 0; i < slots; ++i)
             layout.place(table[i].enabled, table[i].type, table[i].length);
     }
@@ -314,6 +315,80 @@ Rule ruleOf(const CanMessage& m, const PlannedMessage& p,
     return rule;
 }
 
+const PreviousImport* previousImport(const CanImportTables& project, const CanMessage& m) {
+    const bool extended = m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
+    for (const PreviousImport& before : project.imported)
+        if (before.id == m.id && before.extended == extended) return &before;
+    return nullptr;
+}
+
+std::string ruleName(CanImportDirection d, int row) {
+    return std::string(d == CanImportDirection::Receive ? "receive" : "send") + " rule row " +
+           std::to_string(row);
+}
+
+template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const PreviousImport& before) {
+    const std::size_t row = static_cast<std::size_t>(before.ruleRow - 1);
+    if (before.ruleRow < 1 || row >= usedRuleCount(rules)) return false;
+    const auto id = parseInt64(rules[row].text[Rule::CobId]);
+    return id && *id == static_cast<std::int64_t>(before.id);
+}
+
+// Which earlier imports the chosen messages replace: those whose rule row still holds them and whose
+// variables, found by name, are together the last rows of their list, so that taking them away moves no
+// row made by hand. `keep` receives the rows each list keeps; the others are refused, with the reason.
+std::map<const PreviousImport*, std::string> replacements(const CanDatabase& db,
+                                                          const CanImportChoice& choice,
+                                                          const CanImportTables& project,
+                                                          std::array<int, 2>& keep) {
+    std::map<const PreviousImport*, std::string> refused;
+    std::array<std::vector<const PreviousImport*>, 2> replacing;
+    std::array<std::set<int>, 2> freed;
+    for (const Direction d : kDirections)
+        keep[directionIndex(d)] = variableListLength(project.variables.table(d));
+    for (const CanMessage& m : db.messages) {
+        std::string ignored;
+        const auto direction = chosenDirection(m, choice, ignored);
+        const PreviousImport* before = previousImport(project, m);
+        if (!direction || !ignored.empty() || !before) continue;
+        const std::string was = "imported before as " + ruleName(before->direction, before->ruleRow);
+        if (before->direction != *direction) {
+            refused[before] = was + ": remove it by hand before importing it the other way";
+            continue;
+        }
+        const bool holds = before->direction == CanImportDirection::Receive
+                               ? ruleHolds(project.receive, *before)
+                               : ruleHolds(project.send, *before);
+        const std::size_t d = directionIndex(variableDirection(*direction));
+        const VariableTable& table = project.variables.table(variableDirection(*direction));
+        std::vector<int> slots;
+        for (const std::string& name : before->variables)
+            for (int i = 0; i < keep[d]; ++i)
+                if (trimView(table[static_cast<std::size_t>(i)].name) == name) slots.push_back(i);
+        if (!holds || slots.size() != before->variables.size()) {
+            refused[before] =
+                was + ", which was changed by hand since: remove it by hand before importing it again";
+            continue;
+        }
+        replacing[d].push_back(before);
+        freed[d].insert(slots.begin(), slots.end());
+    }
+    for (std::size_t d = 0; d < 2; ++d) {
+        if (freed[d].empty()) continue;
+        const int first = *freed[d].begin();
+        if (static_cast<int>(freed[d].size()) == keep[d] - first) {
+            keep[d] = first;
+            continue;
+        }
+        for (const PreviousImport* before : replacing[d])
+            refused[before] =
+                "imported before as " + ruleName(before->direction, before->ruleRow) +
+                ", and variables made after it follow its own: remove it by hand before importing "
+                "it again";
+    }
+    return refused;
+}
+
 } // namespace
 
 int CanImportPlan::importedCount() const {
@@ -324,8 +399,10 @@ int CanImportPlan::importedCount() const {
 CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice,
                             const CanImportTables& project) {
     CanImportPlan plan;
-    std::array<DirectionState, 2> dirs = {DirectionState(project.variables.slaveToMaster),
-                                          DirectionState(project.variables.masterToSlave)};
+    const auto refusedAgain = replacements(db, choice, project, plan.keptVariables);
+    std::array<DirectionState, 2> dirs = {
+        DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
+        DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
     std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
                                 static_cast<int>(usedRuleCount(project.send))};
     for (const CanMessage& m : db.messages) {
@@ -340,12 +417,11 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         p.direction = *direction;
         if (refusal.empty() && m.id > static_cast<std::uint32_t>(kCanMaxExtendedId))
             refusal = "identifier " + canIdText(m.id, true) + " beyond 29 bits: no CAN frame carries it";
-        for (const PreviousImport& before : project.imported)
-            if (refusal.empty() && before.id == p.id && before.extended == p.extended)
-                refusal = std::string("already imported as ") +
-                          (before.direction == CanImportDirection::Receive ? "receive" : "send") +
-                          " rule row " + std::to_string(before.ruleRow) +
-                          ": remove it before importing it again";
+        const PreviousImport* before = previousImport(project, m);
+        if (before && refusal.empty()) {
+            const auto why = refusedAgain.find(before);
+            if (why != refusedAgain.end()) refusal = why->second;
+        }
         if (refusal.empty() && m.length > kCanFrameBytes)
             refusal = "CAN FD frame of " + std::to_string(m.length) + " bytes: a rule carries at most 8";
         if (refusal.empty() && m.length < 1) refusal = "no data bytes: a rule carries 1 to 8";
@@ -363,7 +439,15 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         p.imported = true;
         p.reason =
             p.extendedByRange ? "identifier above 2047 without the extended flag: taken as extended" : "";
-        p.ruleRow = rules[d]++;
+        if (before) {
+            p.replaces = true;
+            p.ruleRow = before->ruleRow - 1;
+            p.reason += (p.reason.empty() ? "" : "; ") + std::string("replaces the earlier import in ") +
+                        ruleName(before->direction, before->ruleRow) + " and its " +
+                        std::to_string(before->variables.size()) + " variables";
+        } else {
+            p.ruleRow = rules[d]++;
+        }
         if (p.direction == CanImportDirection::Receive) {
             p.receiveRule = ruleOf<CanReceiveRule>(m, p, positions);
             const std::int64_t timeOut = m.cycleTimeMs ? *m.cycleTimeMs * choice.timeoutFactor : 0;
@@ -408,20 +492,24 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
 }
 
 void applyCanImport(const CanImportPlan& plan, CanImportTables& project) {
-    std::array<std::size_t, 2> rules = {usedRuleCount(project.receive), usedRuleCount(project.send)};
-    project.receive.resize(rules[0]);
-    project.send.resize(rules[1]);
-    // Slots below a list are not part of it; the new rows take them from the list's end.
+    project.receive.resize(usedRuleCount(project.receive));
+    project.send.resize(usedRuleCount(project.send));
+    // The rows of re-imported messages, and slots below the list, make room for the new rows.
     for (const Direction d : kDirections) {
         VariableTable& table = project.variables.table(d);
-        std::fill(table.begin() + variableListLength(table), table.end(), VariableRow());
+        std::fill(table.begin() + plan.keptVariables[directionIndex(d)], table.end(), VariableRow());
     }
+    auto put = [](auto& rules, std::size_t row, const auto& rule) {
+        if (rules.size() <= row) rules.resize(row + 1);
+        rules[row] = rule;
+    };
     for (const PlannedMessage& p : plan.messages) {
         if (!p.imported) continue;
+        const auto row = static_cast<std::size_t>(p.ruleRow);
         if (p.direction == CanImportDirection::Receive)
-            project.receive.push_back(p.receiveRule);
+            put(project.receive, row, p.receiveRule);
         else
-            project.send.push_back(p.sendRule);
+            put(project.send, row, p.sendRule);
         VariableTable& table = project.variables.table(variableDirection(p.direction));
         for (const PlannedVariable& v : p.variables) {
             if (static_cast<std::size_t>(v.slot) >= table.size())

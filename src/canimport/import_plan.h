@@ -91,6 +91,8 @@ struct PlannedMessage {
     CanReceiveRule receiveRule;
     CanSendRule sendRule;
     int ruleRow = -1; // 0-based row of its table
+    bool replaces =
+        false; // an earlier import of the message: its rule row is rewritten, its variables laid anew
     std::vector<PlannedVariable> variables;
     std::vector<PlannedSignal> signals;
 };
@@ -100,7 +102,8 @@ struct PreviousImport {
     std::uint32_t id = 0;
     bool extended = false;
     CanImportDirection direction = CanImportDirection::Receive;
-    int ruleRow = 0; // 1-based
+    int ruleRow = 0;                    // 1-based
+    std::vector<std::string> variables; // the Names of the variables it wrote, in its direction
 };
 
 // The project's tables an import adds to.
@@ -117,6 +120,9 @@ struct CanImportPlan {
     std::vector<std::string> overLimits;
     // Entries of the receive and send lists that name no message of the database.
     std::vector<std::string> unmatched;
+    // Rows of each direction's variable list (by directionIndex) the import keeps; the rows after them are
+    // the variables of re-imported messages, and the new variables follow.
+    std::array<int, 2> keptVariables{};
     bool fits() const { return overLimits.empty(); }
     int importedCount() const;
 };

@@ -9,6 +9,8 @@
 #include "ethercat/variable_file.h"
 #include "workspace/project_paths.h"
 
+#include <algorithm>
+
 namespace zz {
 namespace {
 
@@ -35,8 +37,14 @@ ImportProject loadImportProject(const std::filesystem::path& folder) {
     p.tables.send = std::move(send.rules);
     p.tables.variables = std::move(variables.variables);
     p.signals = std::move(signals.messages);
-    for (const ImportedMessage& m : p.signals)
-        p.tables.imported.push_back({m.id, m.extended, m.direction, m.ruleRow});
+    for (const ImportedMessage& m : p.signals) {
+        PreviousImport before{m.id, m.extended, m.direction, m.ruleRow, {}};
+        for (const ImportedSignal& s : m.signals)
+            if (!s.variable.empty() && std::find(before.variables.begin(), before.variables.end(),
+                                                 s.variable) == before.variables.end())
+                before.variables.push_back(s.variable);
+        p.tables.imported.push_back(std::move(before));
+    }
     return p;
 }
 
@@ -50,7 +58,13 @@ ImportWriteResult writeCanImport(const std::filesystem::path& folder, const Impo
     const GroupArrays groups = loadGroupArrays(paths.etherCATGroup());
     for (const Direction d : kDirections)
         relabelAndLayout(tables.variables.table(d), groups.of(d));
-    std::vector<ImportedMessage> signals = project.signals;
+    // A re-imported message's entry gives way to the new one.
+    std::vector<ImportedMessage> signals;
+    for (const ImportedMessage& m : project.signals)
+        if (std::none_of(plan.messages.begin(), plan.messages.end(), [&](const PlannedMessage& p) {
+                return p.imported && p.replaces && p.id == m.id && p.extended == m.extended;
+            }))
+            signals.push_back(m);
     for (ImportedMessage& m : importedMessages(plan))
         signals.push_back(std::move(m));
 

@@ -2,6 +2,7 @@
 // sample databases, the sample project and a failing disk.
 #include "candb/dbc_test_support.h"
 #include "canimport/import_writing.h"
+#include "ethercat/variable_file.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -156,7 +157,7 @@ TEST(ImportCommand, ImportKeepsTheProjectsRowsAndItsPreviousFilesAndChecksAndMap
     const auto map = runCli({"map", project.path()});
     EXPECT_EQ(map.status, 0) << map.output;
 
-    // The signals file tells what was imported, and a second import of the same messages is refused.
+    // The signals file tells what was imported.
     const CanSignals signals = loadCanSignals(project.file("CAN_Signals.xml"));
     ASSERT_EQ(signals.status, LoadStatus::Loaded);
     ASSERT_EQ(signals.messages.size(), 2u);
@@ -164,11 +165,42 @@ TEST(ImportCommand, ImportKeepsTheProjectsRowsAndItsPreviousFilesAndChecksAndMap
     EXPECT_EQ(signals.messages[0].ruleRow, 4); // after the sample's three send rules
     EXPECT_EQ(signals.messages[0].signals[0].decode.factor, 0.5);
     EXPECT_EQ(signals.messages[1].signals[1].variable, "Alarm");
-    const auto after = filesOf(project.path());
+}
+
+TEST(ImportCommand, ReimportReplacesItsOwnRowsAndNeverOnesMadeByHand) {
+    const TempFolder project;
+    copySample(project.path());
+    const fs::path dbc = project.write("small.dbc", kSmall);
+    ASSERT_EQ(runCli({"import-dbc", project.path(), dbc, "--node", "GW"}).status, 0);
+    const auto once = filesOf(project.path());
+
+    // The same import again rewrites the same rule rows and lays the same variables.
     const auto again = runCli({"import-dbc", project.path(), dbc, "--node", "GW"});
-    EXPECT_EQ(again.status, 1);
-    EXPECT_NE(again.out.find("already imported as send rule row 4"), std::string::npos) << again.out;
-    EXPECT_EQ(filesOf(project.path()), after);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.out.find("replaces the earlier import in send rule row 4 and its 1 variables"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(filesOf(project.path()), once);
+
+    // A variable made by hand after the imported ones stays where it is: that message is refused.
+    const fs::path slave = project.file("EtherCAT_Slave.xml");
+    VariablesLoad loaded = loadVariables(slave);
+    VariableTable& s2m = loaded.variables.slaveToMaster;
+    const auto handMade = static_cast<std::size_t>(variableListLength(s2m));
+    s2m[handMade].type = "UInt8";
+    s2m[handMade].length = "1";
+    s2m[handMade].name = "Made by hand";
+    ASSERT_TRUE(saveVariables(loaded.variables, slave).ok);
+    const auto third = runCli({"import-dbc", project.path(), dbc, "--node", "GW"});
+    EXPECT_EQ(third.status, 0) << third.output; // Command is still replaced
+    EXPECT_NE(third.out.find("receive Status (101): not imported, imported before as receive rule row 6, and "
+                             "variables made after it follow its own"),
+              std::string::npos)
+        << third.out;
+    const VariableTable now = loadVariables(slave).variables.slaveToMaster;
+    EXPECT_EQ(now[handMade].name, "Made by hand");
+    EXPECT_EQ(variableListLength(now), static_cast<int>(handMade) + 1);
+    EXPECT_EQ(runCli({"check", project.path()}).status, 0);
 }
 
 TEST(ImportCommand, AFailingDiskLeavesEveryFileAsItWas) {
