@@ -16,6 +16,7 @@ constexpr char kRoot[] = "CAN_Signals";
 constexpr char kMessage[] = "message";
 constexpr char kSignal[] = "signal";
 constexpr char kValue[] = "value";
+constexpr char kNumber[] = "Value";
 constexpr char kName[] = "Name";
 constexpr char kDirection[] = "Direction";
 constexpr char kRule[] = "Rule";
@@ -94,7 +95,7 @@ ImportedSignal signalOf(pugi::xml_node node) {
     const std::string mux = attrText(node, names::kMultiplexValue, "");
     if (const auto v = parseInt64(mux); v && *v >= 0) d.multiplexValue = static_cast<std::uint64_t>(*v);
     for (const pugi::xml_node value : rowsOf(node))
-        d.valueNames.push_back({integerOf(value, names::kValue), attrText(value, names::kText, "")});
+        d.valueNames.push_back({integerOf(value, names::kNumber), attrText(value, names::kText, "")});
     return s;
 }
 
@@ -167,7 +168,7 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
                 d.multiplexValue ? std::to_string(*d.multiplexValue) : std::string());
             for (const DbcValueName& v : d.valueNames) {
                 pugi::xml_node vn = sn.append_child(names::kValue);
-                set(vn, names::kValue, std::to_string(v.value));
+                set(vn, names::kNumber, std::to_string(v.value));
                 set(vn, names::kText, v.text);
             }
         }

@@ -239,6 +239,26 @@ BO_ 3 Third: 1 ECU
     EXPECT_EQ(after.variables.slaveToMaster[0].name, "Pump");
 }
 
+TEST(ImportPlan, AFlagIsABoolOnlyWhereTheLayoutStartsItsRunAtTheFlagsOwnBit) {
+    const CanDatabase db = readOrFail(R"(VERSION ""
+BU_: GW ECU
+BO_ 1 Flags: 2 ECU
+ SG_ A : 0|1@1+ (1,0) [0|0] "" GW
+ SG_ B : 8|1@1+ (1,0) [0|0] "" GW
+)");
+    // Byte 1's flag opens a run of Bools, so byte 2's flag would land at bit 1 of the same byte.
+    const CanImportPlan fresh = planAll(db);
+    EXPECT_EQ(fresh.messages[0].signals[0].carried, SignalCarriage::Exact);
+    EXPECT_EQ(fresh.messages[0].signals[1].carried, SignalCarriage::Decoded);
+    // After a project whose list ends in a Bool, even the first flag would not start a byte.
+    CanImportTables project;
+    project.variables.slaveToMaster[0].type = "Bool";
+    project.variables.slaveToMaster[0].length = "1";
+    const CanImportPlan after = planAll(db, project);
+    EXPECT_EQ(after.messages[0].signals[0].carried, SignalCarriage::Decoded);
+    EXPECT_EQ(after.messages[0].signals[0].reason, "flag whose Bool cannot sit at bit 0");
+}
+
 TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
     std::string text = "VERSION \"\"\nBU_: GW ECU\n";
     for (int i = 1; i <= 300; ++i)
