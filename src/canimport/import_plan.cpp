@@ -450,7 +450,10 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         }
         if (p.direction == CanImportDirection::Receive) {
             p.receiveRule = ruleOf<CanReceiveRule>(m, p, positions);
-            const std::int64_t timeOut = m.cycleTimeMs ? *m.cycleTimeMs * choice.timeoutFactor : 0;
+            const std::int64_t timeOut =
+                m.cycleTimeMs
+                    ? std::clamp<std::int64_t>(*m.cycleTimeMs, 0, kCanMaxTimeMs) * choice.timeoutFactor
+                    : 0;
             p.receiveRule.text[CanReceiveRule::TimeOut] =
                 std::to_string(std::clamp<std::int64_t>(timeOut, 0, kCanMaxTimeMs));
         } else {
