@@ -64,5 +64,6 @@ int runInspect(const Args& args, const Env& env);
 int runEsi(const Args& args, const Env& env);
 int runMap(const Args& args, const Env& env);
 int runUpdate(const Args& args, const Env& env);
+int runImportDbc(const Args& args, const Env& env);
 
 } // namespace zz::cli

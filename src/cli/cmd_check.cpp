@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "can/can_rule_checks.h"
+#include "canimport/signal_file.h"
 #include "catalog/catalog.h"
 #include "common/message.h"
 #include "ethercat/file_checks.h"
@@ -28,6 +29,7 @@ const std::vector<FileCheck>& fileChecks() {
         {kProjectFileNames[kEtherCATSlaveFile], checkVariableFile},
         {CanReceiveRule::kFileName, checkCanRuleFile<CanReceiveRule>},
         {CanSendRule::kFileName, checkCanRuleFile<CanSendRule>},
+        {kCanSignalsFileName, checkCanSignalsFile},
     };
     return checks;
 }

@@ -20,6 +20,12 @@ constexpr std::array kCommands = {
             "show where every byte of the data blocks comes from and goes to, and what looks wrong (exit status 1: "
             "an error finding or an unreadable file)",
             runMap},
+    Command{"import-dbc",
+            "PROJECT_DIR FILE [--node NAME] [--receive LIST] [--send LIST] [--timeout-factor N] [--dry-run] [--json]",
+            "import messages of a CAN database as CAN rules, EtherCAT variables and signal descriptions; LIST is "
+            "message names or identifiers, comma-separated, or all (exit status 1: nothing could be imported, a "
+            "table limit, or a file that could not be read or written)",
+            runImportDbc},
     Command{"esi", "PROJECT_DIR OUT_FILE [--force]", "write the EtherCAT slave description file", runEsi},
     Command{"update",
             "PROJECT_DIR --ip A.B.C.D [--option firmware+configuration|firmware|configuration] [--no-read-back] "

@@ -1,5 +1,7 @@
 #include "cli/report_tree.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace zz::cli {
@@ -29,6 +31,10 @@ std::string scalarText(const ReportNode& n) {
             return text;
         }
         return std::to_string(n.number);
+    case ReportNode::Kind::Real: {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, n.real).ptr);
+    }
     case ReportNode::Kind::List: {
         std::string joined;
         for (const auto& c : n.items) {
@@ -96,6 +102,7 @@ void printJsonNode(const ReportNode& n, std::ostream& out) {
     switch (n.kind) {
     case ReportNode::Kind::Text: printJsonString(n.text, out); return;
     case ReportNode::Kind::Number: out << n.number; return;
+    case ReportNode::Kind::Real: out << (std::isfinite(n.real) ? scalarText(n) : std::string("null")); return;
     case ReportNode::Kind::Flag: out << (n.flag ? "true" : "false"); return;
     case ReportNode::Kind::None: out << "null"; return;
     case ReportNode::Kind::Object:
@@ -143,6 +150,12 @@ ReportNode& ReportNode::addNone(std::string name) { return push(*this, made(Kind
 ReportNode& ReportNode::addFlag(std::string name, bool value) {
     ReportNode n = made(Kind::Flag, std::move(name));
     n.flag = value;
+    return push(*this, std::move(n));
+}
+
+ReportNode& ReportNode::addReal(std::string name, double value) {
+    ReportNode n = made(Kind::Real, std::move(name));
+    n.real = value;
     return push(*this, std::move(n));
 }
 

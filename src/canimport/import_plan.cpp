@@ -1,0 +1,525 @@
+#include "canimport/import_plan.h"
+
+#include "candb/signal_bits.h"
+#include "common/int_text.h"
+#include "common/text.h"
+#include "ethercat/layout.h"
+#include "ethercat/variable_types.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace zz {
+namespace {
+
+// The frame bytes a signal covers, first to last; its bits are contiguous in the file's numbering, so
+// the bytes between are covered too.
+struct ByteSpan {
+    int first = 0;
+    int last = 0;
+};
+
+ByteSpan byteSpan(const CanSignal& s) {
+    if (s.littleEndian) return {s.startBit / 8, (s.startBit + s.bitLength - 1) / 8};
+    // Motorola: from the most significant bit down, bit 0 of a byte running on to bit 7 of the next.
+    const int bitsInFirst = s.startBit % 8 + 1;
+    const int rest = std::max(0, s.bitLength - bitsInFirst);
+    return {s.startBit / 8, s.startBit / 8 + (rest + 7) / 8};
+}
+
+bool names(std::string_view entry, const CanMessage& m) {
+    const std::string_view e = trimView(entry);
+    if (e == "all" || e == m.name) return true;
+    const auto id = parseInt64(e);
+    return id && *id == static_cast<std::int64_t>(m.id);
+}
+
+bool listed(const std::vector<std::string>& list, const CanMessage& m) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return names(entry, m); });
+}
+
+bool receivesFrom(const CanMessage& m, const std::string& node) {
+    for (const CanSignal& s : m.signals)
+        if (std::find(s.receivers.begin(), s.receivers.end(), node) != s.receivers.end()) return true;
+    return false;
+}
+
+std::optional<CanImportDirection> chosenDirection(const CanMessage& m, const CanImportChoice& choice,
+                                                  std::string& reason) {
+    const bool receive = listed(choice.receive, m);
+    const bool send = listed(choice.send, m);
+    if (receive && send) {
+        reason = "chosen both to receive and to send";
+        return CanImportDirection::Receive;
+    }
+    if (receive) return CanImportDirection::Receive;
+    if (send) return CanImportDirection::Send;
+    if (choice.node.empty()) return std::nullopt;
+    if (m.sender == choice.node) return CanImportDirection::Send;
+    if (receivesFrom(m, choice.node)) return CanImportDirection::Receive;
+    return std::nullopt;
+}
+
+// A name the description file takes: control characters become blanks, and the ends are trimmed.
+std::string fitName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return trim(out);
+}
+
+// Names in use in one direction's variable list, so that each new one is unique there.
+class NameBook {
+  public:
+    NameBook(const VariableTable& table, int rows) {
+        for (int i = 0; i < rows; ++i)
+            used_.insert(trim(table[i].name));
+    }
+    std::string take(const std::string& wanted, const std::string& messageName) {
+        std::string name = fitName(wanted);
+        if (name.empty() || used_.count(name)) name = fitName(messageName + "_" + wanted);
+        const std::string base = name;
+        for (int n = 2; name.empty() || used_.count(name); ++n)
+            name = base + "_" + std::to_string(n);
+        used_.insert(name);
+        return name;
+    }
+
+  private:
+    std::set<std::string> used_;
+};
+
+// One direction's variable list as it grows: the layout goes on from the project's own rows.
+struct DirectionState {
+    DirectionState(const VariableTable& table, int rows) : names(table, rows), slots(rows) {
+        for (int i = 0; i < slots; ++i)
+            layout.place(table[i].enabled, table[i].type, table[i].length);
+    }
+    NameBook names;
+    VariableLayout layout;
+    int slots;
+    std::int64_t end = 0; // first byte after the last variable
+};
+
+VariableRow variableRow(std::string_view type, const std::string& name, const std::string& mnemonic) {
+    VariableRow row;
+    row.type = std::string(type);
+    VarSetLength(row, type);
+    row.name = name;
+    row.mnemonic = mnemonic;
+    return row;
+}
+
+std::string_view integerType(int bits, bool isSigned) {
+    switch (bits) {
+    case 8:
+        return isSigned ? "Int8" : "UInt8";
+    case 16:
+        return isSigned ? "Int16" : "UInt16";
+    default:
+        return isSigned ? "Int32" : "UInt32";
+    }
+}
+
+SignalDecode fileDecode(const CanSignal& s) {
+    SignalDecode d;
+    d.startBit = s.startBit;
+    d.bitLength = s.bitLength;
+    d.littleEndian = s.littleEndian;
+    d.isSigned = s.isSigned;
+    d.isFloat = s.valueType != CanSignalValueType::Integer;
+    d.factor = s.factor;
+    d.offset = s.offset;
+    d.unit = s.unit;
+    d.minimum = s.minimum;
+    d.maximum = s.maximum;
+    d.valueNames = s.valueNames;
+    d.multiplexor = s.multiplexor;
+    d.multiplexValue = s.multiplexValue;
+    return d;
+}
+
+// Why a lone signal cannot be read from a variable as it is; empty when it can.
+std::string whyNotExact(const CanSignal& s) {
+    if (s.multiplexValue) return "multiplexed: present only for one multiplexor value";
+    if (s.valueType == CanSignalValueType::Double) return "64-bit float: no variable type holds it";
+    if (s.valueType == CanSignalValueType::Float32 && s.bitLength != 32) return "float of unusual length";
+    if (s.bitLength != 8 && s.bitLength != 16 && s.bitLength != 32)
+        return std::to_string(s.bitLength) + " bits: no variable type of that size";
+    const bool aligned = s.littleEndian ? s.startBit % 8 == 0 : s.startBit % 8 == 7;
+    if (!aligned) return "not aligned on a byte";
+    return {};
+}
+
+std::string byteRange(int first, int last) {
+    return first == last ? "byte " + std::to_string(first + 1)
+                         : "bytes " + std::to_string(first + 1) + ".." + std::to_string(last + 1);
+}
+
+// Plans one message's signals into variables; `positions` receives the data-block position of each
+// frame byte that goes somewhere.
+void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
+                 std::array<std::optional<std::int64_t>, kCanFrameBytes>& positions) {
+    struct Placed {
+        const CanSignal* signal;
+        int index;
+        ByteSpan span;
+    };
+    std::vector<Placed> placed;
+    p.signals.resize(m.signals.size());
+    for (std::size_t i = 0; i < m.signals.size(); ++i) {
+        const CanSignal& s = m.signals[i];
+        PlannedSignal& ps = p.signals[i];
+        ps.name = s.name;
+        ps.decode = fileDecode(s);
+        if (!signalFits(s.startBit, s.bitLength, s.littleEndian, static_cast<std::size_t>(m.length))) {
+            ps.reason = "lies outside the message's " + std::to_string(m.length) + " bytes";
+            continue;
+        }
+        placed.push_back({&s, static_cast<int>(i), byteSpan(s)});
+    }
+    // Signals whose bytes overlap form one group, laid in frame order.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.span.first != b.span.first ? a.span.first < b.span.first : a.index < b.index;
+    });
+    std::size_t g = 0;
+    while (g < placed.size()) {
+        std::size_t end = g + 1;
+        int last = placed[g].span.last;
+        while (end < placed.size() && placed[end].span.first <= last)
+            last = std::max(last, placed[end++].span.last);
+        const int first = placed[g].span.first;
+        const std::vector<Placed> group(placed.begin() + static_cast<std::ptrdiff_t>(g),
+                                        placed.begin() + static_cast<std::ptrdiff_t>(end));
+        g = end;
+
+        auto addVariable = [&](PlannedVariable v) {
+            v.slot = dir.slots++;
+            const LayoutPlace at = dir.layout.place(true, v.row.type, v.row.length);
+            v.row.position = std::to_string(at.position);
+            v.row.startBit = std::to_string(at.startBit);
+            dir.end = std::max(
+                dir.end, at.position + std::max<std::int64_t>(1, variableByteSize(v.row.type, v.row.length)));
+            p.variables.push_back(std::move(v));
+            return at;
+        };
+        auto exactEntry = [](PlannedSignal& ps, int bit) {
+            ps.carried = SignalCarriage::Exact;
+            ps.decode.startBit = bit;
+            ps.decode.littleEndian = true;
+        };
+
+        // A lone signal the master can read as it is.
+        if (group.size() == 1 && group[0].signal->bitLength > 1 && whyNotExact(*group[0].signal).empty()) {
+            const CanSignal& s = *group[0].signal;
+            PlannedSignal& ps = p.signals[static_cast<std::size_t>(group[0].index)];
+            const std::string_view type = s.valueType == CanSignalValueType::Float32
+                                              ? std::string_view("Float32")
+                                              : integerType(s.bitLength, s.isSigned);
+            PlannedVariable v{variableRow(type, dir.names.take(s.name, m.name), m.name + "." + s.name), first,
+                              last - first + 1, !s.littleEndian && s.bitLength > 8};
+            const LayoutPlace at = addVariable(std::move(v));
+            for (int k = first; k <= last; ++k)
+                positions[static_cast<std::size_t>(k)] =
+                    at.position + (p.variables.back().reversed ? last - k : k - first);
+            exactEntry(ps, 0);
+            ps.variable = static_cast<int>(p.variables.size()) - 1;
+            ps.reason = std::string(type) + (p.variables.back().reversed ? ", Motorola bytes reversed" : "");
+            continue;
+        }
+
+        // Flags of one byte that take its bits 0 upwards: a run of Bools, when the layout starts the run
+        // at bit 0 of a fresh byte.
+        bool flags = first == last;
+        for (const Placed& q : group)
+            flags = flags && q.signal->bitLength == 1 && !q.signal->multiplexValue;
+        if (flags) {
+            std::vector<Placed> byBit = group;
+            std::sort(byBit.begin(), byBit.end(), [](const Placed& a, const Placed& b) {
+                return a.signal->startBit < b.signal->startBit;
+            });
+            for (std::size_t b = 0; flags && b < byBit.size(); ++b)
+                flags = byBit[b].signal->startBit % 8 == static_cast<int>(b);
+            VariableLayout probe = dir.layout;
+            flags = flags && probe.place(true, "Bool", "1").startBit == 0;
+            if (flags) {
+                for (const Placed& q : byBit) {
+                    PlannedSignal& ps = p.signals[static_cast<std::size_t>(q.index)];
+                    const LayoutPlace at =
+                        addVariable({variableRow("Bool", dir.names.take(q.signal->name, m.name),
+                                                 m.name + "." + q.signal->name),
+                                     first, 1, false});
+                    positions[static_cast<std::size_t>(first)] = at.position;
+                    exactEntry(ps, at.startBit);
+                    ps.variable = static_cast<int>(p.variables.size()) - 1;
+                    ps.reason = "Bool at bit " + std::to_string(at.startBit);
+                }
+                continue;
+            }
+        }
+
+        // Everything else: the covering bytes as they come, and a decode entry per signal.
+        const std::string name =
+            group.size() == 1 ? group[0].signal->name
+                              : m.name + "_B" + std::to_string(first + 1) + "_" + std::to_string(last + 1);
+        PlannedVariable v{
+            variableRow("Array", dir.names.take(name, m.name), m.name + " " + byteRange(first, last)), first,
+            last - first + 1, false};
+        v.row.length = std::to_string(last - first + 1);
+        const LayoutPlace at = addVariable(std::move(v));
+        for (int k = first; k <= last; ++k)
+            positions[static_cast<std::size_t>(k)] = at.position + (k - first);
+        for (const Placed& q : group) {
+            PlannedSignal& ps = p.signals[static_cast<std::size_t>(q.index)];
+            ps.carried = SignalCarriage::Decoded;
+            ps.variable = static_cast<int>(p.variables.size()) - 1;
+            ps.decode.startBit = q.signal->startBit - 8 * first;
+            if (q.signal->multiplexValue)
+                ps.reason = whyNotExact(*q.signal);
+            else if (group.size() > 1)
+                ps.reason = "shares " + byteRange(first, last) + " with other signals";
+            else if (q.signal->bitLength == 1)
+                ps.reason = "flag whose Bool cannot sit at bit " + std::to_string(q.signal->startBit % 8);
+            else
+                ps.reason = whyNotExact(*q.signal);
+        }
+    }
+}
+
+} // namespace
+
+std::string canIdText(std::uint32_t id, bool extended) {
+    if (!extended) return std::to_string(id);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string hex = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        hex += kHex[(id >> shift) & 0xF];
+    return hex;
+}
+
+namespace {
+
+template <class Rule>
+Rule ruleOf(const CanMessage& m, const PlannedMessage& p,
+            const std::array<std::optional<std::int64_t>, kCanFrameBytes>& positions) {
+    Rule rule;
+    rule.text[Rule::CobId] = canIdText(p.id, p.extended);
+    rule.text[Rule::Type] = p.extended ? kCanTypeExtended : kCanTypeStandard;
+    rule.text[Rule::Dim] = std::to_string(m.length);
+    for (int k = 0; k < kCanFrameBytes; ++k) {
+        const auto& at = positions[static_cast<std::size_t>(k)];
+        rule.text[Rule::Byte1 + k] = k >= m.length ? "" : at ? std::to_string(*at) : "None";
+    }
+    rule.text[Rule::Mnemonic] = fitName(m.name);
+    return rule;
+}
+
+const PreviousImport* previousImport(const CanImportTables& project, const CanMessage& m) {
+    const bool extended = m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
+    for (const PreviousImport& before : project.imported)
+        if (before.id == m.id && before.extended == extended) return &before;
+    return nullptr;
+}
+
+std::string ruleName(CanImportDirection d, int row) {
+    return std::string(d == CanImportDirection::Receive ? "receive" : "send") + " rule row " +
+           std::to_string(row);
+}
+
+template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const PreviousImport& before) {
+    const std::size_t row = static_cast<std::size_t>(before.ruleRow - 1);
+    if (before.ruleRow < 1 || row >= usedRuleCount(rules)) return false;
+    const auto id = parseInt64(rules[row].text[Rule::CobId]);
+    return id && *id == static_cast<std::int64_t>(before.id);
+}
+
+// Which earlier imports the chosen messages replace: those whose rule row still holds them and whose
+// variables, found by name, are together the last rows of their list, so that taking them away moves no
+// row made by hand. `keep` receives the rows each list keeps; the others are refused, with the reason.
+std::map<const PreviousImport*, std::string> replacements(const CanDatabase& db,
+                                                          const CanImportChoice& choice,
+                                                          const CanImportTables& project,
+                                                          std::array<int, 2>& keep) {
+    std::map<const PreviousImport*, std::string> refused;
+    std::array<std::vector<const PreviousImport*>, 2> replacing;
+    std::array<std::set<int>, 2> freed;
+    for (const Direction d : kDirections)
+        keep[directionIndex(d)] = variableListLength(project.variables.table(d));
+    for (const CanMessage& m : db.messages) {
+        std::string ignored;
+        const auto direction = chosenDirection(m, choice, ignored);
+        const PreviousImport* before = previousImport(project, m);
+        if (!direction || !ignored.empty() || !before) continue;
+        const std::string was = "imported before as " + ruleName(before->direction, before->ruleRow);
+        if (before->direction != *direction) {
+            refused[before] = was + ": remove it by hand before importing it the other way";
+            continue;
+        }
+        const bool holds = before->direction == CanImportDirection::Receive
+                               ? ruleHolds(project.receive, *before)
+                               : ruleHolds(project.send, *before);
+        const std::size_t d = directionIndex(variableDirection(*direction));
+        const VariableTable& table = project.variables.table(variableDirection(*direction));
+        std::vector<int> slots;
+        for (const std::string& name : before->variables)
+            for (int i = 0; i < keep[d]; ++i)
+                if (trimView(table[static_cast<std::size_t>(i)].name) == name) slots.push_back(i);
+        if (!holds || slots.size() != before->variables.size()) {
+            refused[before] =
+                was + ", which was changed by hand since: remove it by hand before importing it again";
+            continue;
+        }
+        replacing[d].push_back(before);
+        freed[d].insert(slots.begin(), slots.end());
+    }
+    for (std::size_t d = 0; d < 2; ++d) {
+        if (freed[d].empty()) continue;
+        const int first = *freed[d].begin();
+        if (static_cast<int>(freed[d].size()) == keep[d] - first) {
+            keep[d] = first;
+            continue;
+        }
+        for (const PreviousImport* before : replacing[d])
+            refused[before] =
+                "imported before as " + ruleName(before->direction, before->ruleRow) +
+                ", and variables made after it follow its own: remove it by hand before importing "
+                "it again";
+    }
+    return refused;
+}
+
+} // namespace
+
+int CanImportPlan::importedCount() const {
+    return static_cast<int>(
+        std::count_if(messages.begin(), messages.end(), [](const PlannedMessage& m) { return m.imported; }));
+}
+
+CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice,
+                            const CanImportTables& project) {
+    CanImportPlan plan;
+    const auto refusedAgain = replacements(db, choice, project, plan.keptVariables);
+    std::array<DirectionState, 2> dirs = {
+        DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
+        DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
+    std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
+                                static_cast<int>(usedRuleCount(project.send))};
+    for (const CanMessage& m : db.messages) {
+        std::string refusal;
+        const auto direction = chosenDirection(m, choice, refusal);
+        if (!direction) continue;
+        PlannedMessage p;
+        p.name = m.name;
+        p.id = m.id;
+        p.extendedByRange = !m.extended && m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
+        p.extended = m.extended || p.extendedByRange;
+        p.direction = *direction;
+        if (refusal.empty() && m.id > static_cast<std::uint32_t>(kCanMaxExtendedId))
+            refusal = "identifier " + canIdText(m.id, true) + " beyond 29 bits: no CAN frame carries it";
+        const PreviousImport* before = previousImport(project, m);
+        if (before && refusal.empty()) {
+            const auto why = refusedAgain.find(before);
+            if (why != refusedAgain.end()) refusal = why->second;
+        }
+        if (refusal.empty() && m.length > kCanFrameBytes)
+            refusal = "CAN FD frame of " + std::to_string(m.length) + " bytes: a rule carries at most 8";
+        if (refusal.empty() && m.length < 1) refusal = "no data bytes: a rule carries 1 to 8";
+        if (!refusal.empty()) {
+            p.reason = refusal;
+            for (const CanSignal& s : m.signals)
+                p.signals.push_back(
+                    {s.name, SignalCarriage::None, "message not imported", -1, fileDecode(s)});
+            plan.messages.push_back(std::move(p));
+            continue;
+        }
+        const std::size_t d = directionIndex(variableDirection(p.direction));
+        std::array<std::optional<std::int64_t>, kCanFrameBytes> positions{};
+        planSignals(m, p, dirs[d], positions);
+        p.imported = true;
+        p.reason =
+            p.extendedByRange ? "identifier above 2047 without the extended flag: taken as extended" : "";
+        if (before) {
+            p.replaces = true;
+            p.ruleRow = before->ruleRow - 1;
+            p.reason += (p.reason.empty() ? "" : "; ") + std::string("replaces the earlier import in ") +
+                        ruleName(before->direction, before->ruleRow) + " and its " +
+                        std::to_string(before->variables.size()) + " variables";
+        } else {
+            p.ruleRow = rules[d]++;
+        }
+        if (p.direction == CanImportDirection::Receive) {
+            p.receiveRule = ruleOf<CanReceiveRule>(m, p, positions);
+            const std::int64_t timeOut =
+                m.cycleTimeMs
+                    ? std::clamp<std::int64_t>(*m.cycleTimeMs, 0, kCanMaxTimeMs) * choice.timeoutFactor
+                    : 0;
+            p.receiveRule.text[CanReceiveRule::TimeOut] =
+                std::to_string(std::clamp<std::int64_t>(timeOut, 0, kCanMaxTimeMs));
+        } else {
+            p.sendRule = ruleOf<CanSendRule>(m, p, positions);
+            const bool timed = m.cycleTimeMs && *m.cycleTimeMs > 0;
+            p.sendRule.text[CanSendRule::OnChange] = timed ? can_schema::kNo : can_schema::kYes;
+            p.sendRule.text[CanSendRule::OnCMD] = can_schema::kNo;
+            p.sendRule.text[CanSendRule::OnTimer] = timed ? can_schema::kYes : can_schema::kNo;
+            p.sendRule.text[CanSendRule::Time] =
+                timed ? std::to_string(std::min<std::int64_t>(*m.cycleTimeMs, kCanMaxTimeMs)) : "0";
+        }
+        plan.messages.push_back(std::move(p));
+    }
+
+    for (const auto* list : {&choice.receive, &choice.send})
+        for (const std::string& entry : *list)
+            if (std::none_of(db.messages.begin(), db.messages.end(),
+                             [&](const CanMessage& m) { return names(entry, m); }))
+                plan.unmatched.push_back(entry);
+    if (rules[0] > kCanRuleRows)
+        plan.overLimits.push_back("receive rules: " + std::to_string(rules[0]) + " of at most " +
+                                  std::to_string(kCanRuleRows));
+    if (rules[1] > kCanRuleRows)
+        plan.overLimits.push_back("send rules: " + std::to_string(rules[1]) + " of at most " +
+                                  std::to_string(kCanRuleRows));
+    for (const Direction d : kDirections) {
+        const DirectionState& s = dirs[directionIndex(d)];
+        const std::string tag(directionTag(d));
+        if (s.slots > kVariableSlots)
+            plan.overLimits.push_back(tag + " variables: " + std::to_string(s.slots) + " of at most " +
+                                      std::to_string(kVariableSlots));
+        const int limit =
+            d == Direction::SlaveToMaster ? CanReceiveRule::kPositionLimit : CanSendRule::kPositionLimit;
+        if (s.end > limit)
+            plan.overLimits.push_back(tag + " data block: " + std::to_string(s.end) + " bytes of at most " +
+                                      std::to_string(limit));
+    }
+    return plan;
+}
+
+void applyCanImport(const CanImportPlan& plan, CanImportTables& project) {
+    project.receive.resize(usedRuleCount(project.receive));
+    project.send.resize(usedRuleCount(project.send));
+    // The rows of re-imported messages, and slots below the list, make room for the new rows.
+    for (const Direction d : kDirections) {
+        VariableTable& table = project.variables.table(d);
+        std::fill(table.begin() + plan.keptVariables[directionIndex(d)], table.end(), VariableRow());
+    }
+    auto put = [](auto& rules, std::size_t row, const auto& rule) {
+        if (rules.size() <= row) rules.resize(row + 1);
+        rules[row] = rule;
+    };
+    for (const PlannedMessage& p : plan.messages) {
+        if (!p.imported) continue;
+        const auto row = static_cast<std::size_t>(p.ruleRow);
+        if (p.direction == CanImportDirection::Receive)
+            put(project.receive, row, p.receiveRule);
+        else
+            put(project.send, row, p.sendRule);
+        VariableTable& table = project.variables.table(variableDirection(p.direction));
+        for (const PlannedVariable& v : p.variables) {
+            if (static_cast<std::size_t>(v.slot) >= table.size())
+                table.resize(static_cast<std::size_t>(v.slot) + 1);
+            table[static_cast<std::size_t>(v.slot)] = v.row;
+        }
+    }
+}
+
+} // namespace zz

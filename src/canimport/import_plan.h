@@ -1,0 +1,140 @@
+#pragma once
+// The import plan: what importing chosen messages of a CAN database would add to a project (one CAN rule
+// per message, the EtherCAT variables its signals land in, and how each signal is read back from them),
+// worked out whole before anything is written, so the user sees every choice and every refusal first.
+//
+// A signal is carried exact when the master reads its value from its variable as it is: a byte-aligned
+// 8-, 16- or 32-bit integer or a 32-bit float, or a one-bit flag whose Bool the variable layout puts at
+// the frame's own bit. Every other signal is carried decoded: the frame bytes covering it go, in frame
+// order, into one Array variable, and the plan keeps how to take the signal out of those bytes.
+#include "can/can_rules.h"
+#include "candb/can_database.h"
+#include "ethercat/direction.h"
+#include "ethercat/variables.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zz {
+
+// Receive: a frame the converter takes from the bus (a receive rule feeding the Slave to Master block);
+// send: a frame it puts on the bus (a send rule reading the Master to Slave block).
+enum class CanImportDirection { Receive, Send };
+
+constexpr Direction variableDirection(CanImportDirection d) {
+    return d == CanImportDirection::Receive ? Direction::SlaveToMaster : Direction::MasterToSlave;
+}
+
+// Which messages to import and how. A message is received when its name or identifier is in `receive`
+// (or `receive` holds "all"), sent when in `send`; failing both, the node decides: a message the node
+// sends is sent, one whose signals it receives is received. Identifiers are read as integer text,
+// without the extended flag.
+struct CanImportChoice {
+    std::string node;
+    std::vector<std::string> receive;
+    std::vector<std::string> send;
+    int timeoutFactor = 3; // a receive rule's TimeOut in cycle times
+    bool any() const { return !node.empty() || !receive.empty() || !send.empty(); }
+};
+
+enum class SignalCarriage { Exact, Decoded, None };
+
+// How the master takes a signal's raw value out of its variable's bytes: the file's own bit numbering
+// counted from the variable's first byte (an exact signal: bit 0, or its Bool's bit, little-endian, as
+// EtherCAT carries it), then the file's scaling and names.
+struct SignalDecode {
+    int startBit = 0;
+    int bitLength = 0;
+    bool littleEndian = true;
+    bool isSigned = false;
+    bool isFloat = false; // a 32- or 64-bit IEEE value
+    double factor = 1;
+    double offset = 0;
+    std::string unit;
+    double minimum = 0;
+    double maximum = 0;
+    std::vector<DbcValueName> valueNames;
+    bool multiplexor = false;
+    std::optional<std::uint64_t> multiplexValue;
+    bool operator==(const SignalDecode&) const = default;
+};
+
+struct PlannedSignal {
+    std::string name;
+    SignalCarriage carried = SignalCarriage::None;
+    std::string reason;
+    int variable = -1; // index into the message's variables; -1 when carried nowhere
+    SignalDecode decode;
+};
+
+struct PlannedVariable {
+    VariableRow row;   // Position and Start Bit as the layout of the whole list after appending puts them
+    int firstByte = 0; // the frame bytes it holds
+    int byteCount = 0;
+    bool reversed = false; // a Motorola value: frame bytes in reverse order, so it holds the native value
+    int slot = 0;          // 0-based slot of its direction's table
+};
+
+struct PlannedMessage {
+    std::string name;
+    std::uint32_t id = 0; // without the extended flag
+    bool extended = false;
+    bool extendedByRange = false; // above 2047 without the flag: taken as extended
+    CanImportDirection direction = CanImportDirection::Receive;
+    bool imported = false;
+    std::string reason;
+    // The rule's fields as the rule file writes them, Byte1..Byte8 included; the rule struct of the
+    // direction takes them in its own field order.
+    CanReceiveRule receiveRule;
+    CanSendRule sendRule;
+    int ruleRow = -1; // 0-based row of its table
+    bool replaces =
+        false; // an earlier import of the message: its rule row is rewritten, its variables laid anew
+    std::vector<PlannedVariable> variables;
+    std::vector<PlannedSignal> signals;
+};
+
+// A message an earlier import wrote, as the signals file tells.
+struct PreviousImport {
+    std::uint32_t id = 0;
+    bool extended = false;
+    CanImportDirection direction = CanImportDirection::Receive;
+    int ruleRow = 0;                    // 1-based
+    std::vector<std::string> variables; // the Names of the variables it wrote, in its direction
+};
+
+// The project's tables an import adds to.
+struct CanImportTables {
+    std::vector<CanReceiveRule> receive;
+    std::vector<CanSendRule> send;
+    EtherCATVariables variables;
+    std::vector<PreviousImport> imported;
+};
+
+struct CanImportPlan {
+    std::vector<PlannedMessage> messages;
+    // What does not fit the tables, one line each; a plan with any is not written.
+    std::vector<std::string> overLimits;
+    // Entries of the receive and send lists that name no message of the database.
+    std::vector<std::string> unmatched;
+    // Rows of each direction's variable list (by directionIndex) the import keeps; the rows after them are
+    // the variables of re-imported messages, and the new variables follow.
+    std::array<int, 2> keptVariables{};
+    bool fits() const { return overLimits.empty(); }
+    int importedCount() const;
+};
+
+// An identifier as the rule files write it: decimal for 11 bits, 0x and eight hexadecimal digits for 29.
+std::string canIdText(std::uint32_t id, bool extended);
+
+// The plan for `db`'s messages chosen by `choice`, appended after what `project` holds.
+CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice,
+                            const CanImportTables& project);
+
+// `project` with the plan's rules and variables appended (the plan must fit).
+void applyCanImport(const CanImportPlan& plan, CanImportTables& project);
+
+} // namespace zz

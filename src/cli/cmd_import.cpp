@@ -1,0 +1,204 @@
+#include "candb/dbc_reader.h"
+#include "canimport/import_plan.h"
+#include "canimport/import_writing.h"
+#include "catalog/catalog.h"
+#include "catalog/file_messages.h"
+#include "cli/cli.h"
+#include "cli/report_tree.h"
+#include "common/int_text.h"
+
+#include <ctime>
+#include <ostream>
+
+namespace zz::cli {
+namespace {
+
+std::vector<std::string> splitList(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start) items.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
+constexpr std::string_view carriedText(SignalCarriage c) {
+    return c == SignalCarriage::Exact ? "exact" : c == SignalCarriage::Decoded ? "decoded" : "none";
+}
+
+std::string_view directionText(CanImportDirection d) {
+    return d == CanImportDirection::Receive ? "receive" : "send";
+}
+
+const PlannedVariable* variableOf(const PlannedMessage& m, const PlannedSignal& s) {
+    return s.variable < 0 ? nullptr : &m.variables[static_cast<std::size_t>(s.variable)];
+}
+
+void printPlan(const CanImportPlan& plan, std::ostream& out) {
+    for (const PlannedMessage& m : plan.messages) {
+        out << directionText(m.direction) << " " << m.name << " (" << canIdText(m.id, m.extended) << "): ";
+        if (m.imported)
+            out << "rule row " << m.ruleRow + 1;
+        else
+            out << "not imported";
+        if (!m.reason.empty()) out << ", " << m.reason;
+        out << "\n";
+        for (const PlannedSignal& s : m.signals) {
+            out << "  " << s.name << ": " << carriedText(s.carried);
+            if (const PlannedVariable* v = variableOf(m, s))
+                out << " in " << directionTag(variableDirection(m.direction)) << " row " << v->slot + 1
+                    << " \"" << v->row.name << "\" (" << v->row.type << ")";
+            if (s.carried == SignalCarriage::Decoded)
+                out << " from bit " << s.decode.startBit << ", " << s.decode.bitLength << " bits";
+            out << ", " << s.reason << "\n";
+        }
+    }
+}
+
+ReportNode planReport(const CanImportPlan& plan) {
+    ReportNode root;
+    ReportNode& messages = root.list("messages");
+    for (const PlannedMessage& m : plan.messages) {
+        ReportNode& o = messages.object("");
+        o.add("name", m.name);
+        o.add("id", static_cast<std::uint64_t>(m.id));
+        o.addFlag("extended", m.extended);
+        o.add("direction", std::string(directionText(m.direction)));
+        o.addFlag("imported", m.imported);
+        o.add("reason", m.reason);
+        if (m.imported)
+            o.add("rule_row", static_cast<std::uint64_t>(m.ruleRow + 1));
+        else
+            o.addNone("rule_row");
+        ReportNode& signals = o.list("signals");
+        for (const PlannedSignal& s : m.signals) {
+            ReportNode& n = signals.object("");
+            n.add("name", s.name);
+            n.add("carried", std::string(carriedText(s.carried)));
+            n.add("reason", s.reason);
+            if (const PlannedVariable* v = variableOf(m, s)) {
+                n.add("variable", v->row.name);
+                n.add("variable_row", static_cast<std::uint64_t>(v->slot + 1));
+            } else {
+                n.addNone("variable");
+                n.addNone("variable_row");
+            }
+            const SignalDecode& d = s.decode;
+            n.add("start_bit", static_cast<std::uint64_t>(d.startBit));
+            n.add("bit_length", static_cast<std::uint64_t>(d.bitLength));
+            n.add("byte_order", d.littleEndian ? "little_endian" : "big_endian");
+            n.addFlag("signed", d.isSigned);
+            n.addFlag("float", d.isFloat);
+            n.addReal("factor", d.factor);
+            n.addReal("offset", d.offset);
+            n.add("unit", d.unit);
+            n.addReal("minimum", d.minimum);
+            n.addReal("maximum", d.maximum);
+            if (d.multiplexValue)
+                n.add("multiplexer", *d.multiplexValue);
+            else
+                n.addNone("multiplexer");
+        }
+    }
+    ReportNode& unmatched = root.list("unmatched");
+    for (const std::string& u : plan.unmatched)
+        unmatched.add("", u);
+    ReportNode& limits = root.list("over_limits");
+    for (const std::string& l : plan.overLimits)
+        limits.add("", l);
+    return root;
+}
+
+// The backup folder's date: the local time, as the user reads the folder list.
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+} // namespace
+
+int runImportDbc(const Args& argsIn, const Env& env) {
+    Args args = argsIn;
+    const bool json = takeFlag(args, "--json");
+    const bool dryRun = takeFlag(args, "--dry-run");
+    std::string node, receive, send, factor;
+    int status = kOk;
+    if (!takeOption(args, "--node", node, env, status) ||
+        !takeOption(args, "--receive", receive, env, status) ||
+        !takeOption(args, "--send", send, env, status) ||
+        !takeOption(args, "--timeout-factor", factor, env, status))
+        return status;
+    if (args.size() != 2) return usageError(env, "import-dbc needs a PROJECT_DIR and a FILE");
+    CanImportChoice choice;
+    choice.node = node;
+    choice.receive = splitList(receive);
+    choice.send = splitList(send);
+    if (!choice.any()) return usageError(env, "import-dbc needs --node, --receive or --send");
+    if (!factor.empty()) {
+        std::int64_t n = 0;
+        if (!readInteger(factor, 1, 1000, n))
+            return usageError(env, "--timeout-factor needs a number from 1 to 1000");
+        choice.timeoutFactor = static_cast<int>(n);
+    }
+    if (!isProjectFolder(args[0], env)) return kUsage;
+    const std::filesystem::path project = args[0];
+
+    DbcReadResult read = readDbcFile(args[1]);
+    if (const auto* error = std::get_if<DbcError>(&read)) {
+        env.err << "zadezorere-cli: " << args[1] << ": " << error->text() << "\n";
+        return kFailed;
+    }
+    const CanDatabase& db = std::get<CanDatabase>(read);
+    const Catalog english = englishCatalog();
+    const ImportProject loaded = loadImportProject(project);
+    if (loaded.problem) {
+        env.err << english.compose(*loaded.problem) << "\n";
+        return kFailed;
+    }
+    const CanImportPlan plan = planCanImport(db, choice, loaded.tables);
+
+    ImportWriteResult written;
+    const bool write = plan.fits() && plan.importedCount() > 0 && !dryRun;
+    if (write) written = writeCanImport(project, loaded, plan, timeStamp());
+
+    if (json) {
+        ReportNode report = planReport(plan);
+        ReportNode& files = report.list("written");
+        for (const auto& f : written.written)
+            files.add("", f.string());
+        if (written.backupFolder.empty())
+            report.addNone("backup");
+        else
+            report.add("backup", written.backupFolder.string());
+        printJson(report, env.out);
+    } else {
+        printPlan(plan, env.out);
+        for (const std::string& u : plan.unmatched)
+            env.out << "no message named or numbered " << u << "\n";
+        for (const std::string& l : plan.overLimits)
+            env.out << "over the limit: " << l << "\n";
+        if (!plan.fits()) env.out << "nothing written\n";
+        for (const auto& f : written.written)
+            env.out << "written: " << f.string() << "\n";
+        if (!written.backupFolder.empty())
+            env.out << "previous files kept in " << written.backupFolder.string() << "\n";
+    }
+    if (!written.saved.ok) {
+        env.err << english.compose(fileNotWrittenMessage(written.saved.file, written.saved)) << "\n";
+        return kFailed;
+    }
+    if (plan.messages.empty())
+        env.err << "zadezorere-cli: no message of " << args[1] << " is chosen"
+                << (db.messages.empty() ? ": the file holds none" : "") << "\n";
+    else if (plan.importedCount() == 0)
+        env.err << "zadezorere-cli: no message could be imported\n";
+    return plan.fits() && plan.importedCount() > 0 ? kOk : kFailed;
+}
+
+} // namespace zz::cli
