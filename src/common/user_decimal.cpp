@@ -11,11 +11,16 @@
 namespace zz {
 
 char userDecimalSeparator() {
-    try {
-        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-    } catch (const std::runtime_error&) {
-        return '.'; // the environment names a locale this system does not have
-    }
+    // Read once: making the user's locale costs more than checking a whole variable table, and the
+    // variable check asks for it on every check.
+    static const char separator = [] {
+        try {
+            return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+        } catch (const std::runtime_error&) {
+            return '.'; // the environment names a locale this system does not have
+        }
+    }();
+    return separator;
 }
 
 std::optional<float> parseUserDecimal(std::string_view text, char separator) {

@@ -6,7 +6,7 @@
 
 namespace zz {
 
-// The decimal separator of the user's locale; "." when the locale cannot be determined.
+// The decimal separator of the user's locale, read once per run; "." when the locale cannot be determined.
 char userDecimalSeparator();
 
 // An optional sign, digits with at most one `separator`, an optional exponent; blanks around the
