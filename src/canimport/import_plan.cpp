@@ -1,6 +1,7 @@
 #include "canimport/import_plan.h"
 
 #include "candb/signal_bits.h"
+#include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"
 #include "ethercat/layout.h"
@@ -45,12 +46,13 @@ bool receivesFrom(const CanMessage& m, const std::string& node) {
     return false;
 }
 
-std::optional<CanImportDirection> chosenDirection(const CanMessage& m, const CanImportChoice& choice,
-                                                  std::string& reason) {
+std::optional<CanImportDirection> chosenDirection(const CanMessage& m, std::size_t place,
+                                                  const CanImportChoice& choice, Message& reason) {
+    if (!choice.picked.empty()) return place < choice.picked.size() ? choice.picked[place] : std::nullopt;
     const bool receive = listed(choice.receive, m);
     const bool send = listed(choice.send, m);
     if (receive && send) {
-        reason = "chosen both to receive and to send";
+        reason = Message::entry(kEntryImportBothDirections);
         return CanImportDirection::Receive;
     }
     if (receive) return CanImportDirection::Receive;
@@ -141,20 +143,25 @@ SignalDecode fileDecode(const CanSignal& s) {
 }
 
 // Why a lone signal cannot be read from a variable as it is; empty when it can.
-std::string whyNotExact(const CanSignal& s) {
-    if (s.multiplexValue) return "multiplexed: present only for one multiplexor value";
-    if (s.valueType == CanSignalValueType::Double) return "64-bit float: no variable type holds it";
-    if (s.valueType == CanSignalValueType::Float32 && s.bitLength != 32) return "float of unusual length";
+Message whyNotExact(const CanSignal& s) {
+    if (s.multiplexValue) return Message::entry(kEntryImportMultiplexed);
+    if (s.valueType == CanSignalValueType::Double) return Message::entry(kEntryImportDouble);
+    if (s.valueType == CanSignalValueType::Float32 && s.bitLength != 32)
+        return Message::entry(kEntryImportOddFloat);
     if (s.bitLength != 8 && s.bitLength != 16 && s.bitLength != 32)
-        return std::to_string(s.bitLength) + " bits: no variable type of that size";
+        return Message::literal(std::to_string(s.bitLength)).then(kEntryImportNoTypeOfSize);
     const bool aligned = s.littleEndian ? s.startBit % 8 == 0 : s.startBit % 8 == 7;
-    if (!aligned) return "not aligned on a byte";
+    if (!aligned) return Message::entry(kEntryImportNotAligned);
     return {};
 }
 
-std::string byteRange(int first, int last) {
-    return first == last ? "byte " + std::to_string(first + 1)
-                         : "bytes " + std::to_string(first + 1) + ".." + std::to_string(last + 1);
+// The frame bytes first..last (0-based) as the user counts them: "2" or "2..4".
+std::string byteNumbers(int first, int last) {
+    return first == last ? std::to_string(first + 1) : std::to_string(first + 1) + ".." + std::to_string(last + 1);
+}
+
+Message byteRange(int first, int last) {
+    return Message::entry(first == last ? kEntryImportByte : kEntryImportByteRange).then(byteNumbers(first, last));
 }
 
 // Plans one message's signals into variables; `positions` receives the data-block position of each
@@ -174,7 +181,9 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
         ps.name = s.name;
         ps.decode = fileDecode(s);
         if (!signalFits(s.startBit, s.bitLength, s.littleEndian, static_cast<std::size_t>(m.length))) {
-            ps.reason = "lies outside the message's " + std::to_string(m.length) + " bytes";
+            ps.reason = Message::entry(kEntryImportOutsideMessage)
+                            .then(std::to_string(m.length))
+                            .then(kEntryImportBytes);
             continue;
         }
         placed.push_back({&s, static_cast<int>(i), byteSpan(s)});
@@ -225,7 +234,8 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
                     at.position + (p.variables.back().reversed ? last - k : k - first);
             exactEntry(ps, 0);
             ps.variable = static_cast<int>(p.variables.size()) - 1;
-            ps.reason = std::string(type) + (p.variables.back().reversed ? ", Motorola bytes reversed" : "");
+            ps.reason = Message::literal(std::string(type));
+            if (p.variables.back().reversed) ps.reason.then(kEntryImportMotorolaReversed);
             continue;
         }
 
@@ -253,7 +263,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
                     positions[static_cast<std::size_t>(first)] = at.position;
                     exactEntry(ps, at.startBit);
                     ps.variable = static_cast<int>(p.variables.size()) - 1;
-                    ps.reason = "Bool at bit " + std::to_string(at.startBit);
+                    ps.reason = Message::entry(kEntryImportBoolAtBit).then(std::to_string(at.startBit));
                 }
                 continue;
             }
@@ -264,7 +274,8 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
             group.size() == 1 ? group[0].signal->name
                               : m.name + "_B" + std::to_string(first + 1) + "_" + std::to_string(last + 1);
         PlannedVariable v{
-            variableRow("Array", dir.names.take(name, m.name), m.name + " " + byteRange(first, last)), first,
+            variableRow("Array", dir.names.take(name, m.name), m.name + (first == last ? " byte " : " bytes ") + byteNumbers(first, last)),
+            first,
             last - first + 1, false};
         v.row.length = std::to_string(last - first + 1);
         const LayoutPlace at = addVariable(std::move(v));
@@ -278,9 +289,11 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
             if (q.signal->multiplexValue)
                 ps.reason = whyNotExact(*q.signal);
             else if (group.size() > 1)
-                ps.reason = "shares " + byteRange(first, last) + " with other signals";
+                ps.reason =
+                    Message::entry(kEntryImportShares).then(byteRange(first, last)).then(kEntryImportWithOthers);
             else if (q.signal->bitLength == 1)
-                ps.reason = "flag whose Bool cannot sit at bit " + std::to_string(q.signal->startBit % 8);
+                ps.reason =
+                    Message::entry(kEntryImportFlagCannotSit).then(std::to_string(q.signal->startBit % 8));
             else
                 ps.reason = whyNotExact(*q.signal);
         }
@@ -322,9 +335,13 @@ const PreviousImport* previousImport(const CanImportTables& project, const CanMe
     return nullptr;
 }
 
-std::string ruleName(CanImportDirection d, int row) {
-    return std::string(d == CanImportDirection::Receive ? "receive" : "send") + " rule row " +
-           std::to_string(row);
+Message ruleName(CanImportDirection d, int row) {
+    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow : kEntryImportSendRuleRow)
+        .then(std::to_string(row));
+}
+
+Message importedBefore(const PreviousImport& before, int why) {
+    return Message::entry(kEntryImportImportedBefore).then(ruleName(before.direction, before.ruleRow)).then(why);
 }
 
 template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const PreviousImport& before) {
@@ -337,23 +354,21 @@ template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const Previ
 // Which earlier imports the chosen messages replace: those whose rule row still holds them and whose
 // variables, found by name, are together the last rows of their list, so that taking them away moves no
 // row made by hand. `keep` receives the rows each list keeps; the others are refused, with the reason.
-std::map<const PreviousImport*, std::string> replacements(const CanDatabase& db,
-                                                          const CanImportChoice& choice,
-                                                          const CanImportTables& project,
-                                                          std::array<int, 2>& keep) {
-    std::map<const PreviousImport*, std::string> refused;
+std::map<const PreviousImport*, Message> replacements(const CanDatabase& db, const CanImportChoice& choice,
+                                                     const CanImportTables& project, std::array<int, 2>& keep) {
+    std::map<const PreviousImport*, Message> refused;
     std::array<std::vector<const PreviousImport*>, 2> replacing;
     std::array<std::set<int>, 2> freed;
     for (const Direction d : kDirections)
         keep[directionIndex(d)] = variableListLength(project.variables.table(d));
-    for (const CanMessage& m : db.messages) {
-        std::string ignored;
-        const auto direction = chosenDirection(m, choice, ignored);
+    for (std::size_t place = 0; place < db.messages.size(); ++place) {
+        const CanMessage& m = db.messages[place];
+        Message ignored;
+        const auto direction = chosenDirection(m, place, choice, ignored);
         const PreviousImport* before = previousImport(project, m);
         if (!direction || !ignored.empty() || !before) continue;
-        const std::string was = "imported before as " + ruleName(before->direction, before->ruleRow);
         if (before->direction != *direction) {
-            refused[before] = was + ": remove it by hand before importing it the other way";
+            refused[before] = importedBefore(*before, kEntryImportOtherWay);
             continue;
         }
         const bool holds = before->direction == CanImportDirection::Receive
@@ -366,8 +381,7 @@ std::map<const PreviousImport*, std::string> replacements(const CanDatabase& db,
             for (int i = 0; i < keep[d]; ++i)
                 if (trimView(table[static_cast<std::size_t>(i)].name) == name) slots.push_back(i);
         if (!holds || slots.size() != before->variables.size()) {
-            refused[before] =
-                was + ", which was changed by hand since: remove it by hand before importing it again";
+            refused[before] = importedBefore(*before, kEntryImportChangedByHand);
             continue;
         }
         replacing[d].push_back(before);
@@ -381,15 +395,16 @@ std::map<const PreviousImport*, std::string> replacements(const CanDatabase& db,
             continue;
         }
         for (const PreviousImport* before : replacing[d])
-            refused[before] =
-                "imported before as " + ruleName(before->direction, before->ruleRow) +
-                ", and variables made after it follow its own: remove it by hand before importing "
-                "it again";
+            refused[before] = importedBefore(*before, kEntryImportFollowedByHand);
     }
     return refused;
 }
 
 } // namespace
+
+int importBlockLimit(Direction d) {
+    return d == Direction::SlaveToMaster ? CanReceiveRule::kPositionLimit : CanSendRule::kPositionLimit;
+}
 
 int CanImportPlan::importedCount() const {
     return static_cast<int>(
@@ -403,11 +418,12 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
     std::array<DirectionState, 2> dirs = {
         DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
         DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
-    std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
-                                static_cast<int>(usedRuleCount(project.send))};
-    for (const CanMessage& m : db.messages) {
-        std::string refusal;
-        const auto direction = chosenDirection(m, choice, refusal);
+    std::array<int, 2>& rules = plan.rules;
+    rules = {static_cast<int>(usedRuleCount(project.receive)), static_cast<int>(usedRuleCount(project.send))};
+    for (std::size_t place = 0; place < db.messages.size(); ++place) {
+        const CanMessage& m = db.messages[place];
+        Message refusal;
+        const auto direction = chosenDirection(m, place, choice, refusal);
         if (!direction) continue;
         PlannedMessage p;
         p.name = m.name;
@@ -416,20 +432,23 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         p.extended = m.extended || p.extendedByRange;
         p.direction = *direction;
         if (refusal.empty() && m.id > static_cast<std::uint32_t>(kCanMaxExtendedId))
-            refusal = "identifier " + canIdText(m.id, true) + " beyond 29 bits: no CAN frame carries it";
+            refusal = Message::entry(kEntryImportIdentifier)
+                          .then(canIdText(m.id, true))
+                          .then(kEntryImportBeyond29Bits);
         const PreviousImport* before = previousImport(project, m);
         if (before && refusal.empty()) {
             const auto why = refusedAgain.find(before);
             if (why != refusedAgain.end()) refusal = why->second;
         }
         if (refusal.empty() && m.length > kCanFrameBytes)
-            refusal = "CAN FD frame of " + std::to_string(m.length) + " bytes: a rule carries at most 8";
-        if (refusal.empty() && m.length < 1) refusal = "no data bytes: a rule carries 1 to 8";
+            refusal =
+                Message::entry(kEntryImportCanFd).then(std::to_string(m.length)).then(kEntryImportAtMost8);
+        if (refusal.empty() && m.length < 1) refusal = Message::entry(kEntryImportNoDataBytes);
         if (!refusal.empty()) {
             p.reason = refusal;
             for (const CanSignal& s : m.signals)
-                p.signals.push_back(
-                    {s.name, SignalCarriage::None, "message not imported", -1, fileDecode(s)});
+                p.signals.push_back({s.name, SignalCarriage::None,
+                                     Message::entry(kEntryImportMessageNotImported), -1, fileDecode(s)});
             plan.messages.push_back(std::move(p));
             continue;
         }
@@ -437,14 +456,16 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         std::array<std::optional<std::int64_t>, kCanFrameBytes> positions{};
         planSignals(m, p, dirs[d], positions);
         p.imported = true;
-        p.reason =
-            p.extendedByRange ? "identifier above 2047 without the extended flag: taken as extended" : "";
+        if (p.extendedByRange) p.reason = Message::entry(kEntryImportTakenAsExtended);
         if (before) {
             p.replaces = true;
             p.ruleRow = before->ruleRow - 1;
-            p.reason += (p.reason.empty() ? "" : "; ") + std::string("replaces the earlier import in ") +
-                        ruleName(before->direction, before->ruleRow) + " and its " +
-                        std::to_string(before->variables.size()) + " variables";
+            if (!p.reason.empty()) p.reason.then("; ");
+            p.reason.then(kEntryImportReplaces)
+                .then(ruleName(before->direction, before->ruleRow))
+                .then(kEntryImportAndIts)
+                .then(std::to_string(before->variables.size()))
+                .then(kEntryImportVariables);
         } else {
             p.ruleRow = rules[d]++;
         }
@@ -473,23 +494,22 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             if (std::none_of(db.messages.begin(), db.messages.end(),
                              [&](const CanMessage& m) { return names(entry, m); }))
                 plan.unmatched.push_back(entry);
-    if (rules[0] > kCanRuleRows)
-        plan.overLimits.push_back("receive rules: " + std::to_string(rules[0]) + " of at most " +
-                                  std::to_string(kCanRuleRows));
-    if (rules[1] > kCanRuleRows)
-        plan.overLimits.push_back("send rules: " + std::to_string(rules[1]) + " of at most " +
-                                  std::to_string(kCanRuleRows));
+    auto over = [&](Message what, std::int64_t count, int ofAtMost, int limit) {
+        if (count > limit)
+            plan.overLimits.push_back(
+                what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(limit)));
+    };
+    over(Message::entry(kEntryImportReceiveRules), rules[0], kEntryImportOfAtMost, kCanRuleRows);
+    over(Message::entry(kEntryImportSendRules), rules[1], kEntryImportOfAtMost, kCanRuleRows);
     for (const Direction d : kDirections) {
-        const DirectionState& s = dirs[directionIndex(d)];
+        const std::size_t i = directionIndex(d);
+        plan.variableSlots[i] = dirs[i].slots;
+        plan.blockBytes[i] = dirs[i].end;
         const std::string tag(directionTag(d));
-        if (s.slots > kVariableSlots)
-            plan.overLimits.push_back(tag + " variables: " + std::to_string(s.slots) + " of at most " +
-                                      std::to_string(kVariableSlots));
-        const int limit =
-            d == Direction::SlaveToMaster ? CanReceiveRule::kPositionLimit : CanSendRule::kPositionLimit;
-        if (s.end > limit)
-            plan.overLimits.push_back(tag + " data block: " + std::to_string(s.end) + " bytes of at most " +
-                                      std::to_string(limit));
+        over(Message::literal(tag).then(kEntryImportVariablesOf), dirs[i].slots, kEntryImportOfAtMost,
+             kVariableSlots);
+        over(Message::literal(tag).then(kEntryImportDataBlock), dirs[i].end, kEntryImportBytesOfAtMost,
+             importBlockLimit(d));
     }
     return plan;
 }

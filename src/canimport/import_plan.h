@@ -9,6 +9,7 @@
 // order, into one Array variable, and the plan keeps how to take the signal out of those bytes.
 #include "can/can_rules.h"
 #include "candb/can_database.h"
+#include "common/message.h"
 #include "ethercat/direction.h"
 #include "ethercat/variables.h"
 
@@ -31,13 +32,15 @@ constexpr Direction variableDirection(CanImportDirection d) {
 // Which messages to import and how. A message is received when its name or identifier is in `receive`
 // (or `receive` holds "all"), sent when in `send`; failing both, the node decides: a message the node
 // sends is sent, one whose signals it receives is received. Identifiers are read as integer text,
-// without the extended flag.
+// without the extended flag. A pick by place (the import dialog's check boxes) overrules all three.
 struct CanImportChoice {
     std::string node;
     std::vector<std::string> receive;
     std::vector<std::string> send;
+    // When not empty: the direction of each message of the database by its place, none for one left out.
+    std::vector<std::optional<CanImportDirection>> picked;
     int timeoutFactor = 3; // a receive rule's TimeOut in cycle times
-    bool any() const { return !node.empty() || !receive.empty() || !send.empty(); }
+    bool any() const { return !node.empty() || !receive.empty() || !send.empty() || !picked.empty(); }
 };
 
 enum class SignalCarriage { Exact, Decoded, None };
@@ -65,7 +68,7 @@ struct SignalDecode {
 struct PlannedSignal {
     std::string name;
     SignalCarriage carried = SignalCarriage::None;
-    std::string reason;
+    Message reason;
     int variable = -1; // index into the message's variables; -1 when carried nowhere
     SignalDecode decode;
 };
@@ -85,7 +88,7 @@ struct PlannedMessage {
     bool extendedByRange = false; // above 2047 without the flag: taken as extended
     CanImportDirection direction = CanImportDirection::Receive;
     bool imported = false;
-    std::string reason;
+    Message reason;
     // The rule's fields as the rule file writes them, Byte1..Byte8 included; the rule struct of the
     // direction takes them in its own field order.
     CanReceiveRule receiveRule;
@@ -117,15 +120,23 @@ struct CanImportTables {
 struct CanImportPlan {
     std::vector<PlannedMessage> messages;
     // What does not fit the tables, one line each; a plan with any is not written.
-    std::vector<std::string> overLimits;
+    std::vector<Message> overLimits;
     // Entries of the receive and send lists that name no message of the database.
     std::vector<std::string> unmatched;
     // Rows of each direction's variable list (by directionIndex) the import keeps; the rows after them are
     // the variables of re-imported messages, and the new variables follow.
     std::array<int, 2> keptVariables{};
+    // What the tables would hold after the import: rules by import direction (receive, send), and by
+    // directionIndex the variable slots and the first data-block byte after the last variable.
+    std::array<int, 2> rules{};
+    std::array<int, 2> variableSlots{};
+    std::array<std::int64_t, 2> blockBytes{};
     bool fits() const { return overLimits.empty(); }
     int importedCount() const;
 };
+
+// The bytes of a direction's data block that the CAN rules can reach.
+int importBlockLimit(Direction d);
 
 // An identifier as the rule files write it: decimal for 11 bits, 0x and eight hexadecimal digits for 29.
 std::string canIdText(std::uint32_t id, bool extended);

@@ -10,8 +10,18 @@
 #include "workspace/project_paths.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace zz {
+
+std::string importStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
 namespace {
 
 template <class Rule>

@@ -29,6 +29,9 @@ struct ImportWriteResult {
     std::vector<std::filesystem::path> written;
 };
 
+// The backup folder's date for an import now: the local time, as the user reads the folder list.
+std::string importStamp();
+
 // Writes `plan` (which must fit) over `project`, read from `projectFolder`; `stamp` names the backup
 // folder "import-backup-<stamp>" (a suffix is added when that folder exists).
 ImportWriteResult writeCanImport(const std::filesystem::path& projectFolder, const ImportProject& project,

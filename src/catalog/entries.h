@@ -461,6 +461,46 @@ inline constexpr int kEntryFillSeriesNoNumber = 3304; // Fill Series over a top 
 // The table's context menu, in this order: Copy, Paste, Fill Down, Fill Series, Undo, Redo.
 inline constexpr int kEntryTableMenuFirst = 3305;
 
+// The CAN database import's plan: why a message is not imported, how each signal is carried, what goes
+// over a table's limit. Composed as the command line and the import dialog show them.
+inline constexpr int kEntryImportBothDirections = 3320;  // "chosen both to receive and to send"
+inline constexpr int kEntryImportOutsideMessage = 3321;  // + length + kEntryImportBytes
+inline constexpr int kEntryImportBytes = 3322;           // " bytes"
+inline constexpr int kEntryImportMotorolaReversed = 3323;
+inline constexpr int kEntryImportBoolAtBit = 3324;       // + bit
+inline constexpr int kEntryImportShares = 3325;          // + byte range + kEntryImportWithOthers
+inline constexpr int kEntryImportWithOthers = 3326;
+inline constexpr int kEntryImportFlagCannotSit = 3327;   // + bit
+inline constexpr int kEntryImportMultiplexed = 3328;
+inline constexpr int kEntryImportDouble = 3329;
+inline constexpr int kEntryImportOddFloat = 3330;
+inline constexpr int kEntryImportNoTypeOfSize = 3331;    // bits + this
+inline constexpr int kEntryImportNotAligned = 3332;
+inline constexpr int kEntryImportByte = 3333;            // "byte " + number
+inline constexpr int kEntryImportByteRange = 3334;       // "bytes " + first + ".." + last
+inline constexpr int kEntryImportImportedBefore = 3335;  // + rule name
+inline constexpr int kEntryImportReceiveRuleRow = 3336;  // + row
+inline constexpr int kEntryImportSendRuleRow = 3337;     // + row
+inline constexpr int kEntryImportOtherWay = 3338;
+inline constexpr int kEntryImportChangedByHand = 3339;
+inline constexpr int kEntryImportFollowedByHand = 3340;
+inline constexpr int kEntryImportIdentifier = 3341;      // + identifier + kEntryImportBeyond29Bits
+inline constexpr int kEntryImportBeyond29Bits = 3342;
+inline constexpr int kEntryImportCanFd = 3343;           // + length + kEntryImportAtMost8
+inline constexpr int kEntryImportAtMost8 = 3344;
+inline constexpr int kEntryImportNoDataBytes = 3345;
+inline constexpr int kEntryImportMessageNotImported = 3346;
+inline constexpr int kEntryImportTakenAsExtended = 3347;
+inline constexpr int kEntryImportReplaces = 3348;        // + rule name + kEntryImportAndIts + count + ...
+inline constexpr int kEntryImportAndIts = 3349;
+inline constexpr int kEntryImportVariables = 3350;       // " variables"
+inline constexpr int kEntryImportReceiveRules = 3351;    // "receive rules: " + count + kEntryImportOfAtMost
+inline constexpr int kEntryImportSendRules = 3352;
+inline constexpr int kEntryImportVariablesOf = 3353;     // direction tag + " variables: " + count + ...
+inline constexpr int kEntryImportDataBlock = 3354;       // direction tag + " data block: " + bytes + ...
+inline constexpr int kEntryImportOfAtMost = 3355;        // " of at most " + limit
+inline constexpr int kEntryImportBytesOfAtMost = 3356;   // " bytes of at most " + limit
+
 // EtherCAT group editor (TFEtherCATSlave_Group), laid out as the variable editor.
 inline constexpr int kEntryGroupsCaption = 5300;
 inline constexpr int kEntryGroupsDescription = 5301;

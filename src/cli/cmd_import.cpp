@@ -7,7 +7,6 @@
 #include "cli/report_tree.h"
 #include "common/int_text.h"
 
-#include <ctime>
 #include <ostream>
 
 namespace zz::cli {
@@ -36,14 +35,14 @@ const PlannedVariable* variableOf(const PlannedMessage& m, const PlannedSignal& 
     return s.variable < 0 ? nullptr : &m.variables[static_cast<std::size_t>(s.variable)];
 }
 
-void printPlan(const CanImportPlan& plan, std::ostream& out) {
+void printPlan(const CanImportPlan& plan, const Catalog& english, std::ostream& out) {
     for (const PlannedMessage& m : plan.messages) {
         out << directionText(m.direction) << " " << m.name << " (" << canIdText(m.id, m.extended) << "): ";
         if (m.imported)
             out << "rule row " << m.ruleRow + 1;
         else
             out << "not imported";
-        if (!m.reason.empty()) out << ", " << m.reason;
+        if (!m.reason.empty()) out << ", " << english.compose(m.reason);
         out << "\n";
         for (const PlannedSignal& s : m.signals) {
             out << "  " << s.name << ": " << carriedText(s.carried);
@@ -52,12 +51,12 @@ void printPlan(const CanImportPlan& plan, std::ostream& out) {
                     << " \"" << v->row.name << "\" (" << v->row.type << ")";
             if (s.carried == SignalCarriage::Decoded)
                 out << " from bit " << s.decode.startBit << ", " << s.decode.bitLength << " bits";
-            out << ", " << s.reason << "\n";
+            out << ", " << english.compose(s.reason) << "\n";
         }
     }
 }
 
-ReportNode planReport(const CanImportPlan& plan) {
+ReportNode planReport(const CanImportPlan& plan, const Catalog& english) {
     ReportNode root;
     ReportNode& messages = root.list("messages");
     for (const PlannedMessage& m : plan.messages) {
@@ -67,7 +66,7 @@ ReportNode planReport(const CanImportPlan& plan) {
         o.addFlag("extended", m.extended);
         o.add("direction", std::string(directionText(m.direction)));
         o.addFlag("imported", m.imported);
-        o.add("reason", m.reason);
+        o.add("reason", english.compose(m.reason));
         if (m.imported)
             o.add("rule_row", static_cast<std::uint64_t>(m.ruleRow + 1));
         else
@@ -77,7 +76,7 @@ ReportNode planReport(const CanImportPlan& plan) {
             ReportNode& n = signals.object("");
             n.add("name", s.name);
             n.add("carried", std::string(carriedText(s.carried)));
-            n.add("reason", s.reason);
+            n.add("reason", english.compose(s.reason));
             if (const PlannedVariable* v = variableOf(m, s)) {
                 n.add("variable", v->row.name);
                 n.add("variable_row", static_cast<std::uint64_t>(v->slot + 1));
@@ -106,19 +105,9 @@ ReportNode planReport(const CanImportPlan& plan) {
     for (const std::string& u : plan.unmatched)
         unmatched.add("", u);
     ReportNode& limits = root.list("over_limits");
-    for (const std::string& l : plan.overLimits)
-        limits.add("", l);
+    for (const Message& l : plan.overLimits)
+        limits.add("", english.compose(l));
     return root;
-}
-
-// The backup folder's date: the local time, as the user reads the folder list.
-std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 } // namespace
@@ -165,10 +154,10 @@ int runImportDbc(const Args& argsIn, const Env& env) {
 
     ImportWriteResult written;
     const bool write = plan.fits() && plan.importedCount() > 0 && !dryRun;
-    if (write) written = writeCanImport(project, loaded, plan, timeStamp());
+    if (write) written = writeCanImport(project, loaded, plan, importStamp());
 
     if (json) {
-        ReportNode report = planReport(plan);
+        ReportNode report = planReport(plan, english);
         ReportNode& files = report.list("written");
         for (const auto& f : written.written)
             files.add("", f.string());
@@ -178,11 +167,11 @@ int runImportDbc(const Args& argsIn, const Env& env) {
             report.add("backup", written.backupFolder.string());
         printJson(report, env.out);
     } else {
-        printPlan(plan, env.out);
+        printPlan(plan, english, env.out);
         for (const std::string& u : plan.unmatched)
             env.out << "no message named or numbered " << u << "\n";
-        for (const std::string& l : plan.overLimits)
-            env.out << "over the limit: " << l << "\n";
+        for (const Message& l : plan.overLimits)
+            env.out << "over the limit: " << english.compose(l) << "\n";
         if (!plan.fits()) env.out << "nothing written\n";
         for (const auto& f : written.written)
             env.out << "written: " << f.string() << "\n";

@@ -46,6 +46,7 @@ public:
     }
 
     const std::vector<Part>& parts() const { return parts_; }
+    bool empty() const { return parts_.empty(); }
     bool operator==(const Message&) const = default;
 
 private:

@@ -2,6 +2,7 @@
 // refused and why, timing, identifiers, names, the tables' limits.
 #include "candb/dbc_test_support.h"
 #include "canimport/import_plan.h"
+#include "support/english_text.h"
 #include "ethercat/layout.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,11 @@ TEST(ImportPlan, EachKindOfSignalIsCarriedExactWhereTheMasterCanReadItAsItIsAndD
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.message) + "." + c.signal);
         const PlannedMessage& m = messageNamed(plan, c.message);
-        ASSERT_TRUE(m.imported) << m.reason;
+        ASSERT_TRUE(m.imported) << test::englishText(m.reason);
         const auto s = std::find_if(m.signals.begin(), m.signals.end(),
                                     [&](const PlannedSignal& p) { return p.name == c.signal; });
         ASSERT_NE(s, m.signals.end());
-        EXPECT_EQ(s->carried, c.carried) << s->reason;
+        EXPECT_EQ(s->carried, c.carried) << test::englishText(s->reason);
         EXPECT_FALSE(s->reason.empty());
         ASSERT_GE(s->variable, 0);
         const PlannedVariable& v = m.variables[static_cast<std::size_t>(s->variable)];
@@ -133,12 +134,12 @@ TEST(ImportPlan, RulesTakeIdentifierFrameTypeLengthAndTheBytePositionOfEveryUsed
     const CanImportPlan plan = planAll(readOrFail(kSignals));
     const PlannedMessage& fd = messageNamed(plan, "Fd");
     EXPECT_FALSE(fd.imported);
-    EXPECT_NE(fd.reason.find("CAN FD"), std::string::npos);
+    EXPECT_NE(test::englishText(fd.reason).find("CAN FD"), std::string::npos);
     EXPECT_EQ(fd.signals[0].carried, SignalCarriage::None);
 
     const PlannedMessage& beyond = messageNamed(plan, "BeyondTwentyNineBits");
     EXPECT_FALSE(beyond.imported);
-    EXPECT_NE(beyond.reason.find("beyond 29 bits"), std::string::npos);
+    EXPECT_NE(test::englishText(beyond.reason).find("beyond 29 bits"), std::string::npos);
 
     const PlannedMessage& flag = messageNamed(plan, "ExtendedFlag");
     EXPECT_EQ(flag.receiveRule.text[CanReceiveRule::CobId], "0x00000064");
@@ -147,7 +148,7 @@ TEST(ImportPlan, RulesTakeIdentifierFrameTypeLengthAndTheBytePositionOfEveryUsed
     const PlannedMessage& noFlag = messageNamed(plan, "ExtendedNoFlag");
     EXPECT_TRUE(noFlag.extended && noFlag.extendedByRange);
     EXPECT_EQ(noFlag.receiveRule.text[CanReceiveRule::CobId], "0x00000BB8");
-    EXPECT_NE(noFlag.reason.find("taken as extended"), std::string::npos);
+    EXPECT_NE(test::englishText(noFlag.reason).find("taken as extended"), std::string::npos);
 
     // Two bytes of which only byte 1 is used; the Motorola value lands in reverse.
     const PlannedMessage& u8 = messageNamed(plan, "IntelU8");
@@ -256,7 +257,7 @@ BO_ 1 Flags: 2 ECU
     project.variables.slaveToMaster[0].length = "1";
     const CanImportPlan after = planAll(db, project);
     EXPECT_EQ(after.messages[0].signals[0].carried, SignalCarriage::Decoded);
-    EXPECT_EQ(after.messages[0].signals[0].reason, "flag whose Bool cannot sit at bit 0");
+    EXPECT_EQ(test::englishText(after.messages[0].signals[0].reason), "flag whose Bool cannot sit at bit 0");
 }
 
 TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
@@ -267,8 +268,8 @@ TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
     const CanImportPlan plan = planAll(readOrFail(text));
     EXPECT_FALSE(plan.fits());
     ASSERT_EQ(plan.overLimits.size(), 2u); // 300 variables, 2400 bytes; 300 rules fit
-    EXPECT_NE(plan.overLimits[0].find("variables: 300"), std::string::npos);
-    EXPECT_NE(plan.overLimits[1].find("2400 bytes of at most 2000"), std::string::npos);
+    EXPECT_NE(test::englishText(plan.overLimits[0]).find("variables: 300"), std::string::npos);
+    EXPECT_NE(test::englishText(plan.overLimits[1]).find("2400 bytes of at most 2000"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "candb/dbc_test_support.h"
 #include "candb/signal_bits.h"
 #include "canimport/import_plan.h"
+#include "support/english_text.h"
 #include "common/int_text.h"
 #include "ethercat/layout.h"
 
@@ -32,7 +33,7 @@ void checkRoundTrip(const CanDatabase& db, CanImportDirection direction, const s
     CanImportChoice choice;
     (direction == CanImportDirection::Receive ? choice.receive : choice.send) = {chosen};
     const CanImportPlan plan = planCanImport(db, choice, {});
-    ASSERT_TRUE(plan.fits()) << plan.overLimits.front();
+    ASSERT_TRUE(plan.fits()) << test::englishText(plan.overLimits.front());
     CanImportTables project;
     applyCanImport(plan, project);
     // The positions the editor's layout gives the rows, not the plan's own bookkeeping.
@@ -83,7 +84,7 @@ void checkRoundTrip(const CanDatabase& db, CanImportDirection direction, const s
                               ->bits;
                 }
                 ASSERT_TRUE(expected);
-                ASSERT_EQ(got, expected->bits) << s.name << " (" << s.reason << ")";
+                ASSERT_EQ(got, expected->bits) << s.name << " (" << test::englishText(s.reason) << ")";
             }
         }
     }
