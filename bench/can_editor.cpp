@@ -25,6 +25,7 @@ public:
     void information(const QString&) override {}
     bool confirm(const QString&) override { return true; }
     QString saveFileName(const zz::SaveFileRequest&) override { return {}; }
+    QString openFileName(const zz::SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 

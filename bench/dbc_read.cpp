@@ -1,7 +1,8 @@
 // Reading the largest of the sample CAN databases shared beside the project, against the least any
 // reader of it must do: read the file and split it into lines. The reading is held to at most three times
-// that floor.
+// that floor, and the import plan of all its messages to at most the reading.
 #include "candb/dbc_reader.h"
+#include "canimport/import_plan.h"
 #include "common/atomic_file.h"
 #include "common/text_decoding.h"
 #include "support/bench_main.h"
@@ -96,6 +97,31 @@ BENCHMARK(BM_ParsingOverSplittingInMemory)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// Every message of the file received, planned into an empty project, against reading the file: the
+// counter is held to at most 1.
+void BM_PlanAllOverReading(benchmark::State& state) {
+    const auto& file = largestDbcFile();
+    state.SetLabel(file.filename().string());
+    zz::DbcReadResult read = zz::readDbcFile(file);
+    if (!std::holds_alternative<zz::CanDatabase>(read)) {
+        state.SkipWithError("no shared DBC file, or it did not read");
+        return;
+    }
+    const zz::CanDatabase& db = std::get<zz::CanDatabase>(read);
+    zz::CanImportChoice all;
+    all.receive = {"all"};
+    const zz::CanImportTables empty;
+    state.counters["plan_over_reading"] = zz::bench::timeInTurns(
+        state,
+        [&] {
+            const zz::CanImportPlan plan = zz::planCanImport(db, all, empty);
+            benchmark::DoNotOptimize(&plan);
+            return !plan.messages.empty();
+        },
+        [&] { return readOnce(file); }, "the file did not plan");
+}
+BENCHMARK(BM_PlanAllOverReading)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

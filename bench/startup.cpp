@@ -20,6 +20,7 @@ public:
     void information(const QString&) override { std::abort(); }
     bool confirm(const QString&) override { std::abort(); }
     QString saveFileName(const zz::SaveFileRequest&) override { return {}; }
+    QString openFileName(const zz::SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 

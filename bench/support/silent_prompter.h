@@ -11,6 +11,7 @@ public:
     void information(const QString&) override {}
     bool confirm(const QString&) override { return true; }
     QString saveFileName(const SaveFileRequest&) override { return {}; }
+    QString openFileName(const SaveFileRequest&) override { return {}; }
     void openUrl(const QUrl&) override {}
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace zz {
 namespace {
@@ -57,10 +58,7 @@ std::optional<CanImportDirection> chosenDirection(const CanMessage& m, std::size
     }
     if (receive) return CanImportDirection::Receive;
     if (send) return CanImportDirection::Send;
-    if (choice.node.empty()) return std::nullopt;
-    if (m.sender == choice.node) return CanImportDirection::Send;
-    if (receivesFrom(m, choice.node)) return CanImportDirection::Receive;
-    return std::nullopt;
+    return nodeDirection(m, choice.node);
 }
 
 // A name the description file takes: control characters become blanks, and the ends are trimmed.
@@ -80,16 +78,16 @@ class NameBook {
     }
     std::string take(const std::string& wanted, const std::string& messageName) {
         std::string name = fitName(wanted);
-        if (name.empty() || used_.count(name)) name = fitName(messageName + "_" + wanted);
+        if (!name.empty() && used_.insert(name).second) return name;
+        name = fitName(messageName + "_" + wanted);
         const std::string base = name;
-        for (int n = 2; name.empty() || used_.count(name); ++n)
+        for (int n = 2; name.empty() || !used_.insert(name).second; ++n)
             name = base + "_" + std::to_string(n);
-        used_.insert(name);
         return name;
     }
 
   private:
-    std::set<std::string> used_;
+    std::unordered_set<std::string> used_;
 };
 
 // One direction's variable list as it grows: the layout goes on from the project's own rows.
@@ -175,6 +173,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
     };
     std::vector<Placed> placed;
     p.signals.resize(m.signals.size());
+    p.variables.reserve(m.signals.size());
     for (std::size_t i = 0; i < m.signals.size(); ++i) {
         const CanSignal& s = m.signals[i];
         PlannedSignal& ps = p.signals[i];
@@ -402,6 +401,13 @@ std::map<const PreviousImport*, Message> replacements(const CanDatabase& db, con
 
 } // namespace
 
+std::optional<CanImportDirection> nodeDirection(const CanMessage& m, const std::string& node) {
+    if (node.empty()) return std::nullopt;
+    if (m.sender == node) return CanImportDirection::Send;
+    if (receivesFrom(m, node)) return CanImportDirection::Receive;
+    return std::nullopt;
+}
+
 int importBlockLimit(Direction d) {
     return d == Direction::SlaveToMaster ? CanReceiveRule::kPositionLimit : CanSendRule::kPositionLimit;
 }
@@ -418,14 +424,16 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
     std::array<DirectionState, 2> dirs = {
         DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
         DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
-    std::array<int, 2>& rules = plan.rules;
-    rules = {static_cast<int>(usedRuleCount(project.receive)), static_cast<int>(usedRuleCount(project.send))};
+    std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
+                                static_cast<int>(usedRuleCount(project.send))};
+    plan.messages.reserve(db.messages.size());
     for (std::size_t place = 0; place < db.messages.size(); ++place) {
         const CanMessage& m = db.messages[place];
         Message refusal;
         const auto direction = chosenDirection(m, place, choice, refusal);
         if (!direction) continue;
-        PlannedMessage p;
+        // Built in its place: a planned message holds both rule forms, dozens of texts to move.
+        PlannedMessage& p = plan.messages.emplace_back();
         p.name = m.name;
         p.id = m.id;
         p.extendedByRange = !m.extended && m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
@@ -449,7 +457,6 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             for (const CanSignal& s : m.signals)
                 p.signals.push_back({s.name, SignalCarriage::None,
                                      Message::entry(kEntryImportMessageNotImported), -1, fileDecode(s)});
-            plan.messages.push_back(std::move(p));
             continue;
         }
         const std::size_t d = directionIndex(variableDirection(p.direction));
@@ -486,7 +493,6 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             p.sendRule.text[CanSendRule::Time] =
                 timed ? std::to_string(std::min<std::int64_t>(*m.cycleTimeMs, kCanMaxTimeMs)) : "0";
         }
-        plan.messages.push_back(std::move(p));
     }
 
     for (const auto* list : {&choice.receive, &choice.send})
@@ -494,22 +500,20 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             if (std::none_of(db.messages.begin(), db.messages.end(),
                              [&](const CanMessage& m) { return names(entry, m); }))
                 plan.unmatched.push_back(entry);
-    auto over = [&](Message what, std::int64_t count, int ofAtMost, int limit) {
-        if (count > limit)
-            plan.overLimits.push_back(
-                what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(limit)));
+    auto limit = [&](Message what, std::int64_t count, int ofAtMost, int most) {
+        ImportLimit l{what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(most)), count, most};
+        if (l.over()) plan.overLimits.push_back(l.text);
+        plan.limits.push_back(std::move(l));
     };
-    over(Message::entry(kEntryImportReceiveRules), rules[0], kEntryImportOfAtMost, kCanRuleRows);
-    over(Message::entry(kEntryImportSendRules), rules[1], kEntryImportOfAtMost, kCanRuleRows);
+    limit(Message::entry(kEntryImportReceiveRules), rules[0], kEntryImportOfAtMost, kCanRuleRows);
+    limit(Message::entry(kEntryImportSendRules), rules[1], kEntryImportOfAtMost, kCanRuleRows);
     for (const Direction d : kDirections) {
-        const std::size_t i = directionIndex(d);
-        plan.variableSlots[i] = dirs[i].slots;
-        plan.blockBytes[i] = dirs[i].end;
+        const DirectionState& state = dirs[directionIndex(d)];
         const std::string tag(directionTag(d));
-        over(Message::literal(tag).then(kEntryImportVariablesOf), dirs[i].slots, kEntryImportOfAtMost,
-             kVariableSlots);
-        over(Message::literal(tag).then(kEntryImportDataBlock), dirs[i].end, kEntryImportBytesOfAtMost,
-             importBlockLimit(d));
+        limit(Message::literal(tag).then(kEntryImportVariablesOf), state.slots, kEntryImportOfAtMost,
+              kVariableSlots);
+        limit(Message::literal(tag).then(kEntryImportDataBlock), state.end, kEntryImportBytesOfAtMost,
+              importBlockLimit(d));
     }
     return plan;
 }

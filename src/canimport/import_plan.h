@@ -117,23 +117,33 @@ struct CanImportTables {
     std::vector<PreviousImport> imported;
 };
 
+// One of the tables' limits against what the tables would hold after the import: "receive rules: " + count
+// + " of at most " + limit; the count and the limit themselves.
+struct ImportLimit {
+    Message text;
+    std::int64_t count = 0;
+    std::int64_t limit = 0;
+    bool over() const { return count > limit; }
+};
+
 struct CanImportPlan {
     std::vector<PlannedMessage> messages;
-    // What does not fit the tables, one line each; a plan with any is not written.
+    // The limits it goes over, one line each; a plan with any is not written.
     std::vector<Message> overLimits;
     // Entries of the receive and send lists that name no message of the database.
     std::vector<std::string> unmatched;
     // Rows of each direction's variable list (by directionIndex) the import keeps; the rows after them are
     // the variables of re-imported messages, and the new variables follow.
     std::array<int, 2> keptVariables{};
-    // What the tables would hold after the import: rules by import direction (receive, send), and by
-    // directionIndex the variable slots and the first data-block byte after the last variable.
-    std::array<int, 2> rules{};
-    std::array<int, 2> variableSlots{};
-    std::array<std::int64_t, 2> blockBytes{};
+    // Every limit: receive rules, send rules, then for each direction its variables and its data block.
+    std::vector<ImportLimit> limits;
     bool fits() const { return overLimits.empty(); }
     int importedCount() const;
 };
+
+// What the converter, as `node` of the bus, does with a message: sends it when the node is its sender,
+// receives it when the node receives one of its signals; none otherwise (or for an empty node).
+std::optional<CanImportDirection> nodeDirection(const CanMessage& m, const std::string& node);
 
 // The bytes of a direction's data block that the CAN rules can reach.
 int importBlockLimit(Direction d);

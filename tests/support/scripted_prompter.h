@@ -31,6 +31,13 @@ public:
         saveAnswers.pop_front();
         return a;
     }
+    QString openFileName(const SaveFileRequest& request) override {
+        openRequests.push_back(request);
+        if (openAnswers.empty()) return {};
+        const QString a = openAnswers.front();
+        openAnswers.pop_front();
+        return a;
+    }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
 
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
@@ -40,6 +47,8 @@ public:
     std::deque<bool> confirmAnswers;  // empty: Yes
     std::deque<QString> saveAnswers;  // empty: Cancel
     std::vector<SaveFileRequest> saveRequests;
+    std::deque<QString> openAnswers; // empty: Cancel
+    std::vector<SaveFileRequest> openRequests;
     std::vector<QUrl> openedUrls;
 };
 

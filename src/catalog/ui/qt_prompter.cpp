@@ -53,6 +53,11 @@ QString QtPrompter::saveFileName(const SaveFileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPrompter::openFileName(const SaveFileRequest& request) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), request.initialFolder,
+                                        request.filter);
+}
+
 void QtPrompter::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 } // namespace zz

@@ -17,6 +17,7 @@ public:
     void information(const QString& text) override;
     bool confirm(const QString& text) override;
     QString saveFileName(const SaveFileRequest& request) override;
+    QString openFileName(const SaveFileRequest& request) override;
     void openUrl(const QUrl& url) override;
 
 private:

@@ -26,6 +26,9 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The chosen file, or an empty text when the user cancels.
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
+    // An existing file the user picks to read (the request's suggested name and suffix unused), or an
+    // empty text when the user cancels.
+    virtual QString openFileName(const SaveFileRequest& request) = 0;
     virtual void openUrl(const QUrl& url) = 0;
 };
 

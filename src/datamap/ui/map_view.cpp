@@ -103,7 +103,7 @@ void MapView::setZoom(double zoom) {
     zoom_ = zoom;
     resizeToPicture();
     update();
-    emit zoomChanged(zoom_);
+    Q_EMIT zoomChanged(zoom_);
 }
 
 void MapView::resizeToPicture() {

@@ -27,7 +27,7 @@ class MapView : public QWidget {
     void setZoom(double zoom);
     void zoomBy(double factor) { setZoom(zoom_ * factor); }
 
-  signals:
+  Q_SIGNALS:
     void zoomChanged(double zoom);
 
   protected:

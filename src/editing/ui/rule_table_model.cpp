@@ -19,17 +19,17 @@ void RuleTableModel::setTable(RuleTable table) {
 
 void RuleTableModel::setHeaderTitles(const QStringList& titles) {
     for (int c = 0; c < table_.columnCount() && c < titles.size(); ++c) table_.setHeader(c, us(titles[c]));
-    if (table_.columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
+    if (table_.columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
 }
 
 void RuleTableModel::setHeaderHints(QStringList hints) {
     hints_ = std::move(hints);
-    if (table_.columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
+    if (table_.columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
 }
 
 void RuleTableModel::emitRowsChanged(int fromRow, int toRow) {
     if (rowCount() == 0 || fromRow > toRow) return;
-    emit dataChanged(indexOf({fromRow, 0}), indexOf({toRow, table_.columnCount() - 1}));
+    Q_EMIT dataChanged(indexOf({fromRow, 0}), indexOf({toRow, table_.columnCount() - 1}));
 }
 
 void RuleTableModel::emitAllChanged() { emitRowsChanged(1, table_.rowCount() - 1); }
@@ -91,7 +91,7 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
     else
         return false;
     changedByUser(p, previous);
-    emit edited();
+    Q_EMIT edited();
     return true;
 }
 
@@ -103,13 +103,13 @@ CellWriteCount RuleTableModel::writeCells(const std::vector<CellWrite>& writes,
             changed = true;
             changedByUser(p, previous);
         });
-    if (changed) emit edited();
+    if (changed) Q_EMIT edited();
     return count;
 }
 
 void RuleTableModel::changedByUser(CellPos p, const std::string& previous) {
     const QModelIndex index = indexOf(p);
-    emit dataChanged(index, index);
+    Q_EMIT dataChanged(index, index);
     cellStored(p, qs(previous));
 }
 

@@ -56,7 +56,7 @@ public:
     // Whether the user may change the cell (type into it or toggle its check box).
     bool isEditable(const QModelIndex& index) const;
 
-signals:
+Q_SIGNALS:
     // A user edit of one cell, or of many at once, was stored and its follow-up (cellStored) has run.
     void edited();
 

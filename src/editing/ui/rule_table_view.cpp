@@ -126,7 +126,7 @@ bool RuleTableView::eventFilter(QObject* object, QEvent* event) {
         editor == indexWidget(currentIndex()) && isTabBlock(us(QGuiApplication::clipboard()->text()))) {
         // The block starts at this cell and overwrites it: what was typed into it is dropped, not stored.
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-        emit blockPasteAsked();
+        Q_EMIT blockPasteAsked();
         return true;
     }
     return QTableView::eventFilter(object, event);

@@ -61,7 +61,7 @@ public:
     // The header double click on a column.
     void fitColumnToWidestText(int column);
 
-signals:
+Q_SIGNALS:
     // Paste was pressed in a cell editor with a block on the clipboard; the editor is already closed.
     void blockPasteAsked();
 

@@ -6,7 +6,7 @@ VariableGridModel::VariableGridModel(Direction d, RuleTable table, QObject* pare
     : RuleTableModel(std::move(table), parent), direction_(d) {}
 
 void VariableGridModel::cellStored(CellPos p, const QString& previous) {
-    emit cellEdited(p.row, p.column, previous);
+    Q_EMIT cellEdited(p.row, p.column, previous);
 }
 
 } // namespace zz

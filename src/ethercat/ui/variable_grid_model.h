@@ -13,7 +13,7 @@ class VariableGridModel : public RuleTableModel {
     VariableGridModel(Direction d, RuleTable table, QObject* parent);
     Direction direction() const { return direction_; }
 
-  signals:
+  Q_SIGNALS:
     // A user edit of table cell (row, column) was stored; `previous` is the cell's text before it.
     void cellEdited(int row, int column, const QString& previous);
 

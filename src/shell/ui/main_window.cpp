@@ -1,6 +1,7 @@
 #include "shell/ui/main_window.h"
 
 #include "can/ui/receive_can_dialog.h"
+#include "canimport/ui/import_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
@@ -109,6 +110,9 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     // Beside the update: the map is what the update is checked against.
     {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.dataMap_->exec(); }, true}},
+    // Beside the map, which it offers to open once the import is written.
+    {"Btn_Import_CAN_Database", 436, kUpdateButtonTop, kEntryImportCanDatabaseButton, kEntryImportCanDatabaseHint,
+     kNoIcon, {[](TFZadezorereeFirmWare& w) { w.importCanDatabase_->exec(); }, true}},
 };
 // clang-format on
 
@@ -231,8 +235,10 @@ void TFZadezorereeFirmWare::buildDialogs() {
     transmitCAN_->setVariableSource(variablesOf(Direction::MasterToSlave));
     etherCATGroup_ = new TFEtherCATSlave_Group(ctx_, this);
     dataMap_ = new TFDataMap(ctx_, this);
-    languageOrder_ = {newProject_,    openConf_,   softOptions_, boot_,          parGen_,
-                      etherCATSlave_, receiveCAN_, transmitCAN_, etherCATGroup_, dataMap_};
+    importCanDatabase_ = new TFImportCanDatabase(ctx_, this);
+    importCanDatabase_->openDataMap = [this] { dataMap_->exec(); };
+    languageOrder_ = {newProject_,    openConf_,   softOptions_,   boot_,    parGen_,          etherCATSlave_,
+                      receiveCAN_,    transmitCAN_, etherCATGroup_, dataMap_, importCanDatabase_};
 }
 
 void TFZadezorereeFirmWare::setConfigurationLabels() {

@@ -24,6 +24,7 @@ class TFReceiveCAN;
 class TFTransmitCAN;
 class TFEtherCATSlave_Group;
 class TFDataMap;
+class TFImportCanDatabase;
 class ClickableLabel;
 
 class TFZadezorereeFirmWare : public QWidget {
@@ -59,6 +60,7 @@ public:
     TFTransmitCAN* transmitCANDialog() const { return transmitCAN_; }
     TFEtherCATSlave_Group* etherCATGroupDialog() const { return etherCATGroup_; }
     TFDataMap* dataMapDialog() const { return dataMap_; }
+    TFImportCanDatabase* importCanDatabaseDialog() const { return importCanDatabase_; }
 
 protected:
     // FormClose: the settings are written whenever the window closes.
@@ -110,6 +112,7 @@ private:
     TFTransmitCAN* transmitCAN_ = nullptr;
     TFEtherCATSlave_Group* etherCATGroup_ = nullptr;
     TFDataMap* dataMap_ = nullptr;
+    TFImportCanDatabase* importCanDatabase_ = nullptr;
     // The dialogs in the order their texts are re-applied after a language switch.
     std::vector<ProductDialog*> languageOrder_;
 };

@@ -91,7 +91,7 @@ struct Editor {
 
 class CanEditorSession : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void scriptedEditingSessionLeavesNoWarning() {
         test::TestWorkspace ws;
         ws.openProject();

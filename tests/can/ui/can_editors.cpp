@@ -62,7 +62,7 @@ void fillReceiveRow(const Editor& e, int row, const QString& cobId) {
 
 class CanEditors : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void buildsTheColumnsHeadersHintsAndButtonsOfEachEditor() {
         test::TestWorkspace ws;
         ws.openProject();

@@ -33,7 +33,7 @@ std::vector<std::unique_ptr<ProductDialog>> editors(AppContext& ctx) {
 
 class EditorHeaders : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void titlesFitTheirColumnsInEveryShippedLanguage() {
         test::TestWorkspace ws;
         ws.openProject();

@@ -12,7 +12,7 @@ using namespace zz;
 
 class AboutDialogTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void showsItsFixedTextsInTheirPlacesWhateverTheLanguage() {
         test::TestWorkspace ws;
         for (int n = 0; n < Catalog::kSize; ++n) ws.catalog.set(n, "translated"); // the catalog plays no part

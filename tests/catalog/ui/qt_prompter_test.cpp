@@ -47,7 +47,7 @@ Box readBox(const std::function<void()>& show, QMessageBox::StandardButton answe
 
 class QtPrompterTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void buttonsFollowTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("yesNo");

@@ -53,7 +53,7 @@ class SoftOptionsTest : public QObject {
     }
     static QString text(QWidget& dialog, const char* label) { return child<QLabel>(dialog, label)->text(); }
 
-private slots:
+private Q_SLOTS:
     void sevenLanguageFilesMakeTwoPages() {
         TestWorkspace ws;
         for (const char* name :
@@ -275,7 +275,7 @@ private slots:
         child<QPushButton>(dialog, "Btn_Check_Update")->click();
         QTRY_VERIFY_WITH_TIMEOUT(result->isVisible(), 20000);
         QVERIFY(result->text().contains(">New Version Available. Click Here for more Details</a>"));
-        emit result->linkActivated(zz::makerDownloadPage().toString());
+        Q_EMIT result->linkActivated(zz::makerDownloadPage().toString());
         QCOMPARE(ws.prompter.openedUrls, std::vector<QUrl>{zz::makerDownloadPage()});
 
         LocalHttpServer same("VER. 1.003");

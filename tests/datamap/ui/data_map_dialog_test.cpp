@@ -167,7 +167,7 @@ int pixelsOf(const QImage& image, QRgb colour) {
 
 class DataMapDialogTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void theButtonOpensTheMapOfTheOpenProjectOnly() {
         {
             test::TestWorkspace ws;

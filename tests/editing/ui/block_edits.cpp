@@ -82,7 +82,7 @@ QString clipboard() {
 
 class BlockEdits : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void copyGivesTheSelectionAsTabTextWithoutHiddenColumnsOrRowNumbers() {
         test::TestWorkspace ws;
         TableDialog t(ws);
@@ -184,7 +184,7 @@ class BlockEdits : public QObject {
     void theContextMenuOffersTheBlockEditsAndTheHistoryInTheCatalogsWords() {
         test::TestWorkspace ws;
         TableDialog t(ws);
-        emit t.view->customContextMenuRequested(QPoint(5, 5));
+        Q_EMIT t.view->customContextMenuRequested(QPoint(5, 5));
         auto* menu = t.view->findChild<QMenu*>();
         QVERIFY(menu);
         QStringList captions;

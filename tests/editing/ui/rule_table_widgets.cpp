@@ -39,7 +39,7 @@ RuleTable boxTable() {
 
 class RuleTableWidgets : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void modelPassesTheModelTesterInBothKinds() {
         for (RuleTable t : {columnTable(), boxTable()}) {
             RuleTableModel model(t, nullptr);
@@ -185,10 +185,10 @@ private slots:
         view.setRuleModel(&model);
         view.show();
         view.setColumnWidth(2, 40);
-        emit view.horizontalHeader()->sectionDoubleClicked(2);
+        Q_EMIT view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), 40);
         ws.state.doubleClickAutoSize = true;
-        emit view.horizontalHeader()->sectionDoubleClicked(2);
+        Q_EMIT view.horizontalHeader()->sectionDoubleClicked(2);
         QCOMPARE(view.columnWidth(2), view.fontMetrics().horizontalAdvance("a rather long text in row two"));
     }
 
@@ -199,7 +199,7 @@ private slots:
         view.setRuleModel(&model);
         view.setSelectRowsFromNumberColumn(true);
         view.show();
-        emit view.clicked(model.index(2, 0));
+        Q_EMIT view.clicked(model.index(2, 0));
         QVERIFY(view.selectionModel()->isRowSelected(2, {}));
     }
 

@@ -36,7 +36,7 @@ class EsiStepTest : public QObject {
         }
     };
 
-  private slots:
+  private Q_SLOTS:
     void writesTheChosenFileAndSaysWhere() {
         Setup s;
         const std::filesystem::path out = s.ws.folder() / "Plant1 device.xml";

@@ -71,7 +71,7 @@ bool same(const std::vector<RuleTable>& a, const std::vector<RuleTable>& b) {
 
 class EtherCATEditorHistory : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void undoAndRedoOfEachOperationRestoreCellsLocksPositionsAndGroups() {
         test::TestWorkspace ws;
         ws.openProject();

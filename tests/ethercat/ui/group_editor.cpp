@@ -42,7 +42,7 @@ const char* const kTwoGroups = R"(<PROFINET_Master_to_Modbus_TCP_Master>
 
 class GroupEditorTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void opensWithTheFileAndItsTexts() {
         test::TestWorkspace ws;
         ws.openProject();

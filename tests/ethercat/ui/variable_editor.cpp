@@ -93,7 +93,7 @@ struct VariableEditor {
 
 class VariableEditorTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void opensLabelledAndLaidOutWithItsTexts() {
         test::TestWorkspace ws;
         ws.openProject();

@@ -48,7 +48,7 @@ bool warned(const test::ScriptedPrompter& p, const QString& text) {
 
 class EditorsOpenHostileFiles : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void opensWarnsAndKeepsTheFile_data() {
         QTest::addColumn<int>("editor");
         QTest::addColumn<int>("hostile");

@@ -185,7 +185,7 @@ Bytes record(std::uint8_t type, std::uint8_t length, std::uint8_t access, std::u
 
 class UpdateDeviceTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // Float32 initial values follow the user's decimal separator; these projects are typed with ".".
     void initTestCase() { qputenv("LC_ALL", "C"); }
 

@@ -68,7 +68,7 @@ QStringList fixedAddressControlNames() {
 
 class ParGenDialogTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void newProjectShowsTheDefaultsAndOkWritesThem() {
         Editor e;
         QVERIFY(e.open());

@@ -43,7 +43,7 @@ struct Installed {
 
 class InstalledStartTest : public QObject {
     Q_OBJECT
-  private slots:
+  private Q_SLOTS:
     void keepsProjectsInTheUserDataFolderAndShowsItInTheAboutDialog() {
         Installed installed;
         auto w = installed.start();

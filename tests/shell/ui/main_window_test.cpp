@@ -70,7 +70,7 @@ void doubleClick(QWidget* widget, QPoint at) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void firstRunInAnEmptyFolderStartsWithNoProjectAndTheTimerOff() {
         EmptyProgram p;
         auto w = p.start();
@@ -143,6 +143,9 @@ private slots:
              "Update the actual Firmware and/or Configuration in the device", true},
             {"Btn_Data_Map", {258, 376}, step, "Data Map",
              "Show where every byte of the CAN frames and of the EtherCAT variables goes", true},
+            {"Btn_Import_CAN_Database", {436, 376}, step, "Import CAN Database...",
+             "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables",
+             true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
             {"L_Tarvio", {565, 392}, any, "www.zdz.example", "", true},
             {"Shape1", {10, 427}, {674, 1}, nullptr, "", true},
@@ -159,7 +162,7 @@ private slots:
             QCOMPARE(widget->isVisible(), c.visible);
             if (c.visible) QVERIFY2(w->rect().contains(widget->geometry()), c.name); // nothing cut off
         }
-        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 13);
+        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 14);
     }
 
     void everyStepButTheFirstAnswersProjectNotValidWithoutAProject() {
@@ -167,7 +170,7 @@ private slots:
         auto w = p.start();
         const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",      "Btn_Data_Map"};
+                               "Btn_CreateBin",      "Btn_Data_Map",           "Btn_Import_CAN_Database"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             w->findChild<QPushButton*>(name)->click(); // through the real signal into Btn_Click
@@ -188,7 +191,7 @@ private slots:
         fs::remove_all(p.folder / "PROJECTS" / "Plant1");
         const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin"};
+                               "Btn_CreateBin",      "Btn_Import_CAN_Database"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             // Any dialog the step opens is recorded and closed, so that the test goes on either way.

@@ -43,7 +43,7 @@ QStringList listed(const QListWidget* list) {
 
 class ProjectDialogsTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void newDialogShowsItsTexts() {
         test::TestWorkspace ws;
         TFNew_Project d(ws.ctx, nullptr);

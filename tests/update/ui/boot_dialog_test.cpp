@@ -69,7 +69,7 @@ struct Fixture {
 
 class BootDialogTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void firstShowingOfARunShowsTheDefaults() {
         Fixture f;
         f.dialog.show();
