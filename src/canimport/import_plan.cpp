@@ -94,7 +94,12 @@ class NameBook {
 struct DirectionState {
     DirectionState(const VariableTable& table, int rows) : names(table, rows), slots(rows) {
         for (int i = 0; i < slots; ++i)
-            layout.place(table[i].enabled, table[i].type, table[i].length);
+            take(layout.place(table[i].enabled, table[i].type, table[i].length), table[i].enabled, table[i].type,
+                 table[i].length);
+    }
+    // Counts a placed variable into the block's extent.
+    void take(const LayoutPlace& at, bool enabled, std::string_view type, std::string_view length) {
+        if (enabled) end = std::max(end, at.position + std::max<std::int64_t>(1, variableByteSize(type, length)));
     }
     NameBook names;
     VariableLayout layout;
@@ -207,8 +212,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
             const LayoutPlace at = dir.layout.place(true, v.row.type, v.row.length);
             v.row.position = std::to_string(at.position);
             v.row.startBit = std::to_string(at.startBit);
-            dir.end = std::max(
-                dir.end, at.position + std::max<std::int64_t>(1, variableByteSize(v.row.type, v.row.length)));
+            dir.take(at, true, v.row.type, v.row.length);
             p.variables.push_back(std::move(v));
             return at;
         };

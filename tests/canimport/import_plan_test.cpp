@@ -272,5 +272,19 @@ TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
     EXPECT_NE(test::englishText(plan.overLimits[1]).find("2400 bytes of at most 2000"), std::string::npos);
 }
 
+TEST(ImportPlan, TheDataBlockLimitCountsTheProjectsOwnVariables) {
+    // The project's own Array already reaches byte 1995 of the 2000 of Slave to Master: one more 8-byte
+    // message does not fit, though it would alone.
+    CanImportTables project;
+    project.variables.slaveToMaster[0].type = "Array";
+    project.variables.slaveToMaster[0].length = "1995";
+    const CanDatabase db = readOrFail("BU_: GW\nBO_ 1 M: 8 X\n SG_ S : 0|64@1+ (1,0) [0|0] \"\" GW\n");
+    const CanImportPlan plan = planAll(db, project);
+    EXPECT_FALSE(plan.fits());
+    ASSERT_EQ(plan.overLimits.size(), 1u);
+    EXPECT_EQ(test::englishText(plan.overLimits[0]), "S2M data block: 2003 bytes of at most 2000");
+    EXPECT_TRUE(planAll(db).fits());
+}
+
 } // namespace
 } // namespace zz

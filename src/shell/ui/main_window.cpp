@@ -110,8 +110,9 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     // Beside the update: the map is what the update is checked against.
     {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.dataMap_->exec(); }, true}},
-    // Beside the map, which it offers to open once the import is written.
-    {"Btn_Import_CAN_Database", 436, kUpdateButtonTop, kEntryImportCanDatabaseButton, kEntryImportCanDatabaseHint,
+    // Right above the map, which it offers to open once the import is written (the maker's link holds the
+    // place at the map's right).
+    {"Btn_Import_CAN_Database", 258, 332, kEntryImportCanDatabaseButton, kEntryImportCanDatabaseHint,
      kNoIcon, {[](TFZadezorereeFirmWare& w) { w.importCanDatabase_->exec(); }, true}},
 };
 // clang-format on

@@ -143,7 +143,7 @@ private Q_SLOTS:
              "Update the actual Firmware and/or Configuration in the device", true},
             {"Btn_Data_Map", {258, 376}, step, "Data Map",
              "Show where every byte of the CAN frames and of the EtherCAT variables goes", true},
-            {"Btn_Import_CAN_Database", {436, 376}, step, "Import CAN Database...",
+            {"Btn_Import_CAN_Database", {258, 332}, step, "Import CAN Database...",
              "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables",
              true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
