@@ -25,7 +25,7 @@
 namespace zz {
 namespace {
 
-constexpr int kColumnWidths[] = {220, 70, 60, 110, 60, 80, 90, 200, 400};
+constexpr int kColumnWidths[] = {220, 85, 70, 110, 60, 80, 90, 200, 400};
 static_assert(std::size(kColumnWidths) == ImportTreeModel::ColumnCount);
 
 template <class W> W* named(QWidget* parent, const char* name) {
