@@ -142,7 +142,9 @@ TFImportCanDatabase::TFImportCanDatabase(AppContext& ctx, QWidget* parent) : Pro
     Set_Lang();
 }
 
-TFImportCanDatabase::~TFImportCanDatabase() = default;
+// The tree's model outlives the database it shows (it goes with the widgets, after the members): it lets
+// go of it first, so that hiding the dialog as it closes draws nothing from a freed database.
+TFImportCanDatabase::~TFImportCanDatabase() { model_->reset(nullptr, {}, {}); }
 
 const CanImportPlan& TFImportCanDatabase::plan() const { return model_->plan(); }
 

@@ -58,19 +58,17 @@ void ImportTreeModel::reset(const CanDatabase* db, std::vector<std::optional<Can
 }
 
 void ImportTreeModel::showPlan(CanImportPlan plan) {
+    // Any text of any row may change (rule rows and variable names follow from every checked message),
+    // while no row comes or goes: one layout change, not a change per message that the tree would look
+    // up row by row.
+    Q_EMIT layoutAboutToBeChanged();
     plan_ = std::move(plan);
     planAt_.assign(picked_.size(), -1);
     // The plan holds the checked messages in the database's order.
     int next = 0;
     for (std::size_t i = 0; i < picked_.size() && next < static_cast<int>(plan_.messages.size()); ++i)
         if (picked_[i]) planAt_[i] = next++;
-    if (!picked_.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    for (int row = 0; row < rowCount(); ++row) {
-        const QModelIndex parent = index(row, 0);
-        const int signals = rowCount(parent);
-        if (signals > 0) Q_EMIT dataChanged(index(0, 0, parent), index(signals - 1, ColumnCount - 1, parent));
-    }
+    Q_EMIT layoutChanged();
 }
 
 void ImportTreeModel::pick(int place, std::optional<CanImportDirection> direction) {
@@ -83,8 +81,9 @@ void ImportTreeModel::pick(int place, std::optional<CanImportDirection> directio
 
 void ImportTreeModel::setPicked(std::vector<std::optional<CanImportDirection>> picked) {
     if (picked.size() != picked_.size() || picked == picked_) return;
+    Q_EMIT layoutAboutToBeChanged();
     picked_ = std::move(picked);
-    Q_EMIT dataChanged(index(0, Receive), index(rowCount() - 1, Send), {Qt::CheckStateRole});
+    Q_EMIT layoutChanged();
     Q_EMIT pickChanged();
 }
 
