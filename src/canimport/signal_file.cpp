@@ -25,6 +25,8 @@ constexpr char kVariable[] = "Variable";
 constexpr char kStartBit[] = "StartBit";
 constexpr char kBitLength[] = "BitLength";
 constexpr char kByteOrder[] = "ByteOrder";
+constexpr char kFrameStartBit[] = "FrameStartBit";
+constexpr char kFrameByteOrder[] = "FrameByteOrder";
 constexpr char kSigned[] = "Signed";
 constexpr char kFloat[] = "Float";
 constexpr char kFactor[] = "Factor";
@@ -73,6 +75,14 @@ void set(pugi::xml_node node, const char* name, const std::string& text) {
     node.append_attribute(name).set_value(text.c_str());
 }
 
+bool littleEndianOf(pugi::xml_node node, const char* name) {
+    return attrText(node, name, names::kLittleEndian) != names::kBigEndian;
+}
+
+const char* byteOrderName(bool littleEndian) {
+    return littleEndian ? names::kLittleEndian : names::kBigEndian;
+}
+
 ImportedSignal signalOf(pugi::xml_node node) {
     ImportedSignal s;
     s.name = attrText(node, names::kName, "");
@@ -83,7 +93,9 @@ ImportedSignal signalOf(pugi::xml_node node) {
     SignalDecode& d = s.decode;
     d.startBit = static_cast<int>(integerOf(node, names::kStartBit));
     d.bitLength = static_cast<int>(integerOf(node, names::kBitLength));
-    d.littleEndian = attrText(node, names::kByteOrder, names::kLittleEndian) != names::kBigEndian;
+    d.littleEndian = littleEndianOf(node, names::kByteOrder);
+    if (const auto bit = parseInt64(attrText(node, names::kFrameStartBit, "")); bit && *bit >= 0 && *bit < 64)
+        s.frame = FramePlace{static_cast<int>(*bit), littleEndianOf(node, names::kFrameByteOrder)};
     d.isSigned = yesOf(node, names::kSigned);
     d.isFloat = yesOf(node, names::kFloat);
     d.factor = numberOf(node, names::kFactor);
@@ -99,7 +111,9 @@ ImportedSignal signalOf(pugi::xml_node node) {
     return s;
 }
 
-CanSignals signalsOf(const XmlFile& file) {
+} // namespace
+
+CanSignals canSignalsOf(const XmlFile& file) {
     CanSignals out;
     out.status = file.status;
     if (file.status != LoadStatus::Loaded) return out;
@@ -119,8 +133,6 @@ CanSignals signalsOf(const XmlFile& file) {
     return out;
 }
 
-} // namespace
-
 std::vector<ImportedMessage> importedMessages(const CanImportPlan& plan) {
     std::vector<ImportedMessage> out;
     for (const PlannedMessage& p : plan.messages) {
@@ -130,7 +142,7 @@ std::vector<ImportedMessage> importedMessages(const CanImportPlan& plan) {
             m.signals.push_back(
                 {s.name, s.carried,
                  s.variable < 0 ? std::string() : p.variables[static_cast<std::size_t>(s.variable)].row.name,
-                 s.decode});
+                 s.decode, s.frame});
         out.push_back(std::move(m));
     }
     return out;
@@ -155,7 +167,7 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
             set(sn, names::kVariable, s.variable);
             set(sn, names::kStartBit, std::to_string(d.startBit));
             set(sn, names::kBitLength, std::to_string(d.bitLength));
-            set(sn, names::kByteOrder, d.littleEndian ? names::kLittleEndian : names::kBigEndian);
+            set(sn, names::kByteOrder, byteOrderName(d.littleEndian));
             setYes(sn, names::kSigned, d.isSigned);
             setYes(sn, names::kFloat, d.isFloat);
             set(sn, names::kFactor, numberText(d.factor));
@@ -166,6 +178,10 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
             setYes(sn, names::kMultiplexor, d.multiplexor);
             set(sn, names::kMultiplexValue,
                 d.multiplexValue ? std::to_string(*d.multiplexValue) : std::string());
+            if (s.frame) {
+                set(sn, names::kFrameStartBit, std::to_string(s.frame->startBit));
+                set(sn, names::kFrameByteOrder, byteOrderName(s.frame->littleEndian));
+            }
             for (const DbcValueName& v : d.valueNames) {
                 pugi::xml_node vn = sn.append_child(names::kValue);
                 set(vn, names::kNumber, std::to_string(v.value));
@@ -177,11 +193,11 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
 }
 
 CanSignals loadCanSignals(const std::filesystem::path& path) {
-    return readXmlFile(path, signalsOf);
+    return readXmlFile(path, canSignalsOf);
 }
 
 CanSignals parseCanSignals(std::string_view bytes) {
-    return readXmlBytes(bytes, signalsOf);
+    return readXmlBytes(bytes, canSignalsOf);
 }
 
 SaveResult saveCanSignals(const std::vector<ImportedMessage>& messages, const std::filesystem::path& path) {
