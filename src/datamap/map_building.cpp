@@ -509,11 +509,11 @@ void findProblems(DataMap& map, const LaidBytes& s2mLaid, const LaidBytes& m2sLa
 } // namespace
 
 void buildMap(DataMap& map) {
-    // Most findings concern one frame or one variable; a project seldom has more. Their room is taken
-    // first, while the room the files took is free, so that the map fits in it.
+    // Most findings concern one frame, one variable or one signal; a project seldom has more. Their room is
+    // taken first, while the room the files took is free, so that the map fits in it.
     std::size_t items = 0;
     for (const DirectionMap& d : map.directions)
-        items += d.frames.size() + d.variables.size();
+        items += d.frames.size() + d.variables.size() + d.importedSignals.size();
     map.findings.reserve(items);
     for (DirectionMap& d : map.directions)
         placeSignals(d);

@@ -13,12 +13,12 @@ BlockBytes signalBlockBytes(const SignalDecode& decode, std::int64_t variablePos
     return {variablePosition + bytes.first, variablePosition + bytes.last};
 }
 
-void addSignals(const CanSignals& file, DataMap& map) {
-    for (const ImportedMessage& m : file.messages)
-        for (const ImportedSignal& s : m.signals) {
+void addSignals(CanSignals file, DataMap& map) {
+    for (ImportedMessage& m : file.messages)
+        for (ImportedSignal& s : m.signals) {
             if (s.carried == SignalCarriage::None) continue;
             DirectionMap& d = map.directions[directionIndex(variableDirection(m.direction))];
-            d.importedSignals.push_back({m.name, m.id, m.extended, m.ruleRow, s});
+            d.importedSignals.push_back({m.name, m.id, m.extended, m.ruleRow, std::move(s)});
         }
 }
 
@@ -56,39 +56,32 @@ void placeSignals(DirectionMap& d) {
 
 SignalFault signalFault(const DirectionMap& d, const MapSignal& s) {
     SignalFault fault;
-    if (s.variable >= 0)
-        for (std::int64_t p = s.first; p <= s.last && p - s.first < kCanFrameBytes; ++p)
-            fault.positions.push_back(p);
-    if (s.frame < 0) {
-        fault.kind = SignalFault::Kind::RuleGone;
-        return fault;
-    }
-    if (s.variable < 0) {
-        fault.kind = SignalFault::Kind::VariableGone;
+    if (s.frame < 0 || s.variable < 0) {
+        fault.kind = s.frame < 0 ? SignalFault::Kind::RuleGone : SignalFault::Kind::VariableGone;
+        if (s.variable >= 0)
+            for (std::int64_t p = s.first; p <= s.last && p - s.first < kCanFrameBytes; ++p)
+                fault.positions.push_back(p);
         return fault;
     }
     const auto held = heldBytes(s.signal);
     const auto bytes = frameBytes(s.signal);
     // A file that does not tell where the signal lies in its frame leaves nothing to compare.
-    if (!held || !bytes) return {};
+    if (!held || !bytes) return fault;
     const MapFrame& frame = d.frames[static_cast<std::size_t>(s.frame)];
     const std::int64_t position = d.variables[static_cast<std::size_t>(s.variable)].position;
-    std::vector<std::int64_t> moved;
     for (int k = bytes->first; k <= bytes->last && k < kCanFrameBytes; ++k) {
         const std::int64_t wanted = position + held->offsetOf(k);
         const std::int64_t now = frame.positions[static_cast<std::size_t>(k)];
         if (now == wanted) continue;
-        if (moved.empty()) {
+        if (fault.kind == SignalFault::Kind::None) {
+            fault.kind = SignalFault::Kind::ByteMoved;
             fault.frameByte = k;
             fault.landsAt = now;
         }
-        moved.push_back(wanted);
+        fault.positions.push_back(wanted);
     }
-    if (moved.empty()) return {};
-    std::sort(moved.begin(), moved.end());
-    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
-    fault.kind = SignalFault::Kind::ByteMoved;
-    fault.positions = std::move(moved);
+    std::sort(fault.positions.begin(), fault.positions.end());
+    fault.positions.erase(std::unique(fault.positions.begin(), fault.positions.end()), fault.positions.end());
     return fault;
 }
 

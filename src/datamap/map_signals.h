@@ -11,7 +11,7 @@ namespace zz {
 
 // Each direction's signals of the file, those carried exact or decoded, in the direction of their
 // message; found later by placeSignals.
-void addSignals(const CanSignals& file, DataMap& map);
+void addSignals(CanSignals file, DataMap& map);
 
 // Finds each signal's rule (by identifier and frame type, the row the import wrote first), its variable
 // (by Name) and the block positions it occupies; the direction's frames and variables are read.
