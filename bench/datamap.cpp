@@ -30,6 +30,16 @@ BENCHMARK(BM_AnalyseMaximalProject)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+void BM_AnalyseMaximalProjectWithSignals(benchmark::State& state) {
+    const auto& folder = maximalProjectWithSignals();
+    for (auto _ : state)
+        if (!analyseOnce(folder)) state.SkipWithError("the map did not read the project");
+}
+BENCHMARK(BM_AnalyseMaximalProjectWithSignals)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 // The map's time over the compile's work in memory alone (reading the files and laying out both banks,
 // writing nothing): how much of that work the map costs. Reading the files is most of both; the map's
 // findings, which have no counterpart in the compile, keep it above 1.
@@ -59,7 +69,7 @@ BENCHMARK(BM_AnalysisOverCompileToBankFiles)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The same figure with 4096 imported signals to find and to compare with their rules' bytes.
+// The same figure with 2048 imported signals to find and to compare with their rules' bytes.
 void BM_AnalysisWithSignalsOverCompileToBankFiles(benchmark::State& state) {
     overCompileToBankFiles(state, maximalProjectWithSignals(),
                            "analysis_with_signals_over_compile_to_bank_files");

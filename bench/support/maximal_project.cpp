@@ -4,6 +4,7 @@
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/layout.h"
+#include "ethercat/variables.h"
 #include "image/compile.h"
 #include "tests/support/temp_folder.h"
 #include "workspace/project_paths.h"
@@ -92,12 +93,13 @@ void writeVariables(const std::filesystem::path& file) {
     save(doc, file);
 }
 
-// Four 16-bit signals over each rule's eight bytes, as an import of a message per rule would keep them,
+// The most an import brings: every message takes a variable of its own, so at most 256 messages a
+// direction, here the rules of the first 256 rows, each with four 16-bit signals over its eight bytes,
 // each naming a variable of its direction.
 void writeSignals(const std::filesystem::path& file) {
     std::vector<zz::ImportedMessage> messages;
     for (const auto direction : {zz::CanImportDirection::Receive, zz::CanImportDirection::Send})
-        for (int i = 0; i < 512; ++i) {
+        for (int i = 0; i < zz::kVariableSlots; ++i) {
             zz::ImportedMessage& m = messages.emplace_back();
             m.name = "Frame" + std::to_string(i);
             m.id = static_cast<std::uint32_t>(i + 1);
