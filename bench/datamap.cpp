@@ -20,10 +20,13 @@ bool analyseOnce(const std::filesystem::path& folder) {
     return map.fileProblems.empty() && map.of(zz::Direction::SlaveToMaster).frames.size() == 512;
 }
 
-void BM_AnalyseMaximalProject(benchmark::State& state) {
-    const auto& folder = maximalProject();
+void analyseEach(benchmark::State& state, const std::filesystem::path& folder) {
     for (auto _ : state)
         if (!analyseOnce(folder)) state.SkipWithError("the map did not read the project");
+}
+
+void BM_AnalyseMaximalProject(benchmark::State& state) {
+    analyseEach(state, maximalProject());
 }
 BENCHMARK(BM_AnalyseMaximalProject)
     ->Unit(benchmark::kMicrosecond)
@@ -31,9 +34,7 @@ BENCHMARK(BM_AnalyseMaximalProject)
     ->ReportAggregatesOnly(true);
 
 void BM_AnalyseMaximalProjectWithSignals(benchmark::State& state) {
-    const auto& folder = maximalProjectWithSignals();
-    for (auto _ : state)
-        if (!analyseOnce(folder)) state.SkipWithError("the map did not read the project");
+    analyseEach(state, maximalProjectWithSignals());
 }
 BENCHMARK(BM_AnalyseMaximalProjectWithSignals)
     ->Unit(benchmark::kMicrosecond)
