@@ -1,8 +1,10 @@
 #include "support/maximal_project.h"
 
+#include "canimport/signal_file.h"
 #include "common/atomic_file.h"
 #include "common/xml_access.h"
 #include "ethercat/layout.h"
+#include "ethercat/variables.h"
 #include "image/compile.h"
 #include "tests/support/temp_folder.h"
 #include "workspace/project_paths.h"
@@ -91,9 +93,35 @@ void writeVariables(const std::filesystem::path& file) {
     save(doc, file);
 }
 
+// The most an import brings: every message takes a variable of its own, so at most 256 messages a
+// direction, here the rules of the first 256 rows, each with four 16-bit signals over its eight bytes,
+// each naming a variable of its direction.
+void writeSignals(const std::filesystem::path& file) {
+    std::vector<zz::ImportedMessage> messages;
+    for (const auto direction : {zz::CanImportDirection::Receive, zz::CanImportDirection::Send})
+        for (int i = 0; i < zz::kVariableSlots; ++i) {
+            zz::ImportedMessage& m = messages.emplace_back();
+            m.name = "Frame" + std::to_string(i);
+            m.id = static_cast<std::uint32_t>(i + 1);
+            m.direction = direction;
+            m.ruleRow = i + 1;
+            for (int k = 0; k < 4; ++k) {
+                zz::ImportedSignal& s = m.signals.emplace_back();
+                s.name = "Signal" + std::to_string(k);
+                s.carried = zz::SignalCarriage::Decoded;
+                s.variable = "Process variable " + std::to_string((i * 4 + k) % 256);
+                s.decode.bitLength = 16;
+                s.decode.factor = 0.1;
+                s.decode.unit = "V";
+                s.frame = zz::FramePlace{16 * k, true};
+            }
+        }
+    if (!zz::saveCanSignals(messages, file).ok) std::abort();
+}
+
 struct MaximalProject {
     zz::test::TempFolder folder;
-    MaximalProject() {
+    explicit MaximalProject(bool withSignals = false) {
         const zz::ProjectPaths paths = zz::projectPaths(folder.path());
         pugi::xml_document parGen;
         pugi::xml_node r = parGen.append_child("Par_Gen");
@@ -104,6 +132,7 @@ struct MaximalProject {
         writeRules(paths.canSend(), "Transmit_Frames", true);
         writeGroups(paths.etherCATGroup());
         writeVariables(paths.etherCATSlave());
+        if (withSignals) writeSignals(folder.path() / zz::kCanSignalsFileName);
     }
 };
 
@@ -111,6 +140,11 @@ struct MaximalProject {
 
 const std::filesystem::path& maximalProject() {
     static const MaximalProject project;
+    return project.folder.path();
+}
+
+const std::filesystem::path& maximalProjectWithSignals() {
+    static const MaximalProject project(true);
     return project.folder.path();
 }
 

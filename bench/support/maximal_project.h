@@ -10,6 +10,9 @@ namespace zz::bench {
 
 // Written once, on first use, into a folder removed when the program ends.
 const std::filesystem::path& maximalProject();
+// The same with a signals file as the largest import would write it: four 16-bit signals on each of
+// 256 rules a direction.
+const std::filesystem::path& maximalProjectWithSignals();
 
 // Compiles a project with "." as the decimal separator, keeping the banks from being optimised away;
 // false when the compile fails.

@@ -3,6 +3,8 @@
 // packed in each message, with the comments, value names and attributes the file gives them. Everything
 // stays as the file writes it (start bits in the file's own numbering, identifiers with their flag bit);
 // deciding what the converter makes of it is the import's business.
+#include "candb/value_name.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,12 +47,6 @@ struct DbcAttributeDefinition {
     std::vector<std::string> enumValues;
     std::optional<DbcAttributeValue> defaultValue;
     bool operator==(const DbcAttributeDefinition&) const = default;
-};
-
-struct DbcValueName {
-    std::int64_t value = 0;
-    std::string text;
-    bool operator==(const DbcValueName&) const = default;
 };
 
 struct DbcValueTable {

@@ -1,5 +1,7 @@
 #include "candb/signal_bits.h"
 
+#include <algorithm>
+
 namespace zz {
 namespace {
 
@@ -16,6 +18,15 @@ bool signalFits(int startBit, int bitLength, bool littleEndian, std::size_t byte
     if (startBit < 0 || bitLength < 1 || bitLength > 64) return false;
     const std::size_t first = littleEndian ? static_cast<std::size_t>(startBit) : motorolaPlace(startBit);
     return first + static_cast<std::size_t>(bitLength) <= bytes * 8;
+}
+
+SignalBytes signalBytes(int startBit, int bitLength, bool littleEndian) {
+    // A damaged file's negative start bit counts as bit 0.
+    startBit = std::max(startBit, 0);
+    const auto first = static_cast<std::int64_t>(littleEndian ? static_cast<std::size_t>(startBit)
+                                                              : motorolaPlace(startBit));
+    const std::int64_t last = first + std::max(bitLength, 1) - 1;
+    return {static_cast<int>(first / 8), static_cast<int>(last / 8)};
 }
 
 std::optional<RawSignalValue> decodeRawSignal(std::span<const std::uint8_t> payload, int startBit,

@@ -4,6 +4,7 @@
 // byte 0 (bits 0 to 7), byte 1 (8 to 15) and on. Motorola order: the start bit is the most significant
 // bit; bits run down within a byte, from bit 0 of a byte to bit 7 of the next one.
 #include "candb/can_database.h"
+#include "candb/signal_bytes.h"
 
 #include <cstddef>
 #include <cstdint>

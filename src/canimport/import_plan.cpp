@@ -15,19 +15,8 @@
 namespace zz {
 namespace {
 
-// The frame bytes a signal covers, first to last; its bits are contiguous in the file's numbering, so
-// the bytes between are covered too.
-struct ByteSpan {
-    int first = 0;
-    int last = 0;
-};
-
-ByteSpan byteSpan(const CanSignal& s) {
-    if (s.littleEndian) return {s.startBit / 8, (s.startBit + s.bitLength - 1) / 8};
-    // Motorola: from the most significant bit down, bit 0 of a byte running on to bit 7 of the next.
-    const int bitsInFirst = s.startBit % 8 + 1;
-    const int rest = std::max(0, s.bitLength - bitsInFirst);
-    return {s.startBit / 8, s.startBit / 8 + (rest + 7) / 8};
+SignalBytes byteSpan(const CanSignal& s) {
+    return signalBytes(s.startBit, s.bitLength, s.littleEndian);
 }
 
 bool names(std::string_view entry, const CanMessage& m) {
@@ -145,6 +134,10 @@ SignalDecode fileDecode(const CanSignal& s) {
     return d;
 }
 
+FramePlace framePlace(const CanSignal& s) {
+    return {s.startBit, s.littleEndian};
+}
+
 // Why a lone signal cannot be read from a variable as it is; empty when it can.
 Message whyNotExact(const CanSignal& s) {
     if (s.multiplexValue) return Message::entry(kEntryImportMultiplexed);
@@ -174,7 +167,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
     struct Placed {
         const CanSignal* signal;
         int index;
-        ByteSpan span;
+        SignalBytes span;
     };
     std::vector<Placed> placed;
     p.signals.resize(m.signals.size());
@@ -184,6 +177,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
         PlannedSignal& ps = p.signals[i];
         ps.name = s.name;
         ps.decode = fileDecode(s);
+        ps.frame = framePlace(s);
         if (!signalFits(s.startBit, s.bitLength, s.littleEndian, static_cast<std::size_t>(m.length))) {
             ps.reason = Message::entry(kEntryImportOutsideMessage)
                             .then(std::to_string(m.length))
@@ -229,16 +223,15 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
             const std::string_view type = s.valueType == CanSignalValueType::Float32
                                               ? std::string_view("Float32")
                                               : integerType(s.bitLength, s.isSigned);
-            PlannedVariable v{variableRow(type, dir.names.take(s.name, m.name), m.name + "." + s.name), first,
-                              last - first + 1, !s.littleEndian && s.bitLength > 8};
+            const HeldBytes held = exactHolding({first, last}, s.littleEndian, s.bitLength);
+            PlannedVariable v{variableRow(type, dir.names.take(s.name, m.name), m.name + "." + s.name), held};
             const LayoutPlace at = addVariable(std::move(v));
             for (int k = first; k <= last; ++k)
-                positions[static_cast<std::size_t>(k)] =
-                    at.position + (p.variables.back().reversed ? last - k : k - first);
+                positions[static_cast<std::size_t>(k)] = at.position + held.offsetOf(k);
             exactEntry(ps, 0);
             ps.variable = static_cast<int>(p.variables.size()) - 1;
             ps.reason = Message::literal(std::string(type));
-            if (p.variables.back().reversed) ps.reason.then(kEntryImportMotorolaReversed);
+            if (held.reversed) ps.reason.then(kEntryImportMotorolaReversed);
             continue;
         }
 
@@ -262,7 +255,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
                     const LayoutPlace at =
                         addVariable({variableRow("Bool", dir.names.take(q.signal->name, m.name),
                                                  m.name + "." + q.signal->name),
-                                     first, 1, false});
+                                     exactHolding({first, first}, true, 1)});
                     positions[static_cast<std::size_t>(first)] = at.position;
                     exactEntry(ps, at.startBit);
                     ps.variable = static_cast<int>(p.variables.size()) - 1;
@@ -276,14 +269,15 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
         const std::string name =
             group.size() == 1 ? group[0].signal->name
                               : m.name + "_B" + std::to_string(first + 1) + "_" + std::to_string(last + 1);
+        const HeldBytes held{first, last - first + 1, false};
         PlannedVariable v{
-            variableRow("Array", dir.names.take(name, m.name), m.name + (first == last ? " byte " : " bytes ") + byteNumbers(first, last)),
-            first,
-            last - first + 1, false};
-        v.row.length = std::to_string(last - first + 1);
+            variableRow("Array", dir.names.take(name, m.name),
+                        m.name + (first == last ? " byte " : " bytes ") + byteNumbers(first, last)),
+            held};
+        v.row.length = std::to_string(held.count);
         const LayoutPlace at = addVariable(std::move(v));
         for (int k = first; k <= last; ++k)
-            positions[static_cast<std::size_t>(k)] = at.position + (k - first);
+            positions[static_cast<std::size_t>(k)] = at.position + held.offsetOf(k);
         for (const Placed& q : group) {
             PlannedSignal& ps = p.signals[static_cast<std::size_t>(q.index)];
             ps.carried = SignalCarriage::Decoded;
@@ -460,7 +454,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             p.reason = refusal;
             for (const CanSignal& s : m.signals)
                 p.signals.push_back({s.name, SignalCarriage::None,
-                                     Message::entry(kEntryImportMessageNotImported), -1, fileDecode(s)});
+                                     Message::entry(kEntryImportMessageNotImported), -1, fileDecode(s),
+                                     framePlace(s)});
             continue;
         }
         const std::size_t d = directionIndex(variableDirection(p.direction));

@@ -9,6 +9,7 @@
 // order, into one Array variable, and the plan keeps how to take the signal out of those bytes.
 #include "can/can_rules.h"
 #include "candb/can_database.h"
+#include "canimport/signal_decode.h"
 #include "common/message.h"
 #include "ethercat/direction.h"
 #include "ethercat/variables.h"
@@ -43,42 +44,19 @@ struct CanImportChoice {
     bool any() const { return !node.empty() || !receive.empty() || !send.empty() || !picked.empty(); }
 };
 
-enum class SignalCarriage { Exact, Decoded, None };
-
-// How the master takes a signal's raw value out of its variable's bytes: the file's own bit numbering
-// counted from the variable's first byte (an exact signal: bit 0, or its Bool's bit, little-endian, as
-// EtherCAT carries it), then the file's scaling and names.
-struct SignalDecode {
-    int startBit = 0;
-    int bitLength = 0;
-    bool littleEndian = true;
-    bool isSigned = false;
-    bool isFloat = false; // a 32- or 64-bit IEEE value
-    double factor = 1;
-    double offset = 0;
-    std::string unit;
-    double minimum = 0;
-    double maximum = 0;
-    std::vector<DbcValueName> valueNames;
-    bool multiplexor = false;
-    std::optional<std::uint64_t> multiplexValue;
-    bool operator==(const SignalDecode&) const = default;
-};
-
 struct PlannedSignal {
     std::string name;
     SignalCarriage carried = SignalCarriage::None;
     Message reason;
     int variable = -1; // index into the message's variables; -1 when carried nowhere
     SignalDecode decode;
+    FramePlace frame;
 };
 
 struct PlannedVariable {
-    VariableRow row;   // Position and Start Bit as the layout of the whole list after appending puts them
-    int firstByte = 0; // the frame bytes it holds
-    int byteCount = 0;
-    bool reversed = false; // a Motorola value: frame bytes in reverse order, so it holds the native value
-    int slot = 0;          // 0-based slot of its direction's table
+    VariableRow row; // Position and Start Bit as the layout of the whole list after appending puts them
+    HeldBytes held;  // the frame bytes it holds
+    int slot = 0;    // 0-based slot of its direction's table
 };
 
 struct PlannedMessage {

@@ -25,6 +25,8 @@ constexpr char kVariable[] = "Variable";
 constexpr char kStartBit[] = "StartBit";
 constexpr char kBitLength[] = "BitLength";
 constexpr char kByteOrder[] = "ByteOrder";
+constexpr char kFrameStartBit[] = "FrameStartBit";
+constexpr char kFrameByteOrder[] = "FrameByteOrder";
 constexpr char kSigned[] = "Signed";
 constexpr char kFloat[] = "Float";
 constexpr char kFactor[] = "Factor";
@@ -50,19 +52,25 @@ std::string numberText(double value) {
     return std::string(buffer, r.ptr);
 }
 
-double numberOf(pugi::xml_node node, const char* name) {
-    const std::string text = attrText(node, name, "0");
+// The readings of a row's attributes, asked in the order the file writes them: a file of thousands of
+// signals is read without searching each row's attributes over and over.
+template <std::size_t N> double numberOf(RowAttributes& row, const char (&name)[N]) {
+    const std::string_view text = row.text(name, "0");
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-std::int64_t integerOf(pugi::xml_node node, const char* name) {
-    return toInt64(attrText(node, name, "0"), 0);
+template <std::size_t N> std::int64_t integerOf(RowAttributes& row, const char (&name)[N]) {
+    return toInt64(row.text(name, "0"), 0);
 }
 
-bool yesOf(pugi::xml_node node, const char* name) {
-    return attrText(node, name, can_schema::kNo) == can_schema::kYes;
+template <std::size_t N> bool yesOf(RowAttributes& row, const char (&name)[N]) {
+    return row.text(name, can_schema::kNo) == can_schema::kYes;
+}
+
+template <std::size_t N> bool littleEndianOf(RowAttributes& row, const char (&name)[N]) {
+    return row.text(name, names::kLittleEndian) != names::kBigEndian;
 }
 
 void setYes(pugi::xml_node node, const char* name, bool yes) {
@@ -73,53 +81,68 @@ void set(pugi::xml_node node, const char* name, const std::string& text) {
     node.append_attribute(name).set_value(text.c_str());
 }
 
+const char* byteOrderName(bool littleEndian) {
+    return littleEndian ? names::kLittleEndian : names::kBigEndian;
+}
+
 ImportedSignal signalOf(pugi::xml_node node) {
+    RowAttributes row(node);
     ImportedSignal s;
-    s.name = attrText(node, names::kName, "");
-    const std::string carried = attrText(node, names::kCarried, "None");
+    s.name = row.text(names::kName, "");
+    const std::string_view carried = row.text(names::kCarried, "None");
     for (int c = 0; c < 3; ++c)
         if (carried == kCarriedNames[c]) s.carried = static_cast<SignalCarriage>(c);
-    s.variable = attrText(node, names::kVariable, "");
+    s.variable = row.text(names::kVariable, "");
     SignalDecode& d = s.decode;
-    d.startBit = static_cast<int>(integerOf(node, names::kStartBit));
-    d.bitLength = static_cast<int>(integerOf(node, names::kBitLength));
-    d.littleEndian = attrText(node, names::kByteOrder, names::kLittleEndian) != names::kBigEndian;
-    d.isSigned = yesOf(node, names::kSigned);
-    d.isFloat = yesOf(node, names::kFloat);
-    d.factor = numberOf(node, names::kFactor);
-    d.offset = numberOf(node, names::kOffset);
-    d.unit = attrText(node, names::kUnit, "");
-    d.minimum = numberOf(node, names::kMinimum);
-    d.maximum = numberOf(node, names::kMaximum);
-    d.multiplexor = yesOf(node, names::kMultiplexor);
-    const std::string mux = attrText(node, names::kMultiplexValue, "");
-    if (const auto v = parseInt64(mux); v && *v >= 0) d.multiplexValue = static_cast<std::uint64_t>(*v);
-    for (const pugi::xml_node value : rowsOf(node))
-        d.valueNames.push_back({integerOf(value, names::kNumber), attrText(value, names::kText, "")});
+    d.startBit = static_cast<int>(integerOf(row, names::kStartBit));
+    d.bitLength = static_cast<int>(integerOf(row, names::kBitLength));
+    d.littleEndian = littleEndianOf(row, names::kByteOrder);
+    d.isSigned = yesOf(row, names::kSigned);
+    d.isFloat = yesOf(row, names::kFloat);
+    d.factor = numberOf(row, names::kFactor);
+    d.offset = numberOf(row, names::kOffset);
+    d.unit = row.text(names::kUnit, "");
+    d.minimum = numberOf(row, names::kMinimum);
+    d.maximum = numberOf(row, names::kMaximum);
+    d.multiplexor = yesOf(row, names::kMultiplexor);
+    if (const auto v = parseInt64(row.text(names::kMultiplexValue, "")); v && *v >= 0)
+        d.multiplexValue = static_cast<std::uint64_t>(*v);
+    if (const auto bit = parseInt64(row.text(names::kFrameStartBit, "")); bit && *bit >= 0 && *bit < 64)
+        s.frame = FramePlace{static_cast<int>(*bit), littleEndianOf(row, names::kFrameByteOrder)};
+    for (const pugi::xml_node value : rowsOf(node)) {
+        RowAttributes name(value);
+        const std::int64_t number = integerOf(name, names::kNumber);
+        d.valueNames.push_back({number, std::string(name.text(names::kText, ""))});
+    }
     return s;
 }
 
-CanSignals signalsOf(const XmlFile& file) {
+} // namespace
+
+CanSignals canSignalsOf(const XmlFile& file) {
     CanSignals out;
     out.status = file.status;
     if (file.status != LoadStatus::Loaded) return out;
-    for (const pugi::xml_node node : rowsOf(file.root())) {
+    const std::vector<pugi::xml_node> messages = rowsOf(file.root());
+    out.messages.reserve(messages.size());
+    for (const pugi::xml_node node : messages) {
+        RowAttributes row(node);
         ImportedMessage m;
-        m.name = attrText(node, names::kName, "");
-        m.id = static_cast<std::uint32_t>(toInt64(attrText(node, can_schema::kCobId, "0"), 0));
-        m.extended = attrText(node, can_schema::kType, kCanTypeStandard) == kCanTypeExtended;
-        m.direction = attrText(node, names::kDirection, names::kReceive) == names::kSend
+        m.name = row.text(names::kName, "");
+        m.id = static_cast<std::uint32_t>(toInt64(row.text(can_schema::kCobId, "0"), 0));
+        m.extended = row.text(can_schema::kType, kCanTypeStandard) == kCanTypeExtended;
+        m.direction = row.text(names::kDirection, names::kReceive) == names::kSend
                           ? CanImportDirection::Send
                           : CanImportDirection::Receive;
-        m.ruleRow = static_cast<int>(integerOf(node, names::kRule));
-        for (const pugi::xml_node signal : rowsOf(node))
+        m.ruleRow = static_cast<int>(integerOf(row, names::kRule));
+        const std::vector<pugi::xml_node> signals = rowsOf(node);
+        m.signals.reserve(signals.size());
+        for (const pugi::xml_node signal : signals)
             m.signals.push_back(signalOf(signal));
         out.messages.push_back(std::move(m));
     }
     return out;
 }
-
-} // namespace
 
 std::vector<ImportedMessage> importedMessages(const CanImportPlan& plan) {
     std::vector<ImportedMessage> out;
@@ -130,7 +153,7 @@ std::vector<ImportedMessage> importedMessages(const CanImportPlan& plan) {
             m.signals.push_back(
                 {s.name, s.carried,
                  s.variable < 0 ? std::string() : p.variables[static_cast<std::size_t>(s.variable)].row.name,
-                 s.decode});
+                 s.decode, s.frame});
         out.push_back(std::move(m));
     }
     return out;
@@ -155,7 +178,7 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
             set(sn, names::kVariable, s.variable);
             set(sn, names::kStartBit, std::to_string(d.startBit));
             set(sn, names::kBitLength, std::to_string(d.bitLength));
-            set(sn, names::kByteOrder, d.littleEndian ? names::kLittleEndian : names::kBigEndian);
+            set(sn, names::kByteOrder, byteOrderName(d.littleEndian));
             setYes(sn, names::kSigned, d.isSigned);
             setYes(sn, names::kFloat, d.isFloat);
             set(sn, names::kFactor, numberText(d.factor));
@@ -166,6 +189,10 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
             setYes(sn, names::kMultiplexor, d.multiplexor);
             set(sn, names::kMultiplexValue,
                 d.multiplexValue ? std::to_string(*d.multiplexValue) : std::string());
+            if (s.frame) {
+                set(sn, names::kFrameStartBit, std::to_string(s.frame->startBit));
+                set(sn, names::kFrameByteOrder, byteOrderName(s.frame->littleEndian));
+            }
             for (const DbcValueName& v : d.valueNames) {
                 pugi::xml_node vn = sn.append_child(names::kValue);
                 set(vn, names::kNumber, std::to_string(v.value));
@@ -177,11 +204,11 @@ std::string canSignalsText(const std::vector<ImportedMessage>& messages) {
 }
 
 CanSignals loadCanSignals(const std::filesystem::path& path) {
-    return readXmlFile(path, signalsOf);
+    return readXmlFile(path, canSignalsOf);
 }
 
 CanSignals parseCanSignals(std::string_view bytes) {
-    return readXmlBytes(bytes, signalsOf);
+    return readXmlBytes(bytes, canSignalsOf);
 }
 
 SaveResult saveCanSignals(const std::vector<ImportedMessage>& messages, const std::filesystem::path& path) {

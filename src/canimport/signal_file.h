@@ -8,6 +8,7 @@
 #include "canimport/import_plan.h"
 #include "common/load_status.h"
 #include "common/message.h"
+#include "common/xml_access.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,14 +19,6 @@
 namespace zz {
 
 inline constexpr std::string_view kCanSignalsFileName = "CAN_Signals.xml";
-
-struct ImportedSignal {
-    std::string name;
-    SignalCarriage carried = SignalCarriage::None;
-    std::string variable; // its variable's Name; empty when carried nowhere
-    SignalDecode decode;
-    bool operator==(const ImportedSignal&) const = default;
-};
 
 struct ImportedMessage {
     std::string name;
@@ -44,6 +37,9 @@ struct CanSignals {
 
 // The imported messages of a plan, as the signals file keeps them.
 std::vector<ImportedMessage> importedMessages(const CanImportPlan& plan);
+
+// The signals file as a reader of several project files has it parsed (XmlLoader).
+CanSignals canSignalsOf(const XmlFile& file);
 
 CanSignals loadCanSignals(const std::filesystem::path& path);
 CanSignals parseCanSignals(std::string_view bytes);

@@ -351,6 +351,7 @@ inline constexpr int kEntryFindingDuplicateIdentifier = 3008;
 inline constexpr int kEntryFindingDuplicateName = 3009;
 inline constexpr int kEntryFindingStaleLayout = 3010;
 inline constexpr int kEntryFindingBeyondBlock = 3011;
+inline constexpr int kEntryFindingSignalBytesMoved = 3360;
 // Parts of a finding's text.
 inline constexpr int kEntryReceiveRuleRow = 3012;
 inline constexpr int kEntrySendRuleRow = 3013;
@@ -460,6 +461,28 @@ inline constexpr int kEntryCellsSkipped = 3303;
 inline constexpr int kEntryFillSeriesNoNumber = 3304; // Fill Series over a top cell that is no number
 // The table's context menu, in this order: Copy, Paste, Fill Down, Fill Series, Undo, Redo.
 inline constexpr int kEntryTableMenuFirst = 3305;
+// The imported signals on the data map: a moved signal's finding ("signal " + message.signal + "; " + why)
+// and a byte's signals ("carries signal " + name + ", start bit " + bit + ", " + length + " bits").
+inline constexpr int kEntrySignalPart = 3361;
+inline constexpr int kEntrySignalRuleGone = 3362;     // + the identifier
+inline constexpr int kEntrySignalVariableGone = 3363; // + the variable's Name
+inline constexpr int kEntrySignalByteMapsTo = 3364;   // frame byte part + this + the position now
+inline constexpr int kEntrySignalStartBitPart = 3365;
+inline constexpr int kEntrySignalBitsPart = 3366;
+inline constexpr int kEntryMapCarries = 3367;
+// The report's table of imported signals, beside the map's Name, Start Bit and Length headings.
+inline constexpr int kEntryMapSignals = 3368;
+inline constexpr int kEntryMapMessage = 3369;
+inline constexpr int kEntryMapMultiplexer = 3370;
+inline constexpr int kEntryMapVariable = 3371;
+inline constexpr int kEntryMapCarried = 3372;
+inline constexpr int kEntryMapByteOrder = 3373;
+inline constexpr int kEntryMapSigned = 3374;
+inline constexpr int kEntryMapFloat = 3375;
+inline constexpr int kEntryMapFactor = 3376;
+inline constexpr int kEntryMapOffset = 3377;
+inline constexpr int kEntryMapUnit = 3378;
+inline constexpr int kEntryMapRange = 3379; // Minimum to Maximum
 
 // The CAN database import's plan: why a message is not imported, how each signal is carried, what goes
 // over a table's limit. Composed as the command line and the import dialog show them.

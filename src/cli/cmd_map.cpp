@@ -4,6 +4,7 @@
 #include "common/atomic_file.h"
 #include "datamap/data_map.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace zz::cli {
@@ -44,6 +45,10 @@ void addUses(ReportNode& list, const DirectionMap& d, ByteUses uses) {
     }
 }
 
+std::string signalName(const MapSignal& s) {
+    return s.message + "." + s.signal.name;
+}
+
 void addDirection(ReportNode& list, const DirectionMap& d) {
     ReportNode& n = list.object("");
     n.add("direction", std::string(directionTag(d.direction)));
@@ -81,6 +86,31 @@ void addDirection(ReportNode& list, const DirectionMap& d) {
         o.add("position", static_cast<std::uint64_t>(b.position));
         addUses(o.list("writers"), d, b.writers);
         addUses(o.list("readers"), d, b.readers);
+        // Only where an import put signals, so that a project without any reads as it always did.
+        const std::vector<int> on = signalsAt(d, b.position);
+        if (on.empty()) continue;
+        ReportNode& signals = o.list("signals");
+        for (const int i : on)
+            signals.add("", signalName(d.importedSignals[static_cast<std::size_t>(i)]));
+    }
+    if (d.importedSignals.empty()) return;
+    ReportNode& signals = n.list("signals");
+    for (const MapSignal& s : d.importedSignals) {
+        ReportNode& o = signals.object("");
+        o.add("message", s.message);
+        o.add("signal", s.signal.name);
+        o.add("variable", s.signal.variable);
+        o.add("carried", std::string(s.signal.carried == SignalCarriage::Exact ? "exact" : "decoded"));
+        o.add("start_bit", static_cast<std::uint64_t>(std::max(s.signal.decode.startBit, 0)));
+        o.add("bit_length", static_cast<std::uint64_t>(std::max(s.signal.decode.bitLength, 0)));
+        o.addFlag("little_endian", s.signal.decode.littleEndian);
+        if (s.variable < 0) {
+            o.addNone("first");
+            o.addNone("last");
+        } else {
+            o.add("first", static_cast<std::uint64_t>(s.first));
+            o.add("last", static_cast<std::uint64_t>(s.last));
+        }
     }
 }
 
@@ -107,6 +137,9 @@ ReportNode jsonReport(const DataMap& map, const Catalog& catalog) {
         ReportNode& rows = o.list("rows");
         for (const TableRow& r : f.rows)
             addRow(rows, r);
+        if (f.signal >= 0 && f.direction)
+            o.add("signal",
+                  signalName(map.of(*f.direction).importedSignals[static_cast<std::size_t>(f.signal)]));
         o.add("message", catalog.compose(findingMessage(map, f)));
     }
     return root;

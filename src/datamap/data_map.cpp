@@ -7,6 +7,7 @@
 #include "common/int_text.h"
 #include "common/xml_access.h"
 #include "datamap/map_building.h"
+#include "datamap/map_signals.h"
 #include "ethercat/group_file.h"
 #include "ethercat/layout.h"
 #include "ethercat/variable_file.h"
@@ -38,6 +39,7 @@ constexpr CodeInfo kCodes[kFindingCodeCount] = {
     {"duplicate-name", Severity::Warning, kEntryFindingDuplicateName},
     {"stale-layout", Severity::Warning, kEntryFindingStaleLayout},
     {"beyond-block", Severity::Warning, kEntryFindingBeyondBlock},
+    {"signal-bytes-moved", Severity::Warning, kEntryFindingSignalBytesMoved},
 };
 
 const CodeInfo& info(FindingCode code) {
@@ -177,6 +179,7 @@ DirectionMap& DirectionMap::operator=(const DirectionMap& other) {
     blockSize = other.blockSize;
     frames = other.frames;
     variables = other.variables;
+    importedSignals = other.importedSignals;
     bytes = other.bytes;
     uses = other.uses;
     const auto rebase = [&](ByteUses& view) {
@@ -225,6 +228,11 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
                                  d.direction == Direction::SlaveToMaster ? kCanReceiveFile : kCanSendFile),
                  rules, map);
         readFrames(rules, d);
+    }
+    {
+        XmlFile signals;
+        readFile(load, projectDir / kCanSignalsFileName, signals, map);
+        addSignals(canSignalsOf(signals), map);
     }
     // Built once every file is closed, so that the map takes the room the files took.
     buildMap(map);

@@ -5,8 +5,10 @@
 // rules write frame bytes into it, enabled Slave-to-Master variables are read from it at their Position.
 // Master to Slave (2500 bytes): enabled Master-to-Slave variables are written into it at their Position,
 // enabled send rules read their frame bytes from it. The map reads the project files the way the
-// compile does, so it shows what the device will do, and reports what looks wrong as findings.
+// compile does, so it shows what the device will do, and reports what looks wrong as findings. The
+// signals an import of a CAN database wrote (CAN_Signals.xml) are shown on the bytes they occupy.
 #include "can/can_rules.h"
+#include "canimport/signal_decode.h"
 #include "common/message.h"
 #include "common/xml_access.h"
 #include "datamap/inline_list.h"
@@ -75,6 +77,29 @@ struct MapVariable {
     int layoutStartBit = 0;
 };
 
+// A signal an import wrote, carried exact or decoded, in the direction of its message's rule.
+struct MapSignal {
+    std::string message; // its message's name
+    std::uint32_t id = 0;
+    bool extended = false;
+    int ruleRow = 0; // the rule row the import wrote (1-based); the rule is found by identifier
+    ImportedSignal signal;
+    int frame = -1;    // its message's rule in the direction's frames; -1 when gone or disabled
+    int variable = -1; // its variable in the direction's variables; -1 when gone, disabled or renamed
+    // The block positions it occupies in its variable, first to last, when its variable is found.
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+};
+
+// The block positions a signal occupies in a variable at `variablePosition`: the bytes its decode entry
+// covers, counted from the variable's first byte (a Motorola signal's bits in the database's numbering).
+struct BlockBytes {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    bool operator==(const BlockBytes&) const = default;
+};
+BlockBytes signalBlockBytes(const SignalDecode& decode, std::int64_t variablePosition);
+
 // One writer or reader of an array byte.
 struct ByteUse {
     enum class Kind { Frame, Variable };
@@ -106,6 +131,7 @@ struct DirectionMap {
     int blockSize = kSlaveToMasterBlockSize;
     std::vector<MapFrame> frames;       // receive rules (S2M) or send rules (M2S), in row order
     std::vector<MapVariable> variables; // enabled variables of the direction, in row order
+    std::vector<MapSignal> importedSignals; // in the signals file's order
     // The positions used by anyone, ascending; positions at or past blockSize appear too.
     std::vector<ArrayByte> bytes;
     // The writers and readers of every used byte, in one list so that a map of thousands of bytes is
@@ -142,8 +168,9 @@ enum class FindingCode {
     DuplicateName,
     StaleLayout,
     BeyondBlock,
+    SignalBytesMoved,
 };
-inline constexpr int kFindingCodeCount = 11;
+inline constexpr int kFindingCodeCount = 12;
 
 enum class Severity { Error, Warning };
 
@@ -162,6 +189,7 @@ struct Finding {
     // Block positions concerned, ascending, possibly empty; a frame's fit in place.
     InlineList<std::int64_t, 8> positions;
     InlineList<TableRow, 2> rows; // rows involved: frames first, then variables, each in row order
+    int signal = -1;              // the signal concerned (its direction's importedSignals), or -1
 };
 
 // A project file that could not be read (told as the check command tells it); the map is drawn from
@@ -190,12 +218,16 @@ Message findingMessage(const DataMap& map, const Finding& finding);
 // `load` reads each file (from the disk unless the caller holds the bytes).
 DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader& load = loadXml);
 
+// The imported signals that occupy a block position of a direction, in their order.
+std::vector<int> signalsAt(const DirectionMap& direction, std::int64_t position);
+
 // "receive rule row 3 (0x181)" / "Slave to Master variable row 2 (Speed)": an item of a direction's
 // lists (by index) in the user's language.
 Message frameLabel(const DirectionMap& direction, int frame);
 Message variableLabel(const DirectionMap& direction, int variable);
-// Who writes and who reads a used byte: "written by receive rule row 3 (0x181) frame byte 2; read by
-// Slave to Master variable row 1 (Ready) bit 3".
+// Who writes and who reads a used byte, and the signals on it: "written by receive rule row 3 (0x181)
+// frame byte 2; read by Slave to Master variable row 1 (Ready) bit 3; carries signal Ready, start bit 3,
+// 1 bits".
 Message byteUseMessage(const DirectionMap& direction, const ArrayByte& byte);
 
 // The one sentence that says what the map assumes, for the dialog and the report.

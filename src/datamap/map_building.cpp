@@ -1,5 +1,7 @@
 #include "datamap/map_building.h"
 
+#include "datamap/map_signals.h"
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -210,6 +212,12 @@ class FindingWriter {
             f.rows.push_back({d.frameTable(), d.frames[static_cast<std::size_t>(i)].row});
         for (const int i : variables)
             f.rows.push_back({d.variableTable(), d.variables[static_cast<std::size_t>(i)].row});
+    }
+    void addSignal(const DirectionMap& d, int signal, const SignalFault& fault) {
+        const MapSignal& s = d.importedSignals[static_cast<std::size_t>(signal)];
+        add(FindingCode::SignalBytesMoved, d, s.frame < 0 ? std::span<const int>() : only(s.frame),
+            s.variable < 0 ? std::span<const int>() : only(s.variable), fault.positions);
+        map_.findings.back().signal = signal;
     }
     void add(FindingCode code, const DirectionMap& d, std::span<const int> frames,
              std::span<const int> variables, std::span<const std::int64_t> positions) {
@@ -465,6 +473,13 @@ void beyondBlock(FindingWriter& out, const DirectionMap& d) {
     }
 }
 
+void movedSignals(FindingWriter& out, const DirectionMap& d) {
+    for (int i = 0; i < static_cast<int>(d.importedSignals.size()); ++i) {
+        const SignalFault fault = signalFault(d, d.importedSignals[static_cast<std::size_t>(i)]);
+        if (fault.kind != SignalFault::Kind::None) out.addSignal(d, i, fault);
+    }
+}
+
 // Written in the order the findings are listed, so nothing needs sorting afterwards.
 void findProblems(DataMap& map, const LaidBytes& s2mLaid, const LaidBytes& m2sLaid) {
     FindingWriter out(map);
@@ -487,17 +502,21 @@ void findProblems(DataMap& map, const LaidBytes& s2mLaid, const LaidBytes& m2sLa
     staleLayout(out, m2s);
     beyondBlock(out, s2m);
     beyondBlock(out, m2s);
+    movedSignals(out, s2m);
+    movedSignals(out, m2s);
 }
 
 } // namespace
 
 void buildMap(DataMap& map) {
-    // Most findings concern one frame or one variable; a project seldom has more. Their room is taken
-    // first, while the room the files took is free, so that the map fits in it.
+    // Most findings concern one frame, one variable or one signal; a project seldom has more. Their room is
+    // taken first, while the room the files took is free, so that the map fits in it.
     std::size_t items = 0;
     for (const DirectionMap& d : map.directions)
-        items += d.frames.size() + d.variables.size();
+        items += d.frames.size() + d.variables.size() + d.importedSignals.size();
     map.findings.reserve(items);
+    for (DirectionMap& d : map.directions)
+        placeSignals(d);
     const LaidBytes s2m = layBytes(map.directions[directionIndex(Direction::SlaveToMaster)]);
     const LaidBytes m2s = layBytes(map.directions[directionIndex(Direction::MasterToSlave)]);
     findProblems(map, s2m, m2s);

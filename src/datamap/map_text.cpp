@@ -1,6 +1,7 @@
 #include "catalog/entries.h"
 #include "datamap/data_map.h"
 #include "datamap/map_building.h"
+#include "datamap/map_signals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,6 +151,54 @@ void writeLayout(MapText& out, const MapVariable& v) {
     writePlace(out, kEntryLayoutPart, v.layoutPosition, v.layoutStartBit);
 }
 
+// "signal Engine.Speed".
+void writeSignalName(MapText& out, const MapSignal& s) {
+    out.entry(kEntrySignalPart);
+    out.literal(s.message);
+    out.literal(".");
+    out.literal(s.signal.name);
+}
+
+// "signal Speed, start bit 0, 16 bits": a signal on a byte, its bits counted from its variable's first
+// byte as its decode entry counts them.
+void writeSignalOnByte(MapText& out, const MapSignal& s) {
+    writeSignalName(out, s);
+    out.entry(kEntrySignalStartBitPart);
+    out.number(s.signal.decode.startBit);
+    out.literal(", ");
+    out.number(s.signal.decode.bitLength);
+    out.entry(kEntrySignalBitsPart);
+}
+
+// Why a signal's bytes no longer reach its variable.
+void writeSignalFault(MapText& out, const DirectionMap& d, const MapSignal& s) {
+    const SignalFault fault = signalFault(d, s);
+    switch (fault.kind) {
+    case SignalFault::Kind::RuleGone:
+        out.literal("; ");
+        out.entry(kEntrySignalRuleGone);
+        out.literal(canIdText(s.id, s.extended));
+        break;
+    case SignalFault::Kind::VariableGone:
+        out.literal("; ");
+        out.entry(kEntrySignalVariableGone);
+        out.literal(s.signal.variable);
+        break;
+    case SignalFault::Kind::ByteMoved:
+        out.literal(";");
+        out.entry(kEntryFrameBytePart);
+        out.number(fault.frameByte + 1);
+        out.entry(kEntrySignalByteMapsTo);
+        if (fault.landsAt < 0)
+            out.literal("None");
+        else
+            out.number(fault.landsAt);
+        break;
+    case SignalFault::Kind::None:
+        break;
+    }
+}
+
 } // namespace
 
 void MapText::number(std::int64_t n) {
@@ -161,10 +210,19 @@ void MapText::number(std::int64_t n) {
 void writeFinding(MapText& out, const DataMap& map, const Finding& finding) {
     out.entry(findingEntry(finding.code));
     out.literal(": ");
+    const MapSignal* signal =
+        finding.signal >= 0 && finding.direction
+            ? &map.of(*finding.direction).importedSignals[static_cast<std::size_t>(finding.signal)]
+            : nullptr;
+    if (signal) {
+        writeSignalName(out, *signal);
+        if (!finding.rows.empty()) out.literal(", ");
+    }
     for (std::size_t i = 0; i < finding.rows.size(); ++i) {
         if (i) out.literal(", ");
         writeRowLabel(out, map, finding.rows[i]);
     }
+    if (signal) writeSignalFault(out, map.of(*finding.direction), *signal);
     const DirectionMap* d = finding.rows.empty() ? nullptr : &directionOf(map, finding.rows.front().table);
     const int variable = finding.code == FindingCode::StaleLayout && d
                              ? indexOfRow(d->variables, finding.rows.front().row)
@@ -189,6 +247,12 @@ void writeByteUses(MapText& out, const DirectionMap& d, const ArrayByte& byte) {
         out.entry(kEntryMapReaders);
         out.literal(" ");
         writeUses(out, d, byte.readers);
+    }
+    const std::vector<int> signals = signalsAt(d, byte.position);
+    for (std::size_t i = 0; i < signals.size(); ++i) {
+        out.literal(i ? ", " : byte.writers.empty() && byte.readers.empty() ? "" : "; ");
+        if (!i) out.entry(kEntryMapCarries);
+        writeSignalOnByte(out, d.importedSignals[static_cast<std::size_t>(signals[i])]);
     }
 }
 

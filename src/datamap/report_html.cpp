@@ -153,6 +153,12 @@ class Html {
     }
     Html& cell(std::string_view value) { return raw("<td>").text(value).raw("</td>"); }
     Html& cell(std::int64_t n) { return raw("<td>").number(n).raw("</td>"); }
+    // The shortest text that reads back as the same number.
+    Html& decimal(double value) {
+        char digits[32];
+        return raw(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
+    }
+    Html& decimalCell(double value) { return raw("<td>").decimal(value).raw("</td>"); }
     // Headings after the colour column.
     Html& headings(std::initializer_list<int> entries) {
         raw("<thead><tr><th></th>");
@@ -307,6 +313,46 @@ void variableTable(Html& h, const DirectionMap& d) {
     h.raw("</table>");
 }
 
+// The signals an import wrote, with the decode entries the master reads them by and the block positions
+// they occupy in their variables (in the variables table's colours).
+void signalTable(Html& h, const DirectionMap& d) {
+    if (d.importedSignals.empty()) return;
+    h.raw("<h2>").entry(kEntryMapSignals).raw("</h2><table>");
+    h.headings({kEntryMapMessage, kEntryMapName, kEntryMapVariable, kEntryMapPosition, kEntryMapCarried,
+                kEntryMapStartBit, kEntryMapLength, kEntryMapByteOrder, kEntryMapSigned, kEntryMapFloat,
+                kEntryMapFactor, kEntryMapOffset, kEntryMapUnit, kEntryMapRange, kEntryMapMultiplexer});
+    const auto yes = [&](bool y) -> Html& {
+        return h.raw("<td>").entry(y ? kEntryButtonYes : kEntryButtonNo).raw("</td>");
+    };
+    for (const MapSignal& s : d.importedSignals) {
+        const SignalDecode& c = s.signal.decode;
+        h.raw("<tr>");
+        if (s.variable >= 0)
+            h.swatch(s.variable);
+        else
+            h.cell("");
+        h.cell(s.message).cell(s.signal.name).cell(s.signal.variable);
+        if (s.variable < 0)
+            h.cell("-");
+        else if (s.first == s.last)
+            h.cell(s.first);
+        else
+            h.raw("<td>").number(s.first).raw("-").number(s.last).raw("</td>");
+        // The signals file's own words, as the master's programmer reads them there.
+        h.cell(s.signal.carried == SignalCarriage::Exact ? "Exact" : "Decoded");
+        h.cell(std::int64_t{c.startBit}).cell(std::int64_t{c.bitLength});
+        h.cell(c.littleEndian ? "Intel" : "Motorola");
+        yes(c.isSigned);
+        yes(c.isFloat);
+        h.decimalCell(c.factor).decimalCell(c.offset).cell(c.unit);
+        h.raw("<td>").decimal(c.minimum).raw(" .. ").decimal(c.maximum).raw("</td><td>");
+        if (c.multiplexor) h.text("M");
+        if (c.multiplexValue) h.text("m").number(static_cast<std::int64_t>(*c.multiplexValue));
+        h.raw("</td></tr>");
+    }
+    h.raw("</table>");
+}
+
 } // namespace
 
 std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_view projectName) {
@@ -349,6 +395,7 @@ std::string dataMapHtml(const DataMap& map, const Catalog& catalog, std::string_
         picture(h, map, d);
         frameTable(h, d);
         variableTable(h, d);
+        signalTable(h, d);
     }
     h.raw("</body></html>\n");
     return h.take();

@@ -118,9 +118,9 @@ TEST(ImportPlan, EachKindOfSignalIsCarriedExactWhereTheMasterCanReadItAsItIsAndD
         ASSERT_GE(s->variable, 0);
         const PlannedVariable& v = m.variables[static_cast<std::size_t>(s->variable)];
         EXPECT_EQ(v.row.type, c.type);
-        EXPECT_EQ(v.firstByte, c.firstByte);
-        EXPECT_EQ(v.byteCount, c.byteCount);
-        EXPECT_EQ(v.reversed, c.reversed);
+        EXPECT_EQ(v.held.first, c.firstByte);
+        EXPECT_EQ(v.held.count, c.byteCount);
+        EXPECT_EQ(v.held.reversed, c.reversed);
         EXPECT_EQ(s->decode.startBit, c.startBit);
     }
     // The multiplexed pair shares its variable; the decode entry keeps the multiplexor value.

@@ -26,6 +26,8 @@ SIG_VALTYPE_ 2147484000 Torque : 1;
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].signals[0].decode.valueNames.size(), 3u);
     EXPECT_EQ(messages[0].signals[1].decode.multiplexValue, 1u);
+    // Where the signal lies in its frame, which its decode entry no longer tells.
+    EXPECT_EQ(messages[0].signals[1].frame, (FramePlace{15, false}));
 
     const CanSignals read = parseCanSignals(canSignalsText(messages));
     EXPECT_EQ(read.status, LoadStatus::Loaded);

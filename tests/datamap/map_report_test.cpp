@@ -2,7 +2,7 @@
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "datamap/data_map.h"
-#include "map_project.h"
+#include "imported_project.h"
 #include "support/run_cli.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,25 @@ TEST(MapCommand, JsonCarriesEachFindingsCodeSeverityDirectionPositionsAndRows) {
         run.output.find(
             R"({"position":1,"writers":[{"table":"receive","row":1,"frame_byte":2},)"
             R"({"table":"receive","row":1,"frame_byte":3}],"readers":[{"table":"S2M","row":1,"offset":1}]})"),
+        std::string::npos);
+}
+
+TEST(MapCommand, ListsTheImportedSignalsOnTheirBytes) {
+    TempProject p;
+    importEngine(p);
+    const CliRun text = runCli({"map", p.folder()});
+    EXPECT_EQ(text.status, 0) << text.output;
+    EXPECT_NE(text.output.find("; carries signal Status.Ready, start bit 0, 1 bits, signal Status.Fault"),
+              std::string::npos)
+        << text.output;
+    const CliRun json = runCli({"map", "--json", p.folder()});
+    EXPECT_NE(json.output.find(
+                  R"("readers":[{"table":"S2M","row":4,"offset":0}],"signals":["Engine.EngineSpeed"]})"),
+              std::string::npos)
+        << json.output;
+    EXPECT_NE(
+        json.output.find(R"({"message":"Engine","signal":"Torque","variable":"Torque","carried":"decoded",)"
+                         R"("start_bit":3,"bit_length":10,"little_endian":false,"first":)"),
         std::string::npos);
 }
 

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (s.carried == zz::SignalCarriage::None) continue;
                 const zz::PlannedVariable& v = m.variables.at(static_cast<std::size_t>(s.variable));
                 if (!zz::signalFits(s.decode.startBit, s.decode.bitLength, s.decode.littleEndian,
-                                    static_cast<std::size_t>(v.byteCount)))
+                                    static_cast<std::size_t>(v.held.count)))
                     std::abort();
             }
         if (!plan.fits()) continue;

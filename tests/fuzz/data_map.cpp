@@ -1,5 +1,6 @@
-// The data map of the sample project with one of its four mapped files replaced: the first byte picks
-// which (0 CAN receive, 1 CAN send, 2 groups, 3 variables), the remaining bytes are its content. Every
+// The data map of the sample project with one of its five mapped files replaced: the first byte picks
+// which (0 CAN receive, 1 CAN send, 2 groups, 3 variables, 4 imported signals), the remaining bytes are
+// its content. Every
 // finding lists its positions in ascending order, and the report is written for every map.
 #include "catalog/catalog.h"
 #include "datamap/data_map.h"
@@ -11,8 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static constexpr std::array<std::string_view, 4> kFiles = {
-        "CAN_Rec_Frames.xml", "CAN_Send_Frames.xml", "EtherCAT_Slave_Group.xml", "EtherCAT_Slave.xml"};
+    static constexpr std::array<std::string_view, 5> kFiles = {"CAN_Rec_Frames.xml", "CAN_Send_Frames.xml",
+                                                               "EtherCAT_Slave_Group.xml",
+                                                               "EtherCAT_Slave.xml", "CAN_Signals.xml"};
     static const zz::Catalog catalog = [] {
         zz::Catalog c;
         c.resetToEnglish();

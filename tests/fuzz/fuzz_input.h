@@ -29,7 +29,9 @@ inline const std::string& sampleFile(const std::string& name) {
 inline const XmlFile& sampleParsed(const std::string& name) {
     static std::map<std::string, XmlFile> files;
     auto [at, added] = files.try_emplace(name);
-    if (added) loadXmlBuffer(sampleFile(name), at->second);
+    // A file the sample lacks (it has no signals file) reads as missing, as it would from the disk.
+    if (added && std::filesystem::exists(std::filesystem::path(ZZ_EXAMPLES_DIR) / "Plant1" / name))
+        loadXmlBuffer(sampleFile(name), at->second);
     return at->second;
 }
 

@@ -64,6 +64,11 @@ TFDataMap::TFDataMap(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pare
         scrolls_[i]->setBackgroundRole(QPalette::Base);
         views_[i] = new MapView(scrolls_[i]);
         views_[i]->setObjectName(d == Direction::SlaveToMaster ? "Map_SlaveMaster" : "Map_MasterSlave");
+        views_[i]->setByteText([this, d](std::int64_t position) {
+            const DirectionMap& map = map_.of(d);
+            const ArrayByte* byte = map.at(position);
+            return byte ? ctx_.compose(byteUseMessage(map, *byte)) : QString();
+        });
         // The view keeps its own size (the picture at the current zoom); the area scrolls over it.
         scrolls_[i]->setWidget(views_[i]);
         scrolls_[i]->setWidgetResizable(false);

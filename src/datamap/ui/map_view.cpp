@@ -239,7 +239,12 @@ QString MapView::toolTipAt(QPointF at) const {
         for (const PictureBox& box : *boxes)
             if (box.rect.contains(at))
                 return box.detail.isEmpty() ? box.title : box.title + QLatin1Char('\n') + box.detail;
-    return {};
+    if (!byteText_) return {};
+    const auto& bytes = picture_.bytes;
+    const auto byte = std::lower_bound(bytes.begin(), bytes.end(), at.y(),
+                                       [](const PictureByte& b, double y) { return b.rect.bottom() < y; });
+    if (byte == bytes.end() || !byte->rect.contains(at)) return {};
+    return QString::number(byte->position) + QStringLiteral(": ") + byteText_(byte->position);
 }
 
 } // namespace zz

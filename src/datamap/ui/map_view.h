@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <functional>
 
 namespace zz {
 
@@ -15,6 +17,10 @@ class MapView : public QWidget {
 
     void setPicture(MapPicture picture);
     const MapPicture& picture() const { return picture_; }
+    // Who writes and reads a used byte of the block, and the signals on it, for the byte's tooltip;
+    // composed only when asked, since a map has thousands of bytes.
+    using ByteText = std::function<QString(std::int64_t position)>;
+    void setByteText(ByteText text) { byteText_ = std::move(text); }
     // Column titles: frames, array, variables.
     void setTitles(const std::array<QString, 3>& titles);
     // Outlines these picture rectangles (a selected finding); empty clears.
@@ -22,6 +28,10 @@ class MapView : public QWidget {
     const std::vector<QRectF>& highlight() const { return highlight_; }
     // The highlighted area in widget coordinates at the current zoom.
     QRect highlightArea() const;
+
+    // The tooltip at a point of the picture (zoom 1): a frame's or variable's title and detail, or who
+    // uses a block byte and the signals on it.
+    QString toolTipAt(QPointF at) const;
 
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
@@ -37,11 +47,11 @@ class MapView : public QWidget {
 
   private:
     void resizeToPicture();
-    QString toolTipAt(QPointF at) const;
 
     MapPicture picture_;
     std::array<QString, 3> titles_;
     std::vector<QRectF> highlight_;
+    ByteText byteText_;
     double zoom_ = 1.0;
 };
 

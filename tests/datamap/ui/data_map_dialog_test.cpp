@@ -268,6 +268,30 @@ private Q_SLOTS:
         QCOMPARE(out->zoom(), 1.0);
     }
 
+    void aBytesTooltipNamesTheSignalsOnItInTheUsersLanguage() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFDataMap dialog(ws.ctx, nullptr);
+        DataMap map = handMadeMap();
+        MapSignal speed;
+        speed.message = "Engine";
+        speed.signal.name = "Speed";
+        speed.signal.decode.bitLength = 16;
+        speed.variable = 0;
+        speed.first = 0;
+        speed.last = 1;
+        map.directions[0].importedSignals.push_back(speed);
+        dialog.showMap(map);
+        ws.catalog.set(kEntryMapCarries, "porta ");
+        ws.catalog.set(kEntrySignalPart, "segnale ");
+        const auto* view = dialog.findChild<MapView*>("Map_SlaveMaster");
+        const std::vector<PictureByte>& bytes = view->picture().bytes;
+        const QString tip = view->toolTipAt(bytes[1].rect.center());
+        QVERIFY2(tip.startsWith("1: ") && tip.endsWith("; porta segnale Engine.Speed, start bit 0, 16 bits"),
+                 qPrintable(tip));
+        QVERIFY(!view->toolTipAt(bytes[2].rect.center()).contains("segnale"));
+    }
+
     void theTextsFollowALanguageSwitch() {
         test::TestWorkspace ws;
         ws.openProject();
