@@ -18,6 +18,7 @@ public:
     bool confirm(const QString& text) override;
     QString saveFileName(const SaveFileRequest& request) override;
     void openUrl(const QUrl& url) override;
+    int choose(const QString& text, const QStringList& answers) override;
 
 private:
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
