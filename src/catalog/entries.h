@@ -568,6 +568,34 @@ inline constexpr int kEntryImportNoMessages = 3489;
 inline constexpr int kEntryImportTotals = 3490; // + each limit, joined with "; "
 inline constexpr int kEntryImportFlip = 3491;
 
+// The project lock: "The project is in use by " + application + " (process " + pid + ", user " + user +
+// ") on host " + host + " since " + time + "."
+inline constexpr int kEntryLockHeldBy = 3400;
+inline constexpr int kEntryLockProcess = 3401;
+inline constexpr int kEntryLockUser = 3402;
+inline constexpr int kEntryLockOnHost = 3403;
+inline constexpr int kEntryLockSince = 3404;
+inline constexpr int kEntryLockEnd = 3405;
+inline constexpr int kEntryLockUnknownHolder = 3406; // a lock file that names no holder
+inline constexpr int kEntryLockOpenQuestion = 3407;  // after the holder, on opening
+inline constexpr int kEntryLockOpenReadOnly = 3408;
+inline constexpr int kEntryLockDoNotOpen = 3409;
+// Why nothing is saved into the open project: + the holder, or + kEntryReadOnlyNoAccess + the system's
+// reason.
+inline constexpr int kEntryReadOnlyProject = 3410;
+inline constexpr int kEntryReadOnlyNoAccess = 3411;
+// An editor's file changed on disk since it was loaded: + file + kEntryFileChangedAt + time, then the
+// three answers.
+inline constexpr int kEntryFileChangedOnDisk = 3412;
+inline constexpr int kEntryFileChangedAt = 3413;
+inline constexpr int kEntryFileChangedOverwrite = 3414;
+inline constexpr int kEntryFileChangedReload = 3415;
+inline constexpr int kEntryFileChangedBack = 3416;
+inline constexpr int kEntryFileChangedGone = 3417; // the file was removed: in place of the time
+// A dialog that shows files of the project (the data map): one of them changed on disk since.
+inline constexpr int kEntryShownFilesChanged = 3418;
+inline constexpr int kEntryRefreshButton = 3419;
+
 // EtherCAT group editor (TFEtherCATSlave_Group), laid out as the variable editor.
 inline constexpr int kEntryGroupsCaption = 5300;
 inline constexpr int kEntryGroupsDescription = 5301;

@@ -1,8 +1,11 @@
 #pragma once
 // The command-line tool's subcommands and the conventions they share: exit status 0 on success, 1 when
 // the work itself fails (a check, a compile), 2 on a usage error with a one-line message.
+#include "workspace/project_lock.h"
+
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,11 @@ bool takeFlag(Args& args, std::string_view name);
 
 // True when `arg` names a folder; otherwise prints "no such project folder: <arg>" as a usage error.
 bool isProjectFolder(const std::string& arg, const Env& env);
+
+// Takes the project lock for the time a command writes into the project folder. Nothing, after one line
+// naming the holder on the error stream, when another running program holds it; a lock that cannot be
+// made (a folder without write access) is left to the write itself to report.
+std::optional<ProjectLock> lockProjectForWriting(const std::filesystem::path& project, const Env& env);
 
 // The workspace a command works in: --program-folder DIR when given, else the one the configurator
 // beside this tool would use (workspace/workspace.h).

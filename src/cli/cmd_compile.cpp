@@ -11,6 +11,8 @@ int runCompile(const Args& args, const Env& env) {
     if (args.size() != 1) return usageError(env, "compile needs exactly one PROJECT_DIR");
     if (!isProjectFolder(args[0], env)) return kUsage;
     const std::filesystem::path project = args[0];
+    const auto lock = lockProjectForWriting(project, env);
+    if (!lock) return kFailed;
     const CompileResult compiled = compileProject(project);
     auto failure = compiled.failure;
     if (!failure) failure = writeBankFiles(project, compiled.banks);

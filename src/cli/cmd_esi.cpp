@@ -19,6 +19,12 @@ int runEsi(const Args& argsIn, const Env& env) {
         env.err << "zadezorere-cli: " << out.string() << " already exists (use --force to replace it)\n";
         return kFailed;
     }
+    // A file inside the project is written only while this command holds the project's lock.
+    std::optional<ProjectLock> lock;
+    if (writesIntoProject(out, project)) {
+        lock = lockProjectForWriting(project, env);
+        if (!lock) return kFailed;
+    }
     const EsiData data = Read_ESI_Data(project);
     for (const auto& [status, name] : {std::pair{data.parGenStatus, kProjectFileNames[kParGenFile]},
                                        std::pair{data.variablesStatus, kProjectFileNames[kEtherCATSlaveFile]}}) {

@@ -145,6 +145,12 @@ int runImportDbc(const Args& argsIn, const Env& env) {
     }
     const CanDatabase& db = std::get<CanDatabase>(read);
     const Catalog english = englishCatalog();
+    // Read under the lock too, so that no other program's save falls between reading and writing.
+    std::optional<ProjectLock> lock;
+    if (!dryRun) {
+        lock = lockProjectForWriting(project, env);
+        if (!lock) return kFailed;
+    }
     const ImportProject loaded = loadImportProject(project);
     if (loaded.problem) {
         env.err << english.compose(*loaded.problem) << "\n";

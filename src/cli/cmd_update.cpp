@@ -70,9 +70,14 @@ int runUpdate(const Args& argsIn, const Env& env) {
     const Catalog english = englishCatalog();
 
     env.out << "compile: " << job.projectFolder.string() << "\n";
-    if (const auto failure = compileProjectToBankFiles(job.projectFolder)) {
-        env.err << "compile failed: " << english.compose(*failure) << "\n";
-        return kCompileFailed;
+    {
+        // The bank files are written into the project: only under its lock.
+        const auto lock = lockProjectForWriting(job.projectFolder, env);
+        if (!lock) return kFailed;
+        if (const auto failure = compileProjectToBankFiles(job.projectFolder)) {
+            env.err << "compile failed: " << english.compose(*failure) << "\n";
+            return kCompileFailed;
+        }
     }
     env.out << "compile: wrote " << bank1Path(job.projectFolder).string() << " and "
             << bank2Path(job.projectFolder).string() << "\n";

@@ -1,5 +1,6 @@
 // The command table of zadezorere-cli and the helpers its commands share.
 #include "catalog/catalog.h"
+#include "catalog/lock_messages.h"
 #include "cli/cli.h"
 #include "workspace/workspace.h"
 
@@ -78,6 +79,15 @@ bool isProjectFolder(const std::string& arg, const Env& env) {
     if (std::filesystem::is_directory(arg, ec)) return true;
     usageError(env, "no such project folder: " + arg);
     return false;
+}
+
+std::optional<ProjectLock> lockProjectForWriting(const std::filesystem::path& project, const Env& env) {
+    LockAttempt attempt = takeProjectLock(project, "zadezorere-cli");
+    if (attempt.outcome == LockAttempt::Outcome::Held) {
+        env.err << "zadezorere-cli: " << englishCatalog().compose(lockHolderMessage(attempt.holder)) << "\n";
+        return std::nullopt;
+    }
+    return std::move(attempt.lock);
 }
 
 void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env) {

@@ -1,9 +1,11 @@
 #pragma once
 // The application state: the one program-wide record, created at start and alive for the whole run.
+#include "common/message.h"
 #include "workspace/project_paths.h"
 #include "workspace/table_options.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct AppState : TableOptions {
     std::string activeProjectName;
     // A project is open exactly when this is not empty.
     std::filesystem::path activeProjectFolder;
+
+    // Why nothing may be saved into the open project (another program holds its lock, or its folder
+    // cannot be written); empty when it may. Every step that writes into the project asks it first.
+    std::optional<Message> projectReadOnly;
 
     std::string lastIpAddress = kDefaultIpAddress;
     std::string language = kDefaultLanguage;

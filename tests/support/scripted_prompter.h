@@ -10,7 +10,7 @@ namespace zz::test {
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind; // "error", "warning", "information", "confirm"
+        QString kind; // "error", "warning", "information", "confirm", "choose"
         QString text;
     };
 
@@ -39,12 +39,22 @@ public:
         return a;
     }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    int choose(const QString& text, const QStringList& answers) override {
+        shown.push_back({"choose", text});
+        choices.push_back(answers);
+        if (chooseAnswers.empty()) return static_cast<int>(answers.size()) - 1;
+        const int a = chooseAnswers.front();
+        chooseAnswers.pop_front();
+        return a;
+    }
 
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
     QString lastKind() const { return shown.empty() ? QString() : shown.back().kind; }
 
     std::vector<Shown> shown;
     std::deque<bool> confirmAnswers;  // empty: Yes
+    std::deque<int> chooseAnswers;    // empty: the last answer, the way back
+    std::vector<QStringList> choices; // the answers offered by each choose
     std::deque<QString> saveAnswers;  // empty: Cancel
     std::vector<SaveFileRequest> saveRequests;
     std::deque<QString> openAnswers; // empty: Cancel

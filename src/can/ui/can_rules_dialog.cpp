@@ -123,6 +123,8 @@ void CanRulesDialog::FormShow() {
 
 bool CanRulesDialog::changedSinceShown() const { return tables_->changedSinceShown(); }
 
+std::filesystem::path CanRulesDialog::editedFile() const { return file(); }
+
 bool CanRulesDialog::Controllo_dati() {
     table_->finishEditing();
     if (const auto failure = config_.check(model_->table())) {
@@ -135,7 +137,7 @@ bool CanRulesDialog::Controllo_dati() {
 void CanRulesDialog::Btn_OKClick() {
     table_->finishEditing();
     if (!tables_->confirmListCuts(ctx_, {config_.keyColumn})) return;
-    if (!Controllo_dati()) return;
+    if (!Controllo_dati() || !mayOverwriteFile()) return;
     const std::filesystem::path path = file();
     const SaveResult saved = config_.save(model_->table(), path);
     if (!saved.ok) {

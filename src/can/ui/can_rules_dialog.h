@@ -100,6 +100,7 @@ public:
 protected:
     void FormShow() override;
     bool changedSinceShown() const override;
+    std::filesystem::path editedFile() const override;
 
 private:
     void Btn_OKClick();

@@ -258,6 +258,7 @@ void TFImportCanDatabase::showTotals() {
 
 void TFImportCanDatabase::Btn_ImportClick() {
     planTimer_->stop();
+    if (ctx_.refuseWritingProject()) return;
     const CanImportChoice c = choice();
     if (!db_ || std::none_of(c.picked.begin(), c.picked.end(), [](const auto& p) { return p.has_value(); })) {
         ctx_.prompter.warning(ctx_.tr(kEntryImportNothingChecked));

@@ -18,6 +18,13 @@ struct AppContext {
 
     QString tr(int entry) const { return qs(catalog.text(entry)); }
     QString compose(const Message& message) const { return qs(catalog.compose(message)); }
+    // True, after telling the user why, when the open project is read-only: every step that writes into
+    // the project asks this before it writes.
+    bool refuseWritingProject() const {
+        if (!state.projectReadOnly) return false;
+        prompter.error(compose(*state.projectReadOnly));
+        return true;
+    }
 };
 
 } // namespace zz

@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 #include <utility>
 
 namespace zz {
@@ -56,6 +58,20 @@ QString QtPrompter::saveFileName(const SaveFileRequest& request) {
 QString QtPrompter::openFileName(const SaveFileRequest& request) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), request.initialFolder,
                                         request.filter);
+}
+
+int QtPrompter::choose(const QString& text, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+    if (buttons.empty()) return -1;
+    // Escape and the close box take the way back.
+    box.setEscapeButton(buttons.back());
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.back()));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 void QtPrompter::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }

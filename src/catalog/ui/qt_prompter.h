@@ -19,6 +19,7 @@ public:
     QString saveFileName(const SaveFileRequest& request) override;
     QString openFileName(const SaveFileRequest& request) override;
     void openUrl(const QUrl& url) override;
+    int choose(const QString& text, const QStringList& answers) override;
 
 private:
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,

@@ -2,6 +2,7 @@
 // The one door through which the dialogs speak to the user outside their own widgets: message boxes,
 // the save-file dialog and the web browser. The product uses QtPrompter; tests inject a scripted one.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace zz {
@@ -30,6 +31,12 @@ public:
     // empty text when the user cancels.
     virtual QString openFileName(const SaveFileRequest& request) = 0;
     virtual void openUrl(const QUrl& url) = 0;
+    // Modal question with one button per answer, the last one the safe way back; the index of the
+    // answer taken. A prompter that cannot ask takes the last.
+    virtual int choose(const QString& text, const QStringList& answers) {
+        (void)text;
+        return static_cast<int>(answers.size()) - 1;
+    }
 };
 
 } // namespace zz

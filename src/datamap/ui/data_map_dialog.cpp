@@ -1,7 +1,9 @@
 #include "datamap/ui/data_map_dialog.h"
 
+#include "canimport/signal_file.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
+#include "catalog/ui/changed_files_notice.h"
 #include "catalog/ui/file_to_write.h"
 #include "common/atomic_file.h"
 #include "datamap/ui/map_view.h"
@@ -47,6 +49,9 @@ TFDataMap::TFDataMap(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pare
     resize(1000, 700);
 
     auto* layout = new QVBoxLayout(this);
+    changedFiles_ = new ChangedFilesNotice(ctx_, this);
+    changedFiles_->onRefresh = [this] { FormShow(); };
+    layout->addWidget(changedFiles_);
     L_Assumption = new QLabel(this);
     L_Assumption->setObjectName("L_Assumption");
     L_Assumption->setWordWrap(true);
@@ -146,10 +151,14 @@ void TFDataMap::Set_Lang() {
     Btn_Zoom_Reset->setText(ctx_.tr(kEntryMapActualSize));
     Btn_Save_Report->setText(ctx_.tr(kEntryMapSaveReport));
     Btn_Close->setText(ctx_.tr(kEntryMapClose));
+    changedFiles_->Set_Lang();
     fillFindings();
 }
 
 void TFDataMap::FormShow() {
+    const ProjectPaths& p = ctx_.state.paths;
+    changedFiles_->watch({p.etherCATGroup(), p.etherCATSlave(), p.canReceive(), p.canSend(),
+                          ctx_.state.activeProjectFolder / kCanSignalsFileName});
     showMap(analyseProject(ctx_.state.activeProjectFolder));
 }
 

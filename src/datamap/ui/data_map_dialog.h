@@ -14,6 +14,7 @@ class QTabWidget;
 
 namespace zz {
 
+class ChangedFilesNotice;
 class MapView;
 
 class TFDataMap : public ProductDialog {
@@ -39,6 +40,7 @@ class TFDataMap : public ProductDialog {
     void zoomAll(double factor);
 
     DataMap map_;
+    ChangedFilesNotice* changedFiles_ = nullptr;
     QLabel* L_Assumption = nullptr;
     QLabel* L_Summary = nullptr;
     QLabel* L_Findings = nullptr;

@@ -1,7 +1,14 @@
 #pragma once
 // The base of the editors: Cancel, Escape and the close box all end in reject(), which asks before it
 // throws away what the user changed since the dialog was shown. An unchanged editor closes at once.
+// Each showing remembers the file as it was loaded, so that OK never overwrites unseen what another
+// program wrote since; in a read-only project OK is disabled and says why.
 #include "catalog/ui/product_dialog.h"
+#include "common/file_stamp.h"
+
+#include <filesystem>
+
+class QPushButton;
 
 namespace zz {
 
@@ -14,6 +21,21 @@ class EditorDialog : public ProductDialog {
   protected:
     // Whether what the dialog shows differs from what it showed when it was opened.
     virtual bool changedSinceShown() const = 0;
+    // The project file the editor loads and saves on OK.
+    virtual std::filesystem::path editedFile() const = 0;
+    // Asked by OK right before it saves: false when the project is read-only (said), or when the file
+    // changed on disk since it was loaded and the user reloads it or goes back to editing.
+    bool mayOverwriteFile();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    QPushButton* okButton() const;
+    FileStamp loaded_;
+    // The OK button's own hint while it says why the project is read-only.
+    QString okHint_;
+    bool okHintReplaced_ = false;
 };
 
 } // namespace zz

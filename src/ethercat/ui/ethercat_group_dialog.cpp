@@ -103,6 +103,8 @@ void TFEtherCATSlave_Group::FormShow() {
 
 bool TFEtherCATSlave_Group::changedSinceShown() const { return tables_->changedSinceShown(); }
 
+std::filesystem::path TFEtherCATSlave_Group::editedFile() const { return ctx_.state.paths.etherCATGroup(); }
+
 Direction TFEtherCATSlave_Group::activeDirection() const {
     return PC_Group->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
 }
@@ -155,7 +157,7 @@ bool TFEtherCATSlave_Group::Controllo_dati() {
 void TFEtherCATSlave_Group::Btn_OKClick() {
     for (RuleTableView* grid : grids_) grid->finishEditing();
     if (!tables_->confirmListCuts(ctx_, {GroupColumns::name, GroupColumns::name})) return;
-    if (!Controllo_dati()) return;
+    if (!Controllo_dati() || !mayOverwriteFile()) return;
     const auto& file = ctx_.state.paths.etherCATGroup();
     const SaveResult saved = saveGroups(groupsShown(), file);
     if (!saved.ok) {

@@ -27,6 +27,7 @@ class TFEtherCATSlave_Group : public EditorDialog {
   protected:
     void FormShow() override;
     bool changedSinceShown() const override;
+    std::filesystem::path editedFile() const override;
 
   private:
     void Btn_OKClick();

@@ -162,6 +162,8 @@ void TFEtherCATSlave::FormShow() {
 
 bool TFEtherCATSlave::changedSinceShown() const { return tables_->changedSinceShown(); }
 
+std::filesystem::path TFEtherCATSlave::editedFile() const { return ctx_.state.paths.etherCATSlave(); }
+
 Direction TFEtherCATSlave::activeDirection() const {
     return PC_Slave->currentIndex() == 1 ? Direction::MasterToSlave : Direction::SlaveToMaster;
 }
@@ -248,7 +250,7 @@ void TFEtherCATSlave::Btn_OKClick() {
     for (RuleTableView* grid : grids_) grid->finishEditing();
     const auto key = [](Direction d) { return variableColumns(d).type; };
     if (!tables_->confirmListCuts(ctx_, {key(Direction::SlaveToMaster), key(Direction::MasterToSlave)})) return;
-    if (!Controllo_dati()) return;
+    if (!Controllo_dati() || !mayOverwriteFile()) return;
     const auto& file = ctx_.state.paths.etherCATSlave();
     const SaveResult saved = saveVariables(variablesShown(), file);
     if (!saved.ok) {

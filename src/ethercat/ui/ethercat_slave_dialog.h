@@ -30,6 +30,7 @@ class TFEtherCATSlave : public EditorDialog {
   protected:
     void FormShow() override;
     bool changedSinceShown() const override;
+    std::filesystem::path editedFile() const override;
 
   private:
     void Btn_OKClick();

@@ -331,6 +331,8 @@ void TFParGen::FormShow() {
 
 bool TFParGen::changedSinceShown() const { return shownValues() != valuesAtShowing_; }
 
+std::filesystem::path TFParGen::editedFile() const { return ctx_.state.paths.parGen(); }
+
 bool TFParGen::Controllo_dati() {
     const auto failure = zz::Controllo_dati(shownValues());
     if (!failure) return true;
@@ -363,7 +365,7 @@ void TFParGen::showFailedField(const FailurePlace& place) {
 }
 
 void TFParGen::Btn_OKClick() {
-    if (!Controllo_dati()) return;
+    if (!Controllo_dati() || !mayOverwriteFile()) return;
     const std::filesystem::path& path = ctx_.state.paths.parGen();
     const SaveResult saved = saveParGen(shownValues(), path);
     if (!saved.ok) {

@@ -37,6 +37,7 @@ class TFParGen : public EditorDialog {
   protected:
     void FormShow() override;
     bool changedSinceShown() const override;
+    std::filesystem::path editedFile() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -130,6 +130,7 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx)
     L_SW_Desc->adjustSize();
     Set_Lang();
     buildDialogs();
+    lockOpenedProject(); // the project the last run left open
 }
 
 QPushButton* TFZadezorereeFirmWare::addButton(const Button& button) {
@@ -318,18 +319,36 @@ void TFZadezorereeFirmWare::showOptions() {
     applyTimerRule();
 }
 
+void TFZadezorereeFirmWare::lockOpenedProject() {
+    if (!ctx_.state.projectOpen() || locking_.take(ctx_.state.activeProjectFolder)) return;
+    // The name stays, as for a folder that is gone, so that it is offered again at the next start.
+    ctx_.state.activeProjectFolder.clear();
+    Set_Files(ctx_.state);
+    setConfigurationLabels();
+}
+
 void TFZadezorereeFirmWare::Create_New_Project() {
-    if (newProject_->exec() == QDialog::Accepted) setConfigurationLabels();
+    if (newProject_->exec() != QDialog::Accepted) return;
+    lockOpenedProject();
+    setConfigurationLabels();
 }
 
 void TFZadezorereeFirmWare::Open_Project() {
     if (openConf_->exec() != QDialog::Accepted) return;
+    // Asked before the switch: a project the user declines to open leaves the open one as it was.
+    const std::string name = us(openConf_->Name_Conf);
+    std::error_code ec;
+    if (isSafeProjectName(name) && std::filesystem::is_directory(ctx_.state.projectsFolder / name, ec) &&
+        !locking_.take(ctx_.state.projectsFolder / name))
+        return;
     // A folder removed since it was listed is not opened: the current project stays active.
-    if (!openProject(ctx_.state, us(openConf_->Name_Conf))) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConf_->Name_Conf);
+    if (!openProject(ctx_.state, name)) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConf_->Name_Conf);
+    if (!ctx_.state.projectOpen()) locking_.release();
     setConfigurationLabels();
 }
 
 void TFZadezorereeFirmWare::Update_Device() {
+    if (ctx_.refuseWritingProject()) return; // the compile writes the bank files into the project
     if (!dataMapAllowsUpdate(ctx_)) return;
     if (const auto failure = compileProjectToBankFiles(ctx_.state.activeProjectFolder)) {
         ctx_.prompter.error(ctx_.compose(*failure));
@@ -348,6 +367,7 @@ void TFZadezorereeFirmWare::Timer_UpdateTimer() {
 
 void TFZadezorereeFirmWare::closeEvent(QCloseEvent* event) {
     saveSettings(); // told, but never kept open: a settings file that cannot be written must not trap the user
+    locking_.release();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 // The main window: the title, the active configuration, the seven steps and the three icon buttons.
 #include "catalog/ui/app_context.h"
 #include "catalog/ui/version_check.h"
+#include "shell/ui/project_locking.h"
 
 #include <QHash>
 #include <QLabel>
@@ -90,9 +91,12 @@ private:
     // The options dialog; its settings are written and the timer follows them when it is confirmed.
     void showOptions();
     void buildDialogs();
+    // Locks the project that has just become the open one; when the user declines, it is closed again.
+    void lockOpenedProject();
 
     AppContext& ctx_;
     VersionCheck versionCheck_;
+    ProjectLocking locking_{ctx_};
     QHash<QObject*, Action> actions_;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;

@@ -201,6 +201,18 @@ class ImportDialogTest : public QObject {
         QCOMPARE(usedRuleCount(again.rules), std::size_t(2));
     }
 
+    void aReadOnlyProjectIsNotWritten() {
+        Dialog d;
+        d.open(kDatabase);
+        d.chooseNode("GW");
+        d.ws.state.projectReadOnly = Message::literal("The project is in use by another configurator.");
+        d.click("Btn_Import");
+        QCOMPARE(d.ws.prompter.lastKind(), QString("error"));
+        QCOMPARE(d.ws.prompter.lastText(), QString("The project is in use by another configurator."));
+        QVERIFY(!fs::exists(d.project / kCanSignalsFileName));
+        QCOMPARE(d.mapsOpened, 0);
+    }
+
     void aPlanOverTheTablesWritesNothing() {
         Dialog d;
         // 300 received messages of one byte each: 300 variables where a direction holds 256.

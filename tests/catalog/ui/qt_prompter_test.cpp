@@ -102,6 +102,34 @@ private Q_SLOTS:
         const Box box = readBox([&] { prompter.confirm("?"); }, QMessageBox::No);
         QCOMPARE(box.buttons, QStringList({"Yes", "No"}));
     }
+
+    // A question with answers of its own: the answer clicked is the one returned, and Escape takes the
+    // last, the way back.
+    void chooseReturnsTheAnswerClickedAndEscapeTheLast() {
+        Catalog catalog;
+        QtPrompter prompter(catalog);
+        const QStringList answers = {"Overwrite It", "Reload It", "Back to Editing"};
+        for (int clicked = -1; clicked < static_cast<int>(answers.size()); ++clicked) {
+            QString text;
+            QTimer watcher;
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible()) return;
+                watcher.stop();
+                text = box->text();
+                if (clicked < 0) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    return;
+                }
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == answers[clicked]) b->click();
+            });
+            watcher.start(5);
+            const int answer = prompter.choose("changed on disk", answers);
+            QCOMPARE(text, QString("changed on disk"));
+            QCOMPARE(answer, clicked < 0 ? 2 : clicked);
+        }
+    }
 };
 
 } // namespace zz

@@ -1,12 +1,8 @@
 // Every editor opened over each damaged or hostile version of its file: it opens, warns where the file
 // is damaged or holds more rows than its table, and leaves the file as it was when cancelled.
-#include "can/ui/receive_can_dialog.h"
-#include "can/ui/transmit_can_dialog.h"
 #include "catalog/entries.h"
-#include "ethercat/ui/ethercat_group_dialog.h"
-#include "ethercat/ui/ethercat_slave_dialog.h"
 #include "hostile/hostile_files.h"
-#include "parameters/ui/par_gen_dialog.h"
+#include "support/project_editors.h"
 #include "support/test_workspace.h"
 
 #include <QtTest>
@@ -18,25 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSample = fs::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
+using test::EditorKind;
+using test::kSampleProject;
 
-struct EditorKind {
-    const char* fileName;
-    bool hasRowTable; // rows beyond its table are reported
-    std::function<std::unique_ptr<QDialog>(AppContext&)> make;
-};
-
-const std::vector<EditorKind>& editors() {
-    static const std::vector<EditorKind> all = {
-        {"ParGen.xml", false, [](AppContext& c) { return std::make_unique<TFParGen>(c, nullptr); }},
-        {"CAN_Rec_Frames.xml", true, [](AppContext& c) { return std::make_unique<TFReceiveCAN>(c, nullptr); }},
-        {"CAN_Send_Frames.xml", true, [](AppContext& c) { return std::make_unique<TFTransmitCAN>(c, nullptr); }},
-        {"EtherCAT_Slave_Group.xml", true,
-         [](AppContext& c) { return std::make_unique<TFEtherCATSlave_Group>(c, nullptr); }},
-        {"EtherCAT_Slave.xml", true, [](AppContext& c) { return std::make_unique<TFEtherCATSlave>(c, nullptr); }},
-    };
-    return all;
-}
+const std::vector<EditorKind>& editors() { return test::projectEditors(); }
 
 bool warned(const test::ScriptedPrompter& p, const QString& text) {
     for (const auto& s : p.shown)
@@ -64,7 +45,7 @@ private Q_SLOTS:
         test::TestWorkspace ws;
         const fs::path project = ws.openProject();
         const fs::path file = project / kind.fileName;
-        const std::string bytes = c.make(hostile::readFile(kSample / kind.fileName));
+        const std::string bytes = c.make(hostile::readFile(kSampleProject / kind.fileName));
         hostile::writeFile(file, bytes);
 
         auto dialog = kind.make(ws.ctx);
