@@ -410,6 +410,17 @@ int importBlockLimit(Direction d) {
     return d == Direction::SlaveToMaster ? CanReceiveRule::kPositionLimit : CanSendRule::kPositionLimit;
 }
 
+std::vector<Message> CanImportPlan::overLimits() const {
+    std::vector<Message> over;
+    for (const ImportLimit& l : limits)
+        if (l.over()) over.push_back(l.text);
+    return over;
+}
+
+bool CanImportPlan::fits() const {
+    return std::none_of(limits.begin(), limits.end(), [](const ImportLimit& l) { return l.over(); });
+}
+
 int CanImportPlan::importedCount() const {
     return static_cast<int>(
         std::count_if(messages.begin(), messages.end(), [](const PlannedMessage& m) { return m.imported; }));
@@ -500,9 +511,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
                              [&](const CanMessage& m) { return names(entry, m); }))
                 plan.unmatched.push_back(entry);
     auto limit = [&](Message what, std::int64_t count, int ofAtMost, int most) {
-        ImportLimit l{what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(most)), count, most};
-        if (l.over()) plan.overLimits.push_back(l.text);
-        plan.limits.push_back(std::move(l));
+        plan.limits.push_back(
+            {what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(most)), count, most});
     };
     limit(Message::entry(kEntryImportReceiveRules), rules[0], kEntryImportOfAtMost, kCanRuleRows);
     limit(Message::entry(kEntryImportSendRules), rules[1], kEntryImportOfAtMost, kCanRuleRows);

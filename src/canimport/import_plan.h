@@ -106,8 +106,7 @@ struct ImportLimit {
 
 struct CanImportPlan {
     std::vector<PlannedMessage> messages;
-    // The limits it goes over, one line each; a plan with any is not written.
-    std::vector<Message> overLimits;
+
     // Entries of the receive and send lists that name no message of the database.
     std::vector<std::string> unmatched;
     // Rows of each direction's variable list (by directionIndex) the import keeps; the rows after them are
@@ -115,7 +114,9 @@ struct CanImportPlan {
     std::array<int, 2> keptVariables{};
     // Every limit: receive rules, send rules, then for each direction its variables and its data block.
     std::vector<ImportLimit> limits;
-    bool fits() const { return overLimits.empty(); }
+    // The limits it goes over, one line each; a plan with any is not written.
+    std::vector<Message> overLimits() const;
+    bool fits() const;
     int importedCount() const;
 };
 

@@ -3,6 +3,7 @@
 #include "can/can_rule_file.h"
 #include "catalog/file_messages.h"
 #include "common/atomic_file.h"
+#include "common/text.h"
 #include "ethercat/file_reading.h"
 #include "ethercat/group_file.h"
 #include "ethercat/layout.h"
@@ -10,18 +11,10 @@
 #include "workspace/project_paths.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace zz {
 
-std::string importStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
+std::string importStamp() { return timeNowText("%Y%m%d-%H%M%S", TimeBase::Local); }
 namespace {
 
 template <class Rule>

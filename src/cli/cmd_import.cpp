@@ -105,7 +105,7 @@ ReportNode planReport(const CanImportPlan& plan, const Catalog& english) {
     for (const std::string& u : plan.unmatched)
         unmatched.add("", u);
     ReportNode& limits = root.list("over_limits");
-    for (const Message& l : plan.overLimits)
+    for (const Message& l : plan.overLimits())
         limits.add("", english.compose(l));
     return root;
 }
@@ -176,7 +176,7 @@ int runImportDbc(const Args& argsIn, const Env& env) {
         printPlan(plan, english, env.out);
         for (const std::string& u : plan.unmatched)
             env.out << "no message named or numbered " << u << "\n";
-        for (const Message& l : plan.overLimits)
+        for (const Message& l : plan.overLimits())
             env.out << "over the limit: " << english.compose(l) << "\n";
         if (!plan.fits()) env.out << "nothing written\n";
         for (const auto& f : written.written)

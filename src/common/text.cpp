@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <ctime>
+
 namespace zz {
 namespace {
 bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
@@ -29,6 +31,18 @@ bool isPlainFileName(std::string_view name) {
         if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) return false;
     }
     return true;
+}
+
+std::string timeNowText(const char* format, TimeBase base) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    if (base == TimeBase::Utc)
+        gmtime_r(&now, &parts);
+    else
+        localtime_r(&now, &parts);
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, format, &parts);
+    return std::string(text, n);
 }
 
 } // namespace zz

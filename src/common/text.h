@@ -27,4 +27,8 @@ bool startsWith(std::string_view text, std::string_view prefix);
 // are joined to a folder.
 bool isPlainFileName(std::string_view name);
 
+enum class TimeBase { Local, Utc };
+// The time now in strftime's `format` (at most 63 characters long once written), in local time or UTC.
+std::string timeNowText(const char* format, TimeBase base);
+
 } // namespace zz

@@ -1,11 +1,12 @@
 #include "workspace/project_lock.h"
 
+#include "common/text.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
@@ -30,15 +31,6 @@ std::string userName() {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
     if (const char* user = std::getenv("USER")) return user;
     return {};
-}
-
-std::string utcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-    return text;
 }
 
 std::string newToken() {
@@ -190,7 +182,11 @@ void ProjectLock::release() {
 
 LockAttempt takeProjectLock(const fs::path& folder, const std::string& application) {
     LockAttempt attempt;
-    const LockHolder self{application, static_cast<long long>(getpid()), thisHostName(), userName(), utcNow(),
+    const LockHolder self{application,
+                          static_cast<long long>(getpid()),
+                          thisHostName(),
+                          userName(),
+                          timeNowText("%Y-%m-%d %H:%M:%S UTC", TimeBase::Utc),
                           newToken()};
     const std::string bytes = lockText(self);
     const fs::path lockFile = folder / kProjectLockFileName;

@@ -267,9 +267,9 @@ TEST(ImportPlan, APlanBeyondTheTablesListsWhatDoesNotFit) {
                 std::to_string(i) + " : 0|64@1+ (1,0) [0|0] \"\" GW\n";
     const CanImportPlan plan = planAll(readOrFail(text));
     EXPECT_FALSE(plan.fits());
-    ASSERT_EQ(plan.overLimits.size(), 2u); // 300 variables, 2400 bytes; 300 rules fit
-    EXPECT_NE(test::englishText(plan.overLimits[0]).find("variables: 300"), std::string::npos);
-    EXPECT_NE(test::englishText(plan.overLimits[1]).find("2400 bytes of at most 2000"), std::string::npos);
+    ASSERT_EQ(plan.overLimits().size(), 2u); // 300 variables, 2400 bytes; 300 rules fit
+    EXPECT_NE(test::englishText(plan.overLimits()[0]).find("variables: 300"), std::string::npos);
+    EXPECT_NE(test::englishText(plan.overLimits()[1]).find("2400 bytes of at most 2000"), std::string::npos);
 }
 
 TEST(ImportPlan, TheDataBlockLimitCountsTheProjectsOwnVariables) {
@@ -281,8 +281,8 @@ TEST(ImportPlan, TheDataBlockLimitCountsTheProjectsOwnVariables) {
     const CanDatabase db = readOrFail("BU_: GW\nBO_ 1 M: 8 X\n SG_ S : 0|64@1+ (1,0) [0|0] \"\" GW\n");
     const CanImportPlan plan = planAll(db, project);
     EXPECT_FALSE(plan.fits());
-    ASSERT_EQ(plan.overLimits.size(), 1u);
-    EXPECT_EQ(test::englishText(plan.overLimits[0]), "S2M data block: 2003 bytes of at most 2000");
+    ASSERT_EQ(plan.overLimits().size(), 1u);
+    EXPECT_EQ(test::englishText(plan.overLimits()[0]), "S2M data block: 2003 bytes of at most 2000");
     EXPECT_TRUE(planAll(db).fits());
 }
 

@@ -33,7 +33,7 @@ void checkRoundTrip(const CanDatabase& db, CanImportDirection direction, const s
     CanImportChoice choice;
     (direction == CanImportDirection::Receive ? choice.receive : choice.send) = {chosen};
     const CanImportPlan plan = planCanImport(db, choice, {});
-    ASSERT_TRUE(plan.fits()) << test::englishText(plan.overLimits.front());
+    ASSERT_TRUE(plan.fits()) << test::englishText(plan.overLimits().front());
     CanImportTables project;
     applyCanImport(plan, project);
     // The positions the editor's layout gives the rows, not the plan's own bookkeeping.

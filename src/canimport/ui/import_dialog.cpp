@@ -25,7 +25,7 @@
 namespace zz {
 namespace {
 
-constexpr int kColumnWidths[] = {220, 85, 70, 110, 60, 80, 90, 200, 400};
+constexpr int kColumnWidths[] = {220, 85, 70, 140, 80, 80, 90, 200, 400};
 static_assert(std::size(kColumnWidths) == ImportTreeModel::ColumnCount);
 
 template <class W> W* named(QWidget* parent, const char* name) {
@@ -276,7 +276,7 @@ void TFImportCanDatabase::Btn_ImportClick() {
     const int imported = plan.importedCount();
     if (!fits || imported == 0) {
         ctx_.prompter.error(fits ? ctx_.tr(kEntryImportNoneImportable)
-                                 : ctx_.compose(joined(kEntryImportOverLimits, plan.overLimits)));
+                                 : ctx_.compose(joined(kEntryImportOverLimits, plan.overLimits())));
         model_->showPlan(std::move(plan));
         showTotals();
         return;

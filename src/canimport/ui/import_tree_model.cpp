@@ -89,7 +89,9 @@ void ImportTreeModel::setPicked(std::vector<std::optional<CanImportDirection>> p
 
 void ImportTreeModel::retranslate() {
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    showPlan(std::move(plan_));
+    // Every text of every row, as after a new plan.
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
 }
 
 const PlannedMessage* ImportTreeModel::shown(int place) const {
