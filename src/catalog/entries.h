@@ -568,6 +568,41 @@ inline constexpr int kEntryImportNoMessages = 3489;
 inline constexpr int kEntryImportTotals = 3490; // + each limit, joined with "; "
 inline constexpr int kEntryImportFlip = 3491;
 
+// The replay dialog ("Simulate..." beside the CAN database import).
+inline constexpr int kEntrySimulateButton = 3560;
+inline constexpr int kEntrySimulateHint = 3561;
+inline constexpr int kEntrySimulateCaption = 3562;
+inline constexpr int kEntrySimulateLogLabel = 3563;
+inline constexpr int kEntrySimulateOpenLog = 3564;
+inline constexpr int kEntrySimulatePlay = 3565;
+inline constexpr int kEntrySimulatePause = 3566;
+inline constexpr int kEntrySimulateStep = 3567;
+inline constexpr int kEntrySimulateSpeed = 3568;
+inline constexpr int kEntrySimulateRealTime = 3569;
+inline constexpr int kEntrySimulateTenTimes = 3570;
+inline constexpr int kEntrySimulateAsFastAsPossible = 3571;
+inline constexpr int kEntrySimulateInputsPage = 3572;
+inline constexpr int kEntrySimulateOutputsPage = 3573;
+inline constexpr int kEntrySimulateColumnPlot = 3574;
+inline constexpr int kEntrySimulateColumnName = 3575;
+inline constexpr int kEntrySimulateColumnType = 3576;
+inline constexpr int kEntrySimulateColumnValue = 3577;
+inline constexpr int kEntrySimulateColumnUnit = 3578;
+inline constexpr int kEntrySimulateColumnChangedAt = 3579;
+inline constexpr int kEntrySimulateSignal = 3580;
+inline constexpr int kEntrySimulateSent = 3581;
+inline constexpr int kEntrySimulateEvents = 3582;
+inline constexpr int kEntrySimulateClose = 3583;
+inline constexpr int kEntrySimulateFileFilter = 3584;
+inline constexpr int kEntrySimulateNotCompiled = 3585;
+inline constexpr int kEntrySimulateSecondsOf = 3586;
+inline constexpr int kEntrySimulateSeconds = 3587;
+inline constexpr int kEntrySimulateNoLog = 3588;
+inline constexpr int kEntrySimulateOutputsHint = 3589;
+inline constexpr int kEntrySimulateLogNotRead = 3590;
+inline constexpr int kEntrySimulateNothingPicked = 3591;
+inline constexpr int kEntrySimulateTimeAxis = 3592;
+
 // The project lock: "The project is in use by " + application + " (process " + pid + ", user " + user +
 // ") on host " + host + " since " + time + "."
 inline constexpr int kEntryLockHeldBy = 3400;

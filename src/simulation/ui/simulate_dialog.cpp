@@ -1,0 +1,457 @@
+#include "simulation/ui/simulate_dialog.h"
+
+#include "canimport/signal_file.h"
+#include "catalog/entries.h"
+#include "common/ui/qt_text.h"
+#include "image/compile.h"
+#include "simulation/log_replay.h"
+#include "simulation/replay_text.h"
+#include "simulation/ui/replay_plot.h"
+#include "simulation/ui/replay_values_model.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace zz {
+namespace {
+
+template <class W> W* named(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+// One slice of playing keeps the window's events waiting at most this long.
+constexpr qint64 kSliceMs = 20;
+constexpr int kSliceTicks = 15;
+// The plot is drawn again at most this often while playing.
+constexpr qint64 kPlotEveryMs = 150;
+// The slider's steps over the log's time.
+constexpr int kPositionSteps = 10000;
+// The lists keep their latest lines.
+constexpr int kSentKept = 2000;
+constexpr int kEventsKept = 5000;
+
+QString secondsText(std::int64_t us) { return QString::number(static_cast<double>(us) / 1e6, 'f', 6); }
+
+void keepLatest(QListWidget* list, int most) {
+    while (list->count() > most) delete list->takeItem(0);
+}
+
+QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* model) {
+    auto* table = named<QTableView>(parent, name);
+    table->setModel(model);
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->setColumnWidth(ReplayValuesModel::Plot, 40);
+    table->setColumnWidth(ReplayValuesModel::Name, 220);
+    table->setColumnWidth(ReplayValuesModel::Type, 70);
+    table->setColumnWidth(ReplayValuesModel::Value, 120);
+    table->setColumnWidth(ReplayValuesModel::Unit, 60);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    return table;
+}
+
+} // namespace
+
+TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
+    setObjectName("TFSimulate");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(1200, 780);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QGridLayout;
+    L_Log = named<QLabel>(this, "L_Log");
+    E_Log = named<QLineEdit>(this, "E_Log");
+    E_Log->setReadOnly(true);
+    Btn_Open_Log = named<QPushButton>(this, "Btn_Open_Log");
+    top->addWidget(L_Log, 0, 0);
+    top->addWidget(E_Log, 0, 1, 1, 6);
+    top->addWidget(Btn_Open_Log, 0, 7);
+    Btn_Play = named<QPushButton>(this, "Btn_Play");
+    Btn_Pause = named<QPushButton>(this, "Btn_Pause");
+    Btn_Step = named<QPushButton>(this, "Btn_Step");
+    L_Speed = named<QLabel>(this, "L_Speed");
+    CB_Speed = named<QComboBox>(this, "CB_Speed");
+    CB_Speed->addItems({QString(), QString(), QString()});
+    SB_Position = named<QSlider>(this, "SB_Position");
+    SB_Position->setOrientation(Qt::Horizontal);
+    SB_Position->setRange(0, kPositionSteps);
+    L_Time = named<QLabel>(this, "L_Time");
+    L_Time->setMinimumWidth(260);
+    top->addWidget(Btn_Play, 1, 0);
+    top->addWidget(Btn_Pause, 1, 1);
+    top->addWidget(Btn_Step, 1, 2);
+    top->addWidget(L_Speed, 1, 3, Qt::AlignRight);
+    top->addWidget(CB_Speed, 1, 4);
+    top->addWidget(SB_Position, 1, 5, 1, 2);
+    top->addWidget(L_Time, 1, 7);
+    top->setColumnStretch(5, 1);
+    layout->addLayout(top);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    PC_Pages = named<QTabWidget>(splitter, "PC_Pages");
+    inputs_ = new ReplayValuesModel(ctx_.catalog, Direction::SlaveToMaster, this);
+    outputs_ = new ReplayValuesModel(ctx_.catalog, Direction::MasterToSlave, this);
+
+    auto* inputsPage = new QSplitter(Qt::Horizontal, PC_Pages);
+    SG_Inputs = valuesTable(inputsPage, "SG_Inputs", inputs_);
+    CH_Plot = named<ReplayPlot>(inputsPage, "CH_Plot");
+    inputsPage->setSizes({560, 600});
+    PC_Pages->addTab(inputsPage, QString());
+
+    auto* outputsPage = new QWidget(PC_Pages);
+    auto* outputsLayout = new QGridLayout(outputsPage);
+    L_Outputs_Hint = named<QLabel>(outputsPage, "L_Outputs_Hint");
+    L_Outputs_Hint->setWordWrap(true);
+    SG_Outputs = valuesTable(outputsPage, "SG_Outputs", outputs_);
+    SG_Outputs->hideColumn(ReplayValuesModel::Plot); // the plot draws what the master reads
+    L_Sent = named<QLabel>(outputsPage, "L_Sent");
+    LB_Sent = named<QListWidget>(outputsPage, "LB_Sent");
+    LB_Sent->setUniformItemSizes(true);
+    LB_Sent->setFont(QFont(QStringLiteral("monospace")));
+    outputsLayout->addWidget(L_Outputs_Hint, 0, 0, 1, 2);
+    outputsLayout->addWidget(SG_Outputs, 1, 0, 2, 1);
+    outputsLayout->addWidget(L_Sent, 1, 1);
+    outputsLayout->addWidget(LB_Sent, 2, 1);
+    outputsLayout->setColumnStretch(0, 3);
+    outputsLayout->setColumnStretch(1, 2);
+    PC_Pages->addTab(outputsPage, QString());
+
+    auto* lower = new QWidget(splitter);
+    auto* lowerLayout = new QGridLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    M_Summary = named<QPlainTextEdit>(lower, "M_Summary");
+    M_Summary->setReadOnly(true);
+    L_Events = named<QLabel>(lower, "L_Events");
+    LB_Events = named<QListWidget>(lower, "LB_Events");
+    LB_Events->setUniformItemSizes(true);
+    lowerLayout->addWidget(M_Summary, 0, 0, 2, 1);
+    lowerLayout->addWidget(L_Events, 0, 1);
+    lowerLayout->addWidget(LB_Events, 1, 1);
+    lowerLayout->setColumnStretch(0, 1);
+    lowerLayout->setColumnStretch(1, 1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({520, 170});
+    layout->addWidget(splitter, 1);
+
+    auto* buttons = new QHBoxLayout;
+    Btn_Close = named<QPushButton>(this, "Btn_Close");
+    buttons->addStretch();
+    buttons->addWidget(Btn_Close);
+    layout->addLayout(buttons);
+
+    tick_ = new QTimer(this);
+    connect(tick_, &QTimer::timeout, this, &TFSimulate::tick);
+    connect(Btn_Open_Log, &QPushButton::clicked, this, &TFSimulate::Btn_Open_LogClick);
+    connect(Btn_Play, &QPushButton::clicked, this, &TFSimulate::play);
+    connect(Btn_Pause, &QPushButton::clicked, this, &TFSimulate::pause);
+    connect(Btn_Step, &QPushButton::clicked, this, &TFSimulate::stepOnce);
+    connect(CB_Speed, &QComboBox::activated, this, [this](int i) { setSpeed(static_cast<Speed>(i)); });
+    // A position the user chose (dragged, clicked or keyed), not one the replay shows.
+    connect(SB_Position, &QSlider::sliderReleased, this, [this] {
+        if (span_) seekTo((span_->lastUs - span_->firstUs) * SB_Position->value() / kPositionSteps);
+    });
+    connect(SB_Position, &QSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove || !span_) return;
+        seekTo((span_->lastUs - span_->firstUs) * SB_Position->sliderPosition() / kPositionSteps);
+    });
+    connect(LB_Events, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        seekTo(item->data(Qt::UserRole).toLongLong() - logStart());
+    });
+    connect(inputs_, &ReplayValuesModel::pickChanged, this, &TFSimulate::drawPlot);
+    connect(outputs_, &ReplayValuesModel::valueTyped, this, &TFSimulate::write);
+    connect(Btn_Close, &QPushButton::clicked, this, &QDialog::accept);
+    Set_Lang();
+    setMode(Mode::Paused);
+}
+
+TFSimulate::~TFSimulate() = default;
+
+void TFSimulate::Set_Lang() {
+    setWindowTitle(ctx_.tr(kEntrySimulateCaption) + qs(ctx_.state.activeProjectName));
+    L_Log->setText(ctx_.tr(kEntrySimulateLogLabel));
+    Btn_Open_Log->setText(ctx_.tr(kEntrySimulateOpenLog));
+    Btn_Play->setText(ctx_.tr(kEntrySimulatePlay));
+    Btn_Pause->setText(ctx_.tr(kEntrySimulatePause));
+    Btn_Step->setText(ctx_.tr(kEntrySimulateStep));
+    L_Speed->setText(ctx_.tr(kEntrySimulateSpeed));
+    CB_Speed->setItemText(RealTime, ctx_.tr(kEntrySimulateRealTime));
+    CB_Speed->setItemText(TenTimes, ctx_.tr(kEntrySimulateTenTimes));
+    CB_Speed->setItemText(AsFastAsPossible, ctx_.tr(kEntrySimulateAsFastAsPossible));
+    PC_Pages->setTabText(0, ctx_.tr(kEntrySimulateInputsPage));
+    PC_Pages->setTabText(1, ctx_.tr(kEntrySimulateOutputsPage));
+    L_Outputs_Hint->setText(ctx_.tr(kEntrySimulateOutputsHint));
+    L_Sent->setText(ctx_.tr(kEntrySimulateSent));
+    L_Events->setText(ctx_.tr(kEntrySimulateEvents));
+    Btn_Close->setText(ctx_.tr(kEntrySimulateClose));
+    CH_Plot->setTexts(ctx_.tr(kEntrySimulateNothingPicked), ctx_.tr(kEntrySimulateTimeAxis));
+    inputs_->retranslate();
+    outputs_->retranslate();
+    showPresent();
+    showSummary();
+}
+
+void TFSimulate::FormShow() {
+    setWindowTitle(ctx_.tr(kEntrySimulateCaption) + qs(ctx_.state.activeProjectName));
+    compile();
+}
+
+void TFSimulate::hideEvent(QHideEvent* event) {
+    setMode(Mode::Paused);
+    ProductDialog::hideEvent(event);
+}
+
+void TFSimulate::compile() {
+    setMode(Mode::Paused);
+    inputs_->show(nullptr);
+    outputs_->show(nullptr);
+    replay_.reset();
+    compileFailure_.clear();
+    const std::filesystem::path folder = ctx_.state.activeProjectFolder;
+    CompileResult compiled = compileProject(folder);
+    if (compiled.failure) {
+        compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*compiled.failure);
+    } else {
+        ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
+        if (load.failure) {
+            compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*load.failure);
+        } else {
+            const CanSignals signals = loadCanSignals(folder / kCanSignalsFileName);
+            if (signals.status == LoadStatus::Loaded) load.model->bindSignals(signals);
+            replay_ = std::make_unique<LogReplay>(std::move(*load.model));
+        }
+    }
+    if (replay_ && !logFile_.isEmpty() && replay_->openFile(std::filesystem::path(us(logFile_)))) logFile_.clear();
+    E_Log->setText(logFile_);
+    restart();
+}
+
+// Back to the log's start: the tables at the initial values, nothing sent, no events.
+void TFSimulate::restart() {
+    if (replay_) replay_->restart();
+    inputs_->show(replay_ ? &replay_->model() : nullptr);
+    outputs_->show(replay_ ? &replay_->model() : nullptr);
+    history_.reset(static_cast<std::size_t>(inputs_->rowCount()), logStart(), span_ ? span_->lastUs : 0);
+    for (int row = 0; row < inputs_->rowCount(); ++row)
+        if (const auto v = inputs_->number(row)) history_.record(static_cast<std::size_t>(row), logStart(), *v);
+    LB_Sent->clear();
+    LB_Events->clear();
+    showPresent();
+    showSummary();
+    drawPlot();
+}
+
+bool TFSimulate::openLog(const QString& file) {
+    const std::filesystem::path path(us(file));
+    // A file with bytes but no line of the log's form is some other file: the log shown stays.
+    const auto span = logSpan(path);
+    if (!span && QFileInfo(file).size() > 0) {
+        ctx_.prompter.error(ctx_.tr(kEntrySimulateLogNotRead) + file);
+        return false;
+    }
+    if (const auto failure = replay_ ? replay_->openFile(path) : std::nullopt) {
+        ctx_.prompter.error(ctx_.compose(*failure));
+        return false;
+    }
+    logFile_ = file;
+    span_ = span;
+    E_Log->setText(file);
+    restart();
+    return true;
+}
+
+void TFSimulate::Btn_Open_LogClick() {
+    SaveFileRequest request;
+    request.initialFolder = logFile_.isEmpty() ? QString() : QFileInfo(logFile_).absolutePath();
+    request.filter = ctx_.tr(kEntrySimulateFileFilter) + QStringLiteral(" (*.log *.txt);;* (*)");
+    const QString file = ctx_.prompter.openFileName(request);
+    if (!file.isEmpty()) openLog(file);
+}
+
+bool TFSimulate::playing() const { return mode_ != Mode::Paused; }
+
+void TFSimulate::setMode(Mode mode) {
+    mode_ = mode;
+    const bool canPlay = replay_ && !logFile_.isEmpty() && !replay_->atEnd();
+    Btn_Play->setEnabled(canPlay && mode != Mode::Playing);
+    Btn_Pause->setEnabled(mode != Mode::Paused);
+    Btn_Step->setEnabled(canPlay && mode == Mode::Paused);
+    SB_Position->setEnabled(replay_ && span_);
+    Btn_Open_Log->setEnabled(replay_ != nullptr);
+    if (mode == Mode::Paused) {
+        tick_->stop();
+        showPresent();
+        showSummary();
+        drawPlot();
+        return;
+    }
+    playFromUs_ = replay_ ? replay_->now() : 0;
+    playClock_.start();
+    plotClock_.start();
+    tick_->start(mode == Mode::Playing && speed_ != AsFastAsPossible ? kSliceTicks : 0);
+}
+
+void TFSimulate::play() {
+    if (replay_ && !logFile_.isEmpty() && !replay_->atEnd()) setMode(Mode::Playing);
+}
+
+void TFSimulate::pause() { setMode(Mode::Paused); }
+
+void TFSimulate::setSpeed(Speed speed) {
+    speed_ = speed;
+    CB_Speed->setCurrentIndex(speed);
+    if (mode_ == Mode::Playing) setMode(Mode::Playing); // the clock starts again at the new speed
+}
+
+void TFSimulate::stepOnce() {
+    if (!replay_ || logFile_.isEmpty()) return;
+    ReplayStep step;
+    replay_->step(step);
+    apply(step);
+    setMode(Mode::Paused);
+}
+
+void TFSimulate::seekTo(std::int64_t timeUs) {
+    if (!replay_ || logFile_.isEmpty()) return;
+    const std::int64_t target = logStart() + std::max<std::int64_t>(0, timeUs);
+    afterSeek_ = mode_ == Mode::Seeking ? afterSeek_ : mode_;
+    if (target < replay_->now()) restart();
+    seekTarget_ = target;
+    setMode(Mode::Seeking);
+}
+
+void TFSimulate::tick() {
+    if (!replay_) return setMode(Mode::Paused);
+    // How far this slice may go on the log's clock: the seek's target, the wall clock scaled by the
+    // speed, or the end of the log.
+    std::int64_t until = std::numeric_limits<std::int64_t>::max();
+    if (mode_ == Mode::Seeking)
+        until = seekTarget_;
+    else if (speed_ != AsFastAsPossible)
+        until = playFromUs_ + playClock_.elapsed() * 1000 * (speed_ == TenTimes ? 10 : 1);
+    QElapsedTimer slice;
+    slice.start();
+    ReplayStep step;
+    bool reached = false, ended = false;
+    // One line at a time, so that every change keeps its own time, until the slice is used.
+    while (!reached && !ended && slice.elapsed() < kSliceMs) {
+        for (int i = 0; i < 64; ++i) {
+            const auto next = replay_->nextTime();
+            if (next && *next > until) {
+                reached = true;
+                break;
+            }
+            step.clear();
+            ended = !replay_->step(step);
+            apply(step);
+            if (ended) break;
+        }
+    }
+    if (reached) {
+        // The timers and timeouts due before the next line.
+        step.clear();
+        replay_->advanceTo(until, step);
+        apply(step);
+    }
+    if (ended || replay_->atEnd()) return setMode(Mode::Paused);
+    if (mode_ == Mode::Seeking && reached) return setMode(afterSeek_);
+    showPresent();
+    if (plotClock_.elapsed() >= kPlotEveryMs) {
+        plotClock_.restart();
+        showSummary();
+        drawPlot();
+    }
+}
+
+void TFSimulate::apply(const ReplayStep& step) {
+    const ReplayModel& model = replay_->model();
+    const std::int64_t at = step.timeUs;
+    for (const VariableChange& c : step.changes) {
+        const bool input = c.direction == Direction::SlaveToMaster;
+        ReplayValuesModel* table = input ? inputs_ : outputs_;
+        std::vector<int> rows{table->variableRow(c.index)};
+        for (const int s : model.signalsOf(c.direction, c.index))
+            if (const auto row = table->signalRow(s)) rows.push_back(*row);
+        for (const int row : rows) {
+            table->noteChange(row, at);
+            if (!input) continue;
+            if (const auto v = table->number(row)) history_.record(static_cast<std::size_t>(row), at, *v);
+        }
+    }
+    for (const CanFrame& f : step.sent) LB_Sent->addItem(qs(candumpLine(f, "can0")).trimmed());
+    keepLatest(LB_Sent, kSentKept);
+    for (const ReplayEvent& e : step.events) {
+        auto* item = new QListWidgetItem(secondsText(e.timeUs - logStart()) + QStringLiteral("  ") +
+                                         ctx_.compose(e.text));
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.timeUs));
+        LB_Events->addItem(item);
+    }
+    keepLatest(LB_Events, kEventsKept);
+    if (!step.sent.empty()) LB_Sent->scrollToBottom();
+}
+
+void TFSimulate::write(int variable, const QString& text) {
+    if (!replay_) return;
+    ReplayStep step;
+    replay_->write(variable, us(text), step);
+    apply(step);
+    showPresent();
+    showSummary();
+}
+
+void TFSimulate::showPresent() {
+    const std::int64_t now = replay_ ? std::max(replay_->now(), logStart()) : 0;
+    inputs_->refresh(now, logStart());
+    outputs_->refresh(now, logStart());
+    if (!span_) {
+        L_Time->clear();
+        return;
+    }
+    const std::int64_t length = span_->lastUs - span_->firstUs;
+    const std::int64_t at = std::clamp<std::int64_t>(now - span_->firstUs, 0, length);
+    if (!SB_Position->isSliderDown())
+        SB_Position->setValue(length > 0 ? static_cast<int>(at * kPositionSteps / length) : 0);
+    L_Time->setText(secondsText(at) + ctx_.tr(kEntrySimulateSecondsOf) + secondsText(length) +
+                    ctx_.tr(kEntrySimulateSeconds));
+}
+
+void TFSimulate::showSummary() {
+    if (!compileFailure_.isEmpty()) return M_Summary->setPlainText(compileFailure_);
+    if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
+    QStringList lines;
+    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model())) lines << ctx_.compose(m);
+    M_Summary->setPlainText(lines.join('\n'));
+}
+
+void TFSimulate::drawPlot() {
+    std::vector<ReplayPlot::Line> lines;
+    for (const int row : inputs_->pickedRows())
+        lines.push_back({static_cast<std::size_t>(row),
+                         inputs_->data(inputs_->index(row, ReplayValuesModel::Name), Qt::DisplayRole).toString()});
+    const double span = span_ ? history_.seconds(span_->lastUs) : 0;
+    const double now = replay_ ? history_.seconds(std::max(replay_->now(), logStart())) : 0;
+    CH_Plot->draw(history_, lines, now, span);
+}
+
+} // namespace zz

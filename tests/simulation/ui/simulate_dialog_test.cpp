@@ -1,0 +1,190 @@
+// The replay dialog: a log played through the banks the project compiles to, the values the master
+// reads with their changes marked and plotted, the frames the converter sends for the master's values,
+// the events that jump to their time, and a project that does not compile.
+#include "catalog/entries.h"
+#include "shell/project_store.h"
+#include "simulation/log_replay.h"
+#include "simulation/ui/replay_plot.h"
+#include "simulation/ui/replay_values_model.h"
+#include "simulation/ui/simulate_dialog.h"
+#include "support/test_workspace.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+
+using namespace zz;
+namespace fs = std::filesystem;
+
+namespace {
+
+// 0x181 carries a Float32 in bytes 0-3 and is lost after a second; 0x201 sends the setpoint on change.
+constexpr const char* kReceive = R"(<?xml version="1.0"?>
+<Receive_Frames>
+  <row Enable="Y" COBID="385" CAN_Type="2.0A (11 bits)" Dim="4" TimeOut="1000" Byte1="0" Byte2="1" Byte3="2" Byte4="3" Mnemonic="Boiler" />
+</Receive_Frames>
+)";
+constexpr const char* kSend = R"(<?xml version="1.0"?>
+<Transmit_Frames>
+  <row Enable="Y" COBID="513" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="Y" OnCMD="N" OnTimer="N" Time="" Byte1="0" Byte2="1" Mnemonic="Setpoint" />
+</Transmit_Frames>
+)";
+constexpr const char* kVariables = R"(<?xml version="1.0"?>
+<EtherCAT_Slave>
+  <EtherCAT_Slave_Variables>
+    <EtherCAT_Slave_To_Master>
+      <row Enable="Y" Type="Float32" Length="4" Name="Boiler temperature" InitValue="21.5" Position="0" BitStart="0" Group="" Mnemonic="" />
+    </EtherCAT_Slave_To_Master>
+    <EtherCAT_Master_To_Slave>
+      <row Enable="Y" Type="UInt16" Length="2" Name="Temperature setpoint" Position="0" BitStart="0" Group="" Mnemonic="" />
+    </EtherCAT_Master_To_Slave>
+  </EtherCAT_Slave_Variables>
+</EtherCAT_Slave>
+)";
+// 25.0, an identifier without a rule, 40.0, then silence (the frame is lost at 2 s) and another one.
+constexpr const char* kLog = "(1700000000.000000) can0 181#0000C841\n"
+                             "(1700000000.500000) can0 7FF#00\n"
+                             "(1700000001.000000) can0 181#00002042\n"
+                             "(1700000004.000000) can0 7FE#01\n";
+
+void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+struct Dialog {
+    test::TestWorkspace ws;
+    fs::path project;
+    TFSimulate dialog{ws.ctx, nullptr};
+
+    explicit Dialog(const char* variables = kVariables) {
+        createProject(ws.state, "Plant1");
+        project = ws.state.activeProjectFolder;
+        writeText(project / "CAN_Rec_Frames.xml", kReceive);
+        writeText(project / "CAN_Send_Frames.xml", kSend);
+        writeText(project / "EtherCAT_Slave.xml", variables);
+        dialog.show();
+    }
+    void open(const std::string& log = kLog) {
+        const fs::path file = ws.folder() / "machine.log";
+        writeText(file, log);
+        ws.prompter.openAnswers = {QString::fromStdString(file.string())};
+        dialog.findChild<QPushButton*>("Btn_Open_Log")->click();
+    }
+    void playToEnd() {
+        dialog.setSpeed(TFSimulate::AsFastAsPossible);
+        dialog.findChild<QPushButton*>("Btn_Play")->click();
+        QTRY_VERIFY(!dialog.playing());
+    }
+    QString text(ReplayValuesModel* m, int row, int column) const {
+        return m->data(m->index(row, column), Qt::DisplayRole).toString();
+    }
+    QStringList items(const char* list) const {
+        QStringList out;
+        auto* l = dialog.findChild<QListWidget*>(list);
+        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+class SimulateDialogTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void showsWhatTheMasterReadsFromTheStartToTheEnd() {
+        Dialog d;
+        d.open();
+        ReplayValuesModel* in = d.dialog.inputs();
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::Name), QString("Boiler temperature"));
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::Value), QString("21.5")); // its initial value
+        d.dialog.findChild<QPushButton*>("Btn_Step")->click();
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::Value), QString("25"));
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::ChangedAt), QString("0.000000"));
+        QVERIFY(in->data(in->index(0, ReplayValuesModel::Value), Qt::BackgroundRole).isValid()); // marked
+        d.playToEnd();
+        QVERIFY(d.dialog.replay()->atEnd());
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::ChangedAt), QString("1.000000"));
+        QCOMPARE(d.text(in, 0, ReplayValuesModel::Value), QString("40"));
+        QVERIFY(!in->data(in->index(0, ReplayValuesModel::Value), Qt::BackgroundRole).isValid()); // 3 s ago
+        const QStringList events = d.items("LB_Events");
+        QVERIFY2(events.filter("0.500000").size() == 1, qPrintable(events.join('\n'))); // 0x7FF: no rule
+        QVERIFY2(events.filter("2.000000").size() == 1, qPrintable(events.join('\n'))); // 0x181 lost
+        QVERIFY(!d.dialog.findChild<QPlainTextEdit*>("M_Summary")->toPlainText().isEmpty());
+        QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
+    }
+
+    void plotsThePickedRowsAsStepsOverTheLogsTime() {
+        Dialog d;
+        d.open();
+        ReplayValuesModel* in = d.dialog.inputs();
+        in->setData(in->index(0, ReplayValuesModel::Plot), Qt::Checked, Qt::CheckStateRole);
+        d.playToEnd();
+        auto* chart = d.dialog.findChild<ReplayPlot*>("CH_Plot")->chart();
+        QCOMPARE(chart->series().size(), 1);
+        auto* line = static_cast<QLineSeries*>(chart->series().front());
+        QCOMPARE(line->name(), QString("Boiler temperature"));
+        // 21.5 at the start, 25 at 0 s, 40 at 1 s held to the end at 4 s.
+        const QList<QPointF> expected{{0, 21.5}, {0, 25}, {1, 25}, {1, 40}, {4, 40}};
+        QCOMPARE(line->points(), expected);
+    }
+
+    void turnsTheMastersValuesIntoTheFramesTheConverterSends() {
+        Dialog d;
+        d.open();
+        ReplayValuesModel* out = d.dialog.outputs();
+        QCOMPARE(d.text(out, 0, ReplayValuesModel::Name), QString("Temperature setpoint"));
+        QVERIFY(out->flags(out->index(0, ReplayValuesModel::Value)) & Qt::ItemIsEditable);
+        QVERIFY(out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole));
+        QCOMPARE(d.text(out, 0, ReplayValuesModel::Value), QString("300"));
+        const QStringList sent = d.items("LB_Sent");
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.front().endsWith(" can0 201#2C01"), qPrintable(sent.front()));
+        // The same value again changes no byte: nothing more is sent.
+        out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole);
+        QCOMPARE(d.items("LB_Sent").size(), 1);
+    }
+
+    void anEventTakesTheReplayToItsTime() {
+        Dialog d;
+        d.open();
+        d.playToEnd();
+        auto* events = d.dialog.findChild<QListWidget*>("LB_Events");
+        const auto lost = events->findItems("2.000000", Qt::MatchStartsWith);
+        QCOMPARE(lost.size(), 1);
+        Q_EMIT events->itemDoubleClicked(lost.front());
+        QTRY_VERIFY(!d.dialog.playing());
+        // Back before the end: replayed from the start up to the loss and not a line beyond it.
+        QVERIFY(!d.dialog.replay()->atEnd());
+        QCOMPARE(d.dialog.replay()->now(), std::int64_t{1700000002000000});
+        QCOMPARE(d.items("LB_Events").filter("2.000000").size(), 1);
+        QVERIFY(d.items("LB_Events").filter("4.000000").isEmpty());
+    }
+
+    void aProjectThatDoesNotCompileHasNothingToPlay() {
+        // Two variables on one name would be fine; a variable beyond its block is a compile failure.
+        Dialog d(R"(<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>)"
+                 R"(<row Enable="Y" Type="Int8" Length="1" Name="A" InitValue="999" Position="0" BitStart="0" />)"
+                 R"(</EtherCAT_Slave_To_Master></EtherCAT_Slave_Variables></EtherCAT_Slave>)");
+        QVERIFY(d.dialog.replay() == nullptr);
+        QVERIFY(d.dialog.findChild<QPlainTextEdit*>("M_Summary")
+                    ->toPlainText()
+                    .startsWith(QString::fromStdString(d.ws.catalog.text(kEntrySimulateNotCompiled))));
+        QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
+        QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Open_Log")->isEnabled());
+    }
+
+    void aLogThatIsNotOneIsRefusedAndTheOpenLogStays() {
+        Dialog d;
+        d.open();
+        d.open("not a log at all\n");
+        QCOMPARE(d.ws.prompter.shown.size(), 1u);
+        QVERIFY(d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
+    }
+};
+
+QTEST_MAIN(SimulateDialogTest)
+#include "simulate_dialog_test.moc"
