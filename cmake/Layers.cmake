@@ -41,7 +41,7 @@ endfunction()
 # The layers bottom to top (the subsystems of one layer joined by commas); the subsystems of one layer
 # do not use each other. A core links the cores of the layer below, and through them every lower one;
 # a ui/ folder links its own core and the ui libraries of the nearest lower layer that has any.
-set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,canimport datamap,update shell)
+set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,canimport datamap,update,simulation shell)
 # Subsystems that need less than the whole layer below them name what they link instead. The CAN database
 # reader knows nothing of projects, so it stays usable, and testable, without them.
 set(ZZ_NEEDS_candb common)

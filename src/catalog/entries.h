@@ -568,6 +568,46 @@ inline constexpr int kEntryImportNoMessages = 3489;
 inline constexpr int kEntryImportTotals = 3490; // + each limit, joined with "; "
 inline constexpr int kEntryImportFlip = 3491;
 
+// The replay of a CAN log through the bank files: the summary's lines, the events and the failures. Lists
+// follow a line's title joined with ", "; an entry is "entry " + its table place + " (" + identifier + ")".
+inline constexpr int kEntryReplayLinesRead = 3500;
+inline constexpr int kEntryReplayFramesRead = 3501;
+inline constexpr int kEntryReplayFramesCarried = 3502;
+inline constexpr int kEntryReplayFramesSent = 3503;
+inline constexpr int kEntryReplayWrites = 3504;
+inline constexpr int kEntryReplayRemoteFrames = 3505;
+inline constexpr int kEntryReplayFdFrames = 3506;
+inline constexpr int kEntryReplayErrorFrames = 3507;
+inline constexpr int kEntryReplayMalformedLines = 3508;
+inline constexpr int kEntryReplayFirstAtLine = 3509;
+inline constexpr int kEntryReplayUnknownIdentifiers = 3510;
+inline constexpr int kEntryReplayFramesFirstAt = 3511;
+inline constexpr int kEntryReplaySharedIdentifiers = 3512;
+inline constexpr int kEntryReplayShortFrames = 3513;
+inline constexpr int kEntryReplayTimeouts = 3514;
+inline constexpr int kEntryReplayTimesFirstAt = 3515;
+inline constexpr int kEntryReplayEntriesNeverSeen = 3516;
+inline constexpr int kEntryReplayVariablesNeverFed = 3517;
+inline constexpr int kEntryReplayOnCommand = 3518;
+inline constexpr int kEntryReplayEntry = 3519;
+inline constexpr int kEntryReplayTimeFrom = 3520;
+inline constexpr int kEntryReplayTimeTo = 3521;
+inline constexpr int kEntryReplayEventUnknown = 3522;
+inline constexpr int kEntryReplayEventShort = 3523;
+inline constexpr int kEntryReplayBytesOf = 3524;
+inline constexpr int kEntryReplayEventShared = 3525;
+inline constexpr int kEntryReplayEventTimeout = 3526;
+inline constexpr int kEntryReplayEventRestored = 3527;
+inline constexpr int kEntryReplayEventBack = 3528;
+inline constexpr int kEntryReplayEventMalformed = 3529;
+inline constexpr int kEntryReplayWriteLine = 3530;
+inline constexpr int kEntryReplayWriteForm = 3531;
+inline constexpr int kEntryReplayNoVariable = 3532;
+inline constexpr int kEntryReplayNotAValue = 3533;
+inline constexpr int kEntryReplayTimerWithoutPeriod = 3534;
+inline constexpr int kEntryReplayLogNotOpened = 3535;
+inline constexpr int kEntryReplayNotBanks = 3536;
+inline constexpr int kEntryReplaySignalsUnbound = 3537;
 // The replay dialog ("Simulate..." beside the CAN database import).
 inline constexpr int kEntrySimulateButton = 3560;
 inline constexpr int kEntrySimulateHint = 3561;

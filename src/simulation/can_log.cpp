@@ -1,0 +1,223 @@
+#include "simulation/can_log.h"
+
+#include <istream>
+
+namespace zz {
+namespace {
+
+constexpr std::uint32_t kErrorFlag = 0x20000000u;
+constexpr std::uint32_t kExtendedLimit = 0x1FFFFFFFu;
+constexpr std::uint32_t kStandardLimit = 0x7FFu;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// "(seconds.fraction)": the fraction has 1 to 9 digits; the time keeps microseconds.
+bool readTime(std::string_view& s, std::int64_t& timeUs) {
+    if (s.empty() || s.front() != '(') return false;
+    std::size_t i = 1;
+    std::int64_t seconds = 0;
+    const std::size_t secondsStart = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        if (i - secondsStart >= 12) return false; // beyond any clock a log is written by
+        seconds = seconds * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == secondsStart || i >= s.size() || s[i] != '.') return false;
+    ++i;
+    std::int64_t micro = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        if (digits < 6) micro = micro * 10 + (s[i] - '0');
+        ++digits;
+        ++i;
+    }
+    if (digits == 0 || digits > 9 || i >= s.size() || s[i] != ')') return false;
+    for (std::size_t d = digits; d < 6; ++d) micro *= 10;
+    timeUs = seconds * 1000000 + micro;
+    s.remove_prefix(i + 1);
+    return true;
+}
+
+// A word and the blanks after it.
+std::string_view takeWord(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && !isBlank(s[n])) ++n;
+    const std::string_view word = s.substr(0, n);
+    while (n < s.size() && isBlank(s[n])) ++n;
+    s.remove_prefix(n);
+    return word;
+}
+
+void skipBlanks(std::string_view& s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+}
+
+LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
+    const std::size_t hash = s.find('#');
+    if (hash != 3 && hash != 8) return LogLineKind::Malformed;
+    std::uint32_t id = 0;
+    for (std::size_t i = 0; i < hash; ++i) {
+        const int d = hexDigit(s[i]);
+        if (d < 0) return LogLineKind::Malformed;
+        id = (id << 4) | static_cast<std::uint32_t>(d);
+    }
+    frame.extended = hash == 8;
+    if (frame.extended && (id & kErrorFlag)) return LogLineKind::Error;
+    if (id > (frame.extended ? kExtendedLimit : kStandardLimit)) return LogLineKind::Malformed;
+    frame.identifier = id;
+    s.remove_prefix(hash + 1);
+    if (!s.empty() && s.front() == '#') return LogLineKind::Fd;
+    if (!s.empty() && s.front() == 'R') {
+        frame.length = 0;
+        if (s.size() == 2 && s[1] >= '0' && s[1] <= '8') frame.length = static_cast<std::uint8_t>(s[1] - '0');
+        else if (s.size() != 1) return LogLineKind::Malformed;
+        return LogLineKind::Remote;
+    }
+    std::size_t n = 0;
+    while (s.size() >= 2 && n < 8) {
+        const int hi = hexDigit(s[0]), lo = hexDigit(s[1]);
+        if (hi < 0 || lo < 0) break;
+        frame.data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
+        s.remove_prefix(2);
+    }
+    // Eight bytes may be followed by "_" and the frame's raw length code above 8, which the data lacks.
+    if (n == 8 && s.size() == 2 && s[0] == '_' && hexDigit(s[1]) >= 9) s = {};
+    if (!s.empty()) return LogLineKind::Malformed;
+    frame.length = static_cast<std::uint8_t>(n);
+    for (std::size_t i = n; i < 8; ++i) frame.data[i] = 0;
+    return LogLineKind::Frame;
+}
+
+} // namespace
+
+void parseCandumpLine(std::string_view s, LogLine& line) {
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    skipBlanks(s);
+    if (s.empty()) {
+        line.kind = LogLineKind::Blank;
+        return;
+    }
+    line.kind = LogLineKind::Malformed;
+    if (!readTime(s, line.frame.timeUs)) return;
+    if (s.empty() || !isBlank(s.front())) return;
+    skipBlanks(s);
+    if (takeWord(s).empty()) return; // the interface
+    const std::string_view frameText = takeWord(s);
+    if (!s.empty()) return;
+    line.kind = parseFrame(frameText, line.frame);
+}
+
+void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::int64_t seconds = frame.timeUs / 1000000;
+    const std::int64_t micro = frame.timeUs % 1000000;
+    out += '(';
+    out += std::to_string(seconds);
+    out += '.';
+    char digits[6];
+    std::int64_t m = micro;
+    for (int i = 5; i >= 0; --i, m /= 10) digits[i] = static_cast<char>('0' + m % 10);
+    out.append(digits, 6);
+    out += ") ";
+    out += interfaceName;
+    out += ' ';
+    const int idDigits = frame.extended ? 8 : 3;
+    for (int i = idDigits - 1; i >= 0; --i) out += kHex[(frame.identifier >> (4 * i)) & 0xF];
+    out += '#';
+    for (std::size_t i = 0; i < frame.length && i < 8; ++i) {
+        out += kHex[frame.data[i] >> 4];
+        out += kHex[frame.data[i] & 0xF];
+    }
+    out += '\n';
+}
+
+std::string candumpLine(const CanFrame& frame, std::string_view interfaceName) {
+    std::string out;
+    appendCandumpLine(frame, interfaceName, out);
+    return out;
+}
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 16;
+}
+
+CanLogReader::CanLogReader(std::istream& in) : in_(in), buffer_(kBufferSize) {}
+
+bool CanLogReader::fill() {
+    if (eof_) return false;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(in_.gcount());
+    if (end_ == 0) eof_ = true;
+    return end_ > 0;
+}
+
+bool CanLogReader::next(LogLine& line) {
+    long_.clear();
+    bool tooLong = false;
+    for (;;) {
+        if (begin_ == end_ && !fill()) {
+            // The last line without a line end.
+            if (long_.empty() && !tooLong) return false;
+            break;
+        }
+        const char* start = buffer_.data() + begin_;
+        const std::size_t available = end_ - begin_;
+        const void* nl = std::char_traits<char>::find(start, available, '\n');
+        if (nl) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+            begin_ += n + 1;
+            if (long_.empty() && !tooLong) {
+                current_ = std::string_view(start, n);
+                line.number = ++lineNumber_;
+                parseCandumpLine(current_, line);
+                return true;
+            }
+            if (!tooLong) long_.append(start, n);
+            break;
+        }
+        // The line goes on past the buffer: keep it aside, up to the longest line a log has.
+        if (!tooLong) {
+            long_.append(start, available);
+            if (long_.size() > kLongestLine) {
+                tooLong = true;
+                long_.clear();
+            }
+        }
+        begin_ = end_;
+    }
+    line.number = ++lineNumber_;
+    if (tooLong || long_.size() > kLongestLine) {
+        current_ = {};
+        line.kind = LogLineKind::Malformed;
+        return true;
+    }
+    current_ = long_;
+    parseCandumpLine(current_, line);
+    return true;
+}
+
+bool CanLogReader::rewind() {
+    in_.clear();
+    in_.seekg(0);
+    if (!in_) {
+        in_.clear();
+        return false;
+    }
+    begin_ = end_ = 0;
+    eof_ = false;
+    lineNumber_ = 0;
+    long_.clear();
+    current_ = {};
+    return true;
+}
+
+} // namespace zz

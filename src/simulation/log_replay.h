@@ -1,0 +1,57 @@
+#pragma once
+// A replay of one CAN log through the model, with the master's writes merged in by time: what the
+// configurator's dialog plays (a frame at a time, or up to a time) and the command line runs to the end.
+// Seeking back starts again from the log's first line.
+#include "simulation/can_log.h"
+#include "simulation/master_writes.h"
+#include "simulation/replay_model.h"
+
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <optional>
+
+namespace zz {
+
+class LogReplay {
+  public:
+    explicit LogReplay(ReplayModel model);
+
+    // Reads the log from a file (restart() can go back) or from a stream the caller keeps open
+    // (standard input: no going back). A file that cannot be opened is the failure.
+    std::optional<Message> openFile(const std::filesystem::path& log);
+    void openStream(std::istream& log);
+    // The master's writes, replayed in time order beside the log.
+    void setMasterWrites(std::vector<MasterWrite> writes);
+
+    // One log line (and the writes due before it): false at the end of the log, after the writes left.
+    bool step(ReplayStep& step);
+    // Lines until the next frame lies after `timeUs`, then the timers up to it; false at the end.
+    bool advanceTo(std::int64_t timeUs, ReplayStep& step);
+    // Back to the first line with the model at its start; false when the log cannot go back.
+    bool restart();
+    // True once the last line was read.
+    bool atEnd() const { return atEnd_; }
+
+    // Writes one Master-to-Slave value now (the time of the last line read).
+    bool write(int variable, std::string_view value, ReplayStep& step);
+
+    const ReplayModel& model() const { return model_; }
+    std::int64_t now() const { return now_; }
+
+  private:
+    void writesDue(std::int64_t timeUs, bool through, ReplayStep& step);
+
+    ReplayModel model_;
+    std::unique_ptr<std::ifstream> file_;
+    std::unique_ptr<CanLogReader> reader_;
+    std::vector<MasterWrite> writes_;
+    std::size_t nextWrite_ = 0;
+    LogLine line_;
+    bool pending_ = false; // line_ is read but not yet replayed (advanceTo looked ahead)
+    bool atEnd_ = false;
+    std::int64_t now_ = 0;
+};
+
+} // namespace zz

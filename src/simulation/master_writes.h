@@ -1,0 +1,32 @@
+#pragma once
+// The master's writes to replay beside a CAN log: a CSV text of `time,variable,value` lines, the time in
+// seconds on the log's clock, the variable a Master-to-Slave variable's name, the value as the variable
+// shows it. A first line "time,variable,value" is a heading; blank lines are skipped.
+#include "common/message.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace zz {
+
+struct MasterWrite {
+    std::int64_t timeUs = 0;
+    std::string variable;
+    std::string value;
+};
+
+struct MasterWrites {
+    std::vector<MasterWrite> writes; // by time; writes of one time in the file's order
+    std::vector<Message> problems;   // lines that are not a write, with their numbers
+};
+
+MasterWrites readMasterWrites(std::istream& in);
+
+// "1700000000.250000" into microseconds; false when the text is not such a time.
+bool readLogTime(std::string_view text, std::int64_t& timeUs);
+// Microseconds as seconds with six decimals.
+std::string logTimeText(std::int64_t timeUs);
+
+} // namespace zz

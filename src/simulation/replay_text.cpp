@@ -1,0 +1,86 @@
+#include "simulation/replay_text.h"
+
+#include "catalog/entries.h"
+#include "simulation/master_writes.h"
+
+namespace zz {
+namespace {
+
+void appendCount(std::vector<Message>& lines, int entry, std::uint64_t count) {
+    lines.push_back(Message::entry(entry).then(std::to_string(count)));
+}
+
+// A list line: its title, then the items joined with ", ".
+template <class List, class Item>
+void appendList(std::vector<Message>& lines, int title, const List& list, Item item) {
+    if (list.empty()) return;
+    Message line = Message::entry(title);
+    bool first = true;
+    for (const auto& element : list) {
+        if (!first) line.then(", ");
+        first = false;
+        line.then(item(element));
+    }
+    lines.push_back(std::move(line));
+}
+
+Message countedIdentifier(const IdentifierCount& c) {
+    return Message::literal(identifierText(c.identifier, c.extended) + ": " + std::to_string(c.count))
+        .then(kEntryReplayFramesFirstAt)
+        .then(logTimeText(c.firstTimeUs));
+}
+
+} // namespace
+
+std::string identifierText(std::uint32_t identifier, bool extended) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int i = extended ? 7 : 2; i >= 0; --i) text += kHex[(identifier >> (4 * i)) & 0xF];
+    return text;
+}
+
+Message entryLabel(const ReplayEntry& entry) {
+    return Message::entry(kEntryReplayEntry)
+        .then(std::to_string(entry.index) + " (" + identifierText(entry.identifier, entry.extended) + ")");
+}
+
+std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model) {
+    std::vector<Message> lines;
+    if (s.firstTimeUs && s.lastTimeUs)
+        lines.push_back(Message::entry(kEntryReplayTimeFrom)
+                            .then(logTimeText(*s.firstTimeUs))
+                            .then(kEntryReplayTimeTo)
+                            .then(logTimeText(*s.lastTimeUs)));
+    appendCount(lines, kEntryReplayLinesRead, s.linesRead);
+    appendCount(lines, kEntryReplayFramesRead, s.framesRead);
+    appendCount(lines, kEntryReplayFramesCarried, s.framesCarried);
+    appendCount(lines, kEntryReplayFramesSent, s.framesSent);
+    appendCount(lines, kEntryReplayWrites, s.writes);
+    appendCount(lines, kEntryReplayRemoteFrames, s.remoteFrames);
+    appendCount(lines, kEntryReplayFdFrames, s.fdFrames);
+    appendCount(lines, kEntryReplayErrorFrames, s.errorFrames);
+    appendCount(lines, kEntryReplayMalformedLines, s.malformedLines);
+    if (s.firstMalformedLine) lines.back().then(kEntryReplayFirstAtLine).then(std::to_string(s.firstMalformedLine));
+
+    const auto& entries = model.entries();
+    const auto entryOf = [&](int index) { return entryLabel(entries[static_cast<std::size_t>(index)]); };
+    const auto counted = [&](const EntryCount& c) {
+        return entryOf(c.entry).then(": " + std::to_string(c.count)).then(kEntryReplayTimesFirstAt).then(logTimeText(c.firstTimeUs));
+    };
+    appendList(lines, kEntryReplayUnknownIdentifiers, s.unknownIdentifiers, countedIdentifier);
+    appendList(lines, kEntryReplaySharedIdentifiers, s.sharedIdentifiers, countedIdentifier);
+    appendList(lines, kEntryReplayShortFrames, s.shortFrames, counted);
+    appendList(lines, kEntryReplayTimeouts, s.timeouts, counted);
+    appendList(lines, kEntryReplayEntriesNeverSeen, s.entriesNeverSeen, entryOf);
+    const auto& inputs = model.variables(Direction::SlaveToMaster);
+    appendList(lines, kEntryReplayVariablesNeverFed, s.variablesNeverFed,
+               [&](int v) { return Message::literal(inputs[static_cast<std::size_t>(v)].name); });
+    appendList(lines, kEntryReplayOnCommand, s.onCommandEntries, entryOf);
+    std::vector<std::string> unbound;
+    for (const ReplaySignal& signal : model.signals())
+        if (signal.variable < 0) unbound.push_back(signal.message + "." + signal.name);
+    appendList(lines, kEntryReplaySignalsUnbound, unbound, [](const std::string& n) { return Message::literal(n); });
+    return lines;
+}
+
+} // namespace zz
