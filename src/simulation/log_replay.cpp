@@ -108,4 +108,13 @@ bool LogReplay::write(int variable, std::string_view value, ReplayStep& step) {
     return model_.write(variable, value, now_, step);
 }
 
+std::optional<std::int64_t> LogReplay::nextTime() {
+    if (atEnd_) return std::nullopt;
+    if (!pending_ && reader_ && reader_->next(line_)) pending_ = true;
+    std::optional<std::int64_t> next;
+    if (pending_) next = hasTime(line_.kind) ? line_.frame.timeUs : now_;
+    if (nextWrite_ < writes_.size() && (!next || writes_[nextWrite_].timeUs < *next)) next = writes_[nextWrite_].timeUs;
+    return next;
+}
+
 } // namespace zz

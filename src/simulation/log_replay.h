@@ -29,6 +29,9 @@ class LogReplay {
     bool step(ReplayStep& step);
     // Lines until the next frame lies after `timeUs`, then the timers up to it; false at the end.
     bool advanceTo(std::int64_t timeUs, ReplayStep& step);
+    // The time of what replays next (the next line, or a master's write due before it), without replaying
+    // it; the present for a line without a time; none at the end.
+    std::optional<std::int64_t> nextTime();
     // Back to the first line with the model at its start; false when the log cannot go back.
     bool restart();
     // True once the last line was read.

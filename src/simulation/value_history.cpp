@@ -33,7 +33,7 @@ void ValueHistory::record(std::size_t row, std::int64_t timeUs, double value) {
         s.slot = slot;
         s.slotBegin = s.points.size();
     }
-    s.points.push_back({t, before});
+    if (s.points.back().seconds != t) s.points.push_back({t, before});
     s.points.push_back({t, value});
 }
 

@@ -176,8 +176,9 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
         if (action == QAbstractSlider::SliderMove || !span_) return;
         seekTo((span_->lastUs - span_->firstUs) * SB_Position->sliderPosition() / kPositionSteps);
     });
+    // To just after the event: a timeout is reported at the instant it ran out and takes effect after it.
     connect(LB_Events, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        seekTo(item->data(Qt::UserRole).toLongLong() - logStart());
+        seekTo(item->data(Qt::UserRole).toLongLong() + 1 - logStart());
     });
     connect(inputs_, &ReplayValuesModel::pickChanged, this, &TFSimulate::drawPlot);
     connect(outputs_, &ReplayValuesModel::valueTyped, this, &TFSimulate::write);
@@ -223,7 +224,7 @@ void TFSimulate::hideEvent(QHideEvent* event) {
 }
 
 void TFSimulate::compile() {
-    setMode(Mode::Paused);
+    tick_->stop();
     inputs_->show(nullptr);
     outputs_->show(nullptr);
     replay_.reset();
@@ -257,9 +258,7 @@ void TFSimulate::restart() {
         if (const auto v = inputs_->number(row)) history_.record(static_cast<std::size_t>(row), logStart(), *v);
     LB_Sent->clear();
     LB_Events->clear();
-    showPresent();
-    showSummary();
-    drawPlot();
+    setMode(Mode::Paused);
 }
 
 bool TFSimulate::openLog(const QString& file) {

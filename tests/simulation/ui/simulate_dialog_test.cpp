@@ -25,17 +25,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // 0x181 carries a Float32 in bytes 0-3 and is lost after a second; 0x201 sends the setpoint on change.
-constexpr const char* kReceive = R"(<?xml version="1.0"?>
+constexpr const char* kReceive = R"xml(<?xml version="1.0"?>
 <Receive_Frames>
   <row Enable="Y" COBID="385" CAN_Type="2.0A (11 bits)" Dim="4" TimeOut="1000" Byte1="0" Byte2="1" Byte3="2" Byte4="3" Mnemonic="Boiler" />
 </Receive_Frames>
-)";
-constexpr const char* kSend = R"(<?xml version="1.0"?>
+)xml";
+constexpr const char* kSend = R"xml(<?xml version="1.0"?>
 <Transmit_Frames>
   <row Enable="Y" COBID="513" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="Y" OnCMD="N" OnTimer="N" Time="" Byte1="0" Byte2="1" Mnemonic="Setpoint" />
 </Transmit_Frames>
-)";
-constexpr const char* kVariables = R"(<?xml version="1.0"?>
+)xml";
+constexpr const char* kVariables = R"xml(<?xml version="1.0"?>
 <EtherCAT_Slave>
   <EtherCAT_Slave_Variables>
     <EtherCAT_Slave_To_Master>
@@ -46,7 +46,7 @@ constexpr const char* kVariables = R"(<?xml version="1.0"?>
     </EtherCAT_Master_To_Slave>
   </EtherCAT_Slave_Variables>
 </EtherCAT_Slave>
-)";
+)xml";
 // 25.0, an identifier without a rule, 40.0, then silence (the frame is lost at 2 s) and another one.
 constexpr const char* kLog = "(1700000000.000000) can0 181#0000C841\n"
                              "(1700000000.500000) can0 7FF#00\n"
@@ -159,7 +159,7 @@ class SimulateDialogTest : public QObject {
         QTRY_VERIFY(!d.dialog.playing());
         // Back before the end: replayed from the start up to the loss and not a line beyond it.
         QVERIFY(!d.dialog.replay()->atEnd());
-        QCOMPARE(d.dialog.replay()->now(), std::int64_t{1700000002000000});
+        QCOMPARE(d.dialog.replay()->now(), std::int64_t{1700000002000001});
         QCOMPARE(d.items("LB_Events").filter("2.000000").size(), 1);
         QVERIFY(d.items("LB_Events").filter("4.000000").isEmpty());
     }
