@@ -8,6 +8,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/start.h"
 #include "support/bench_main.h"
+#include "support/every_dialog.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ struct Configurator {
 void BM_SwitchLanguageFromTheOptionsDialog(benchmark::State& state) {
     ProgramFolder program(2);
     Configurator app(program.path());
+    zz::bench::buildEveryDialog(*app.window); // a switch re-applies the texts of the dialogs built so far
     zz::TFSoftOptions& dialog = *app.window->softOptionsDialog();
     dialog.show();
     int slot = 1;

@@ -42,9 +42,26 @@ endfunction()
 # do not use each other. A core links the cores of the layer below, and through them every lower one;
 # a ui/ folder links its own core and the ui libraries of the nearest lower layer that has any.
 set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,canimport datamap,update,simulation shell)
-# Subsystems that need less than the whole layer below them name what they link instead. The CAN database
-# reader knows nothing of projects, so it stays usable, and testable, without them.
+# Each library links what it uses, so that an include of anything else fails to build:
+# ZZ_NEEDS_<subsystem> names the cores a core links (and through them every lower one) and
+# ZZ_NEEDS_<subsystem>_ui the libraries a ui/ folder links besides its own core; a subsystem without one
+# links the whole layer below. The CAN database reader knows nothing of projects, so it stays usable,
+# and testable, without them; the device update knows nothing of the images it sends.
 set(ZZ_NEEDS_candb common)
+set(ZZ_NEEDS_parameters catalog)
+set(ZZ_NEEDS_esi ethercat parameters)
+set(ZZ_NEEDS_image can ethercat parameters)
+set(ZZ_NEEDS_canimport can candb ethercat)
+set(ZZ_NEEDS_datamap can canimport ethercat)
+set(ZZ_NEEDS_update catalog)
+set(ZZ_NEEDS_simulation image canimport)
+set(ZZ_NEEDS_shell catalog)
+set(ZZ_NEEDS_esi_ui catalog_ui)
+set(ZZ_NEEDS_canimport_ui catalog_ui)
+set(ZZ_NEEDS_datamap_ui catalog_ui)
+set(ZZ_NEEDS_update_ui catalog_ui)
+set(ZZ_NEEDS_simulation_ui catalog_ui)
+set(ZZ_NEEDS_shell_ui can_ui canimport_ui datamap_ui esi_ui ethercat_ui image parameters_ui simulation_ui update_ui)
 set(ZZ_CORE_LIBRARIES "")
 set(ZZ_UI_LIBRARIES "")
 # The static form lets the compile's walk over parsed rows call the parser's accessors directly
@@ -64,7 +81,11 @@ foreach(layer ${ZZ_LAYERS})
     zz_layer_library(zz_${subsystem} ${subsystem} LINKS ${links})
     list(APPEND cores zz_${subsystem})
     if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${subsystem}/ui)
-      zz_layer_library(zz_${subsystem}_ui ${subsystem}/ui LINKS zz_${subsystem} ${below_ui})
+      set(ui_links ${below_ui})
+      if(DEFINED ZZ_NEEDS_${subsystem}_ui)
+        list(TRANSFORM ZZ_NEEDS_${subsystem}_ui PREPEND zz_ OUTPUT_VARIABLE ui_links)
+      endif()
+      zz_layer_library(zz_${subsystem}_ui ${subsystem}/ui LINKS zz_${subsystem} ${ui_links})
       list(APPEND uis zz_${subsystem}_ui)
     endif()
   endforeach()
@@ -82,6 +103,6 @@ target_link_libraries(zadezorere_core INTERFACE ${ZZ_CORE_LIBRARIES})
 add_library(zadezorere_ui INTERFACE)
 target_link_libraries(zadezorere_ui INTERFACE ${ZZ_UI_LIBRARIES})
 
-# The command-line tool's commands, on top of the core only; a library so that tests run them in their
-# own process.
-zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_shell)
+# The command-line tool's commands, on top of the cores they use; a library so that tests run them in
+# their own process.
+zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_datamap zz_esi zz_image zz_update)

@@ -21,7 +21,7 @@ void setAttributes(pugi::xml_node row, std::initializer_list<std::pair<const cha
 }
 
 void save(pugi::xml_document& doc, const std::filesystem::path& file) {
-    if (!zz::saveProjectXml(doc, file).ok) std::abort();
+    if (!zz::writeFileAtomically(file, zz::projectXmlText(doc)).ok) std::abort();
 }
 
 void writeRules(const std::filesystem::path& file, const char* root, bool send) {

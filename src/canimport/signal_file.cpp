@@ -7,6 +7,7 @@
 #include "common/xml_access.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace zz {
 namespace {
@@ -44,6 +45,8 @@ constexpr char kBigEndian[] = "Motorola";
 } // namespace names
 
 constexpr const char* kCarriedNames[] = {"Exact", "Decoded", "None"};
+static_assert(std::size(kCarriedNames) == static_cast<std::size_t>(SignalCarriage::None) + 1,
+              "kCarriedNames needs a name per SignalCarriage");
 
 // The shortest text that reads back as the same double.
 std::string numberText(double value) {
@@ -90,7 +93,7 @@ ImportedSignal signalOf(pugi::xml_node node) {
     ImportedSignal s;
     s.name = row.text(names::kName, "");
     const std::string_view carried = row.text(names::kCarried, "None");
-    for (int c = 0; c < 3; ++c)
+    for (std::size_t c = 0; c < std::size(kCarriedNames); ++c)
         if (carried == kCarriedNames[c]) s.carried = static_cast<SignalCarriage>(c);
     s.variable = row.text(names::kVariable, "");
     SignalDecode& d = s.decode;

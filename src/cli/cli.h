@@ -1,14 +1,15 @@
 #pragma once
 // The command-line tool's subcommands and the conventions they share: exit status 0 on success, 1 when
 // the work itself fails (a check, a compile), 2 on a usage error with a one-line message.
+#include "cli/arguments.h"
 #include "workspace/project_lock.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zz {
 class Catalog;
@@ -28,29 +29,15 @@ struct Env {
     std::ostream& err;
 };
 
-using Args = std::vector<std::string>;
-
 // Runs one command line, the words after the program's name ("check", "Plant1"), and returns its exit
 // status. Commands keep nothing between calls and never end the process, so one process may run many.
 int runCommandLine(const Args& commandLine, const Env& env);
 
-struct Command {
-    std::string_view name;
-    std::string_view usage;   // the arguments after the command's name
-    std::string_view summary; // one line
-    int (*run)(const Args& args, const Env& env);
-};
+// The command table: each command's name, summary, arguments and options, and what runs it.
+std::span<const Command> commands();
 
 // Prints "zadezorere-cli: <message>" on the error stream and returns kUsage.
 int usageError(const Env& env, std::string_view message);
-
-// Removes `--name VALUE` from args; false with a usage message when the value is missing.
-bool takeOption(Args& args, std::string_view name, std::string& value, const Env& env, int& status);
-// Removes `--name` from args and tells whether it was there.
-bool takeFlag(Args& args, std::string_view name);
-
-// True when `arg` names a folder; otherwise prints "no such project folder: <arg>" as a usage error.
-bool isProjectFolder(const std::string& arg, const Env& env);
 
 // Takes the project lock for the time a command writes into the project folder. Nothing, after one line
 // naming the holder on the error stream, when another running program holds it; a lock that cannot be
@@ -64,14 +51,14 @@ void useWorkspace(AppState& state, const std::string& programFolderOption, const
 // The catalog every command reports in: English, whatever language the program folder names.
 Catalog englishCatalog();
 
-int runCatalog(const Args& args, const Env& env);
-int runCheck(const Args& args, const Env& env);
-int runLayout(const Args& args, const Env& env);
-int runCompile(const Args& args, const Env& env);
-int runInspect(const Args& args, const Env& env);
-int runEsi(const Args& args, const Env& env);
-int runMap(const Args& args, const Env& env);
-int runUpdate(const Args& args, const Env& env);
-int runImportDbc(const Args& args, const Env& env);
+int runCatalog(const Arguments& args, const Env& env);
+int runCheck(const Arguments& args, const Env& env);
+int runLayout(const Arguments& args, const Env& env);
+int runCompile(const Arguments& args, const Env& env);
+int runInspect(const Arguments& args, const Env& env);
+int runEsi(const Arguments& args, const Env& env);
+int runMap(const Arguments& args, const Env& env);
+int runUpdate(const Arguments& args, const Env& env);
+int runImportDbc(const Arguments& args, const Env& env);
 
 } // namespace zz::cli

@@ -9,14 +9,9 @@ namespace zz::cli {
 
 // The language is the one the configurator in that program folder would load: --language, else the
 // settings file's, else English.
-int runCatalog(const Args& argsIn, const Env& env) {
-    Args args = argsIn;
-    int status = kOk;
-    std::string folder;
-    std::string language;
-    if (!takeOption(args, "--program-folder", folder, env, status)) return status;
-    if (!takeOption(args, "--language", language, env, status)) return status;
-    if (!args.empty()) return usageError(env, "catalog: unexpected argument '" + args.front() + "'");
+int runCatalog(const Arguments& args, const Env& env) {
+    const std::string folder = args.value("--program-folder");
+    const std::string language = args.value("--language");
     // A mistyped folder would otherwise pass for a folder without settings and print English.
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))

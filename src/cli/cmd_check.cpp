@@ -36,10 +36,8 @@ const std::vector<FileCheck>& fileChecks() {
 
 } // namespace
 
-int runCheck(const Args& args, const Env& env) {
-    if (args.size() != 1) return usageError(env, "check needs exactly one PROJECT_DIR");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+int runCheck(const Arguments& args, const Env& env) {
+    const std::filesystem::path project = args.project();
     const Catalog english = englishCatalog();
     bool allPassed = true;
     for (const auto& check : fileChecks()) {

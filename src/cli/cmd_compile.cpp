@@ -7,10 +7,8 @@
 
 namespace zz::cli {
 
-int runCompile(const Args& args, const Env& env) {
-    if (args.size() != 1) return usageError(env, "compile needs exactly one PROJECT_DIR");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+int runCompile(const Arguments& args, const Env& env) {
+    const std::filesystem::path project = args.project();
     const auto lock = lockProjectForWriting(project, env);
     if (!lock) return kFailed;
     const CompileResult compiled = compileProject(project);

@@ -7,12 +7,9 @@
 
 namespace zz::cli {
 
-int runEsi(const Args& argsIn, const Env& env) {
-    Args args = argsIn;
-    const bool force = takeFlag(args, "--force");
-    if (args.size() != 2) return usageError(env, "esi needs PROJECT_DIR and OUT_FILE");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+int runEsi(const Arguments& args, const Env& env) {
+    const bool force = args.has("--force");
+    const std::filesystem::path project = args.project();
     const std::filesystem::path out = args[1];
     std::error_code ec;
     if (std::filesystem::exists(out, ec) && !force) {

@@ -112,22 +112,14 @@ ReportNode planReport(const CanImportPlan& plan, const Catalog& english) {
 
 } // namespace
 
-int runImportDbc(const Args& argsIn, const Env& env) {
-    Args args = argsIn;
-    const bool json = takeFlag(args, "--json");
-    const bool dryRun = takeFlag(args, "--dry-run");
-    std::string node, receive, send, factor;
-    int status = kOk;
-    if (!takeOption(args, "--node", node, env, status) ||
-        !takeOption(args, "--receive", receive, env, status) ||
-        !takeOption(args, "--send", send, env, status) ||
-        !takeOption(args, "--timeout-factor", factor, env, status))
-        return status;
-    if (args.size() != 2) return usageError(env, "import-dbc needs a PROJECT_DIR and a FILE");
+int runImportDbc(const Arguments& args, const Env& env) {
+    const bool json = args.has("--json");
+    const bool dryRun = args.has("--dry-run");
+    const std::string factor = args.value("--timeout-factor");
     CanImportChoice choice;
-    choice.node = node;
-    choice.receive = splitList(receive);
-    choice.send = splitList(send);
+    choice.node = args.value("--node");
+    choice.receive = splitList(args.value("--receive"));
+    choice.send = splitList(args.value("--send"));
     if (!choice.any()) return usageError(env, "import-dbc needs --node, --receive or --send");
     if (!factor.empty()) {
         std::int64_t n = 0;
@@ -135,8 +127,7 @@ int runImportDbc(const Args& argsIn, const Env& env) {
             return usageError(env, "--timeout-factor needs a number from 1 to 1000");
         choice.timeoutFactor = static_cast<int>(n);
     }
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+    const std::filesystem::path project = args.project();
 
     DbcReadResult read = readDbcFile(args[1]);
     if (const auto* error = std::get_if<DbcError>(&read)) {

@@ -129,10 +129,8 @@ ReportNode bank2Report(const Bank2View& v, std::size_t size) {
 
 } // namespace
 
-int runInspect(const Args& given, const Env& env) {
-    Args args = given;
-    const bool json = takeFlag(args, "--json");
-    if (args.size() != 1) return usageError(env, "inspect needs exactly one FILE");
+int runInspect(const Arguments& args, const Env& env) {
+    const bool json = args.has("--json");
     std::string raw;
     if (!readWholeFile(args[0], raw)) return usageError(env, "cannot read " + args[0]);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size());

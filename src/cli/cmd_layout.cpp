@@ -9,10 +9,8 @@ namespace zz::cli {
 
 // Prints, for each direction and each row of its list, "<S2M|M2S> <row> <position> <start bit> <group>"
 // as the variable editor shows them after opening the project.
-int runLayout(const Args& args, const Env& env) {
-    if (args.size() != 1) return usageError(env, "layout needs exactly one PROJECT_DIR");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+int runLayout(const Arguments& args, const Env& env) {
+    const std::filesystem::path project = args.project();
     const ProjectPaths paths = projectPaths(project);
     const VariableEditorContent content = openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
     for (const Direction d : kDirections) {

@@ -162,15 +162,10 @@ void printReadable(const DataMap& map, const Catalog& catalog, std::ostream& out
 
 } // namespace
 
-int runMap(const Args& argsIn, const Env& env) {
-    Args args = argsIn;
-    const bool json = takeFlag(args, "--json");
-    std::string htmlFile;
-    int status = kOk;
-    if (!takeOption(args, "--html", htmlFile, env, status)) return status;
-    if (args.size() != 1) return usageError(env, "map needs exactly one PROJECT_DIR");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-    const std::filesystem::path project = args[0];
+int runMap(const Arguments& args, const Env& env) {
+    const bool json = args.has("--json");
+    const std::string htmlFile = args.value("--html");
+    const std::filesystem::path project = args.project();
     const Catalog english = englishCatalog();
     const DataMap map = analyseProject(project);
     if (json)

@@ -41,32 +41,23 @@ bool parseOption(const std::string& text, UpdateOption& option) {
 
 } // namespace
 
-int runUpdate(const Args& argsIn, const Env& env) {
-    Args args = argsIn;
-    int status = kOk;
-    std::string ip;
-    std::string optionText = kOptionNames[0].name;
-    std::string folder;
-    if (!takeOption(args, "--ip", ip, env, status)) return status;
-    if (!takeOption(args, "--option", optionText, env, status)) return status;
-    if (!takeOption(args, "--program-folder", folder, env, status)) return status;
-    const bool readBack = !takeFlag(args, "--no-read-back");
-    if (args.size() != 1) return usageError(env, "update needs exactly one PROJECT_DIR");
-    if (ip.empty()) return usageError(env, "update needs --ip A.B.C.D");
+int runUpdate(const Arguments& args, const Env& env) {
+    const std::string ip = args.value("--ip");
+    const std::string optionText = args.value("--option", kOptionNames[0].name);
+    const std::string folder = args.value("--program-folder");
+    const bool readBack = !args.has("--no-read-back");
     const auto octets = splitDottedAddress(ip);
     if (!octets) return usageError(env, "--ip needs a dotted IPv4 address A.B.C.D, not '" + ip + "'");
     UpdateJob job;
     if (!parseOption(optionText, job.option))
         return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" + optionText + "'");
-    if (!isProjectFolder(args[0], env)) return kUsage;
-
     std::error_code ec;
     AppState state;
     useWorkspace(state, folder, env);
     job.deviceAddress = joinOctets(*octets);
     job.readBack = readBack;
     job.masterFolder = state.masterFolder;
-    job.projectFolder = std::filesystem::absolute(args[0], ec);
+    job.projectFolder = std::filesystem::absolute(args.project(), ec);
     const Catalog english = englishCatalog();
 
     env.out << "compile: " << job.projectFolder.string() << "\n";

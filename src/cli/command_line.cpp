@@ -4,81 +4,74 @@
 #include "cli/cli.h"
 #include "workspace/workspace.h"
 
-#include <array>
 #include <ostream>
 
 namespace zz::cli {
 namespace {
 
-constexpr std::array kCommands = {
-    Command{"catalog", "[--program-folder DIR] [--language NAME]",
-            "print the message catalog as a language-file template", runCatalog},
-    Command{"check", "PROJECT_DIR", "run the editors' checks on the project's files", runCheck},
-    Command{"layout", "PROJECT_DIR", "print the EtherCAT variable layout and groups", runLayout},
-    Command{"compile", "PROJECT_DIR", "compile the project into bin/bank1.bin and bin/bank2.bin", runCompile},
-    Command{"inspect", "FILE [--json]", "decode a bank file into readable text", runInspect},
-    Command{"map", "PROJECT_DIR [--json] [--html FILE]",
-            "show where every byte of the data blocks comes from and goes to, and what looks wrong (exit status 1: "
-            "an error finding or an unreadable file)",
-            runMap},
-    Command{"import-dbc",
-            "PROJECT_DIR FILE [--node NAME] [--receive LIST] [--send LIST] [--timeout-factor N] [--dry-run] [--json]",
-            "import messages of a CAN database as CAN rules, EtherCAT variables and signal descriptions; LIST is "
-            "message names or identifiers, comma-separated, or all (exit status 1: nothing could be imported, a "
-            "table limit, or a file that could not be read or written)",
-            runImportDbc},
-    Command{"esi", "PROJECT_DIR OUT_FILE [--force]", "write the EtherCAT slave description file", runEsi},
-    Command{"update",
-            "PROJECT_DIR --ip A.B.C.D [--option firmware+configuration|firmware|configuration] [--no-read-back] "
-            "[--program-folder DIR]",
-            "compile, test the device, write the update job and run the updater (exit status 3: the compile "
-            "failed, 4: the device was not found, 5: the updater cannot be started, 6: the updater still runs after "
-            "150 s)",
-            runUpdate},
+const Option kJson{"--json", "", "print one JSON object instead of text"};
+const Option kProgramFolder{"--program-folder", "DIR",
+                            "the program folder whose workspace to use, instead of the configurator's"};
+
+// clang-format off
+const std::vector<Command> kCommands = {
+    {"catalog", "print the message catalog as a language-file template",
+     {},
+     {kProgramFolder,
+      {"--language", "NAME", "the language to load, instead of the one the program folder's settings name"}},
+     runCatalog},
+    {"check", "run the editors' checks on the project's files", {kProjectFolder}, {}, runCheck},
+    {"layout", "print the EtherCAT variable layout and groups", {kProjectFolder}, {}, runLayout},
+    {"compile", "compile the project into bin/bank1.bin and bin/bank2.bin", {kProjectFolder}, {}, runCompile},
+    {"inspect", "decode a bank file into readable text",
+     {{"FILE", "a bank 1 or bank 2 file"}},
+     {kJson},
+     runInspect},
+    {"map", "show where every byte of the data blocks comes from and goes to, and what looks wrong (exit "
+            "status 1: an error finding or an unreadable file)",
+     {kProjectFolder},
+     {kJson, {"--html", "FILE", "also write the map as a web page to FILE"}},
+     runMap},
+    {"import-dbc", "import messages of a CAN database as CAN rules, EtherCAT variables and signal descriptions; "
+                   "LIST is message names or identifiers, comma-separated, or all (exit status 1: nothing could "
+                   "be imported, a table limit, or a file that could not be read or written)",
+     {kProjectFolder, {"FILE", "the CAN database (DBC file)"}},
+     {{"--node", "NAME", "import what the node NAME sends and receives"},
+      {"--receive", "LIST", "the messages to receive"},
+      {"--send", "LIST", "the messages to send"},
+      {"--timeout-factor", "N", "a receive rule's timeout is N times its message's cycle time (1 to 1000, default 3)"},
+      {"--dry-run", "", "print the plan and write nothing"},
+      kJson},
+     runImportDbc},
+    {"esi", "write the EtherCAT slave description file",
+     {kProjectFolder, {"OUT_FILE", "the description file to write"}},
+     {{"--force", "", "replace OUT_FILE when it exists"}},
+     runEsi},
+    {"update", "compile, test the device, write the update job and run the updater (exit status 3: the "
+               "compile failed, 4: the device was not found, 5: the updater cannot be started, 6: the updater "
+               "still runs after 150 s)",
+     {kProjectFolder},
+     {{"--ip", "A.B.C.D", "the device's address", true},
+      {"--option", "firmware+configuration|firmware|configuration", "what the updater writes (the first by default)"},
+      {"--no-read-back", "", "no read back of the device after the update"},
+      kProgramFolder},
+     runUpdate},
 };
+// clang-format on
 
 void printHelp(std::ostream& out) {
     out << "usage: zadezorere-cli COMMAND [ARGS]\n\ncommands:\n";
-    for (const auto& c : kCommands) out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
+    for (const auto& c : kCommands) out << "  " << c.name << " " << usageOf(c) << "\n      " << c.summary << "\n";
     out << "\nzadezorere-cli COMMAND --help describes one command.\n";
 }
 
 } // namespace
 
+std::span<const Command> commands() { return kCommands; }
+
 int usageError(const Env& env, std::string_view message) {
     env.err << "zadezorere-cli: " << message << "\n";
     return kUsage;
-}
-
-bool takeOption(Args& args, std::string_view name, std::string& value, const Env& env, int& status) {
-    for (auto it = args.begin(); it != args.end(); ++it) {
-        if (*it != name) continue;
-        if (it + 1 == args.end()) {
-            status = usageError(env, std::string(name) + " needs a value");
-            return false;
-        }
-        value = *(it + 1);
-        args.erase(it, it + 2);
-        return true;
-    }
-    return true;
-}
-
-bool takeFlag(Args& args, std::string_view name) {
-    for (auto it = args.begin(); it != args.end(); ++it) {
-        if (*it == name) {
-            args.erase(it);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isProjectFolder(const std::string& arg, const Env& env) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(arg, ec)) return true;
-    usageError(env, "no such project folder: " + arg);
-    return false;
 }
 
 std::optional<ProjectLock> lockProjectForWriting(const std::filesystem::path& project, const Env& env) {
@@ -112,14 +105,8 @@ int runCommandLine(const Args& commandLine, const Env& env) {
         return kOk;
     }
     Args args(commandLine.begin() + 1, commandLine.end());
-    for (const auto& c : kCommands) {
-        if (c.name != name) continue;
-        if (takeFlag(args, "--help") || takeFlag(args, "-h")) {
-            env.out << "usage: zadezorere-cli " << c.name << " " << c.usage << "\n" << c.summary << "\n";
-            return kOk;
-        }
-        return c.run(args, env);
-    }
+    for (const auto& c : kCommands)
+        if (c.name == name) return runCommand(c, args, env);
     return usageError(env, "unknown command '" + name + "' (try --help)");
 }
 

@@ -94,8 +94,4 @@ std::string projectXmlText(pugi::xml_document& doc) {
     return xmlToString(doc);
 }
 
-SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path) {
-    return writeFileAtomically(path, projectXmlText(doc));
-}
-
 } // namespace zz

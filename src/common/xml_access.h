@@ -105,8 +105,6 @@ inline constexpr const char* kProjectFileComment = "SW_VERSION = 1.003";
 
 // The bytes of a project file: the document's root, then the trailing version comment.
 std::string projectXmlText(pugi::xml_document& doc);
-// Saves a project file (projectXmlText), replacing the file atomically.
-SaveResult saveProjectXml(pugi::xml_document& doc, const std::filesystem::path& path);
 // Saves a document as it is (the settings file and the update job carry no comment).
 SaveResult saveXml(const pugi::xml_document& doc, const std::filesystem::path& path);
 // The bytes a save would write, for tests and fuzzing.

@@ -16,31 +16,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace zz {
 namespace {
 
 struct CodeInfo {
+    FindingCode code;
     std::string_view text;
     Severity severity;
     int entry;
 };
 
-// By FindingCode.
-constexpr CodeInfo kCodes[kFindingCodeCount] = {
-    {"double-mapped-byte", Severity::Error, kEntryFindingDoubleMappedByte},
-    {"overlapping-writes", Severity::Warning, kEntryFindingOverlappingWrites},
-    {"torn-variable", Severity::Warning, kEntryFindingTornVariable},
-    {"unfed-variable", Severity::Warning, kEntryFindingUnfedVariable},
-    {"received-nowhere", Severity::Warning, kEntryFindingReceivedNowhere},
-    {"send-reads-nothing", Severity::Warning, kEntryFindingSendReadsNothing},
-    {"unsent-variable", Severity::Warning, kEntryFindingUnsentVariable},
-    {"duplicate-identifier", Severity::Warning, kEntryFindingDuplicateIdentifier},
-    {"duplicate-name", Severity::Warning, kEntryFindingDuplicateName},
-    {"stale-layout", Severity::Warning, kEntryFindingStaleLayout},
-    {"beyond-block", Severity::Warning, kEntryFindingBeyondBlock},
-    {"signal-bytes-moved", Severity::Warning, kEntryFindingSignalBytesMoved},
+// By FindingCode: a row each, in the codes' order.
+constexpr CodeInfo kCodes[] = {
+    {FindingCode::DoubleMappedByte, "double-mapped-byte", Severity::Error, kEntryFindingDoubleMappedByte},
+    {FindingCode::OverlappingWrites, "overlapping-writes", Severity::Warning, kEntryFindingOverlappingWrites},
+    {FindingCode::TornVariable, "torn-variable", Severity::Warning, kEntryFindingTornVariable},
+    {FindingCode::UnfedVariable, "unfed-variable", Severity::Warning, kEntryFindingUnfedVariable},
+    {FindingCode::ReceivedNowhere, "received-nowhere", Severity::Warning, kEntryFindingReceivedNowhere},
+    {FindingCode::SendReadsNothing, "send-reads-nothing", Severity::Warning, kEntryFindingSendReadsNothing},
+    {FindingCode::UnsentVariable, "unsent-variable", Severity::Warning, kEntryFindingUnsentVariable},
+    {FindingCode::DuplicateIdentifier, "duplicate-identifier", Severity::Warning, kEntryFindingDuplicateIdentifier},
+    {FindingCode::DuplicateName, "duplicate-name", Severity::Warning, kEntryFindingDuplicateName},
+    {FindingCode::StaleLayout, "stale-layout", Severity::Warning, kEntryFindingStaleLayout},
+    {FindingCode::BeyondBlock, "beyond-block", Severity::Warning, kEntryFindingBeyondBlock},
+    {FindingCode::SignalBytesMoved, "signal-bytes-moved", Severity::Warning, kEntryFindingSignalBytesMoved},
 };
+
+constexpr bool rowsFollowTheCodes() {
+    for (std::size_t i = 0; i < std::size(kCodes); ++i)
+        if (static_cast<std::size_t>(kCodes[i].code) != i) return false;
+    return std::size(kCodes) == static_cast<std::size_t>(kFindingCodeCount);
+}
+static_assert(rowsFollowTheCodes(), "kCodes needs one row per FindingCode, in its order");
 
 const CodeInfo& info(FindingCode code) {
     return kCodes[static_cast<int>(code)];

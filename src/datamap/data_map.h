@@ -168,9 +168,9 @@ enum class FindingCode {
     DuplicateName,
     StaleLayout,
     BeyondBlock,
-    SignalBytesMoved,
+    SignalBytesMoved, // the last: the count follows from it
 };
-inline constexpr int kFindingCodeCount = 12;
+inline constexpr int kFindingCodeCount = static_cast<int>(FindingCode::SignalBytesMoved) + 1;
 
 enum class Severity { Error, Warning };
 
@@ -221,10 +221,6 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
 // The imported signals that occupy a block position of a direction, in their order.
 std::vector<int> signalsAt(const DirectionMap& direction, std::int64_t position);
 
-// "receive rule row 3 (0x181)" / "Slave to Master variable row 2 (Speed)": an item of a direction's
-// lists (by index) in the user's language.
-Message frameLabel(const DirectionMap& direction, int frame);
-Message variableLabel(const DirectionMap& direction, int variable);
 // Who writes and who reads a used byte, and the signals on it: "written by receive rule row 3 (0x181)
 // frame byte 2; read by Slave to Master variable row 1 (Ready) bit 3; carries signal Ready, start bit 3,
 // 1 bits".

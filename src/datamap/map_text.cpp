@@ -260,14 +260,6 @@ Message findingMessage(const DataMap& map, const Finding& finding) {
     return messageOf([&](MapText& out) { writeFinding(out, map, finding); });
 }
 
-Message frameLabel(const DirectionMap& d, int frame) {
-    return messageOf([&](MapText& out) { writeFrameLabel(out, d, frame); });
-}
-
-Message variableLabel(const DirectionMap& d, int variable) {
-    return messageOf([&](MapText& out) { writeVariableLabel(out, d, variable); });
-}
-
 Message byteUseMessage(const DirectionMap& d, const ArrayByte& byte) {
     return messageOf([&](MapText& out) { writeByteUses(out, d, byte); });
 }

@@ -109,7 +109,7 @@ TEST(XmlAccess, ProjectFileEndsWithTheVersionCommentAfterTheRoot) {
     auto root = doc.append_child("Par_Gen");
     addTextElement(root, "A", " x ");
     root.append_child("row").append_attribute("Name").set_value("Temp<1>&2");
-    ASSERT_TRUE(saveProjectXml(doc, dir / "p.xml").ok);
+    ASSERT_TRUE(writeFileAtomically(dir / "p.xml", projectXmlText(doc)).ok);
     XmlFile back;
     loadXml(dir / "p.xml", back);
     ASSERT_EQ(back.status, LoadStatus::Loaded);

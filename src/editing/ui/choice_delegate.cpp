@@ -8,8 +8,6 @@ namespace zz {
 ChoiceDelegate::ChoiceDelegate(const QStringList& choices, QObject* parent)
     : CellDelegate(parent), choices_(new QStringListModel(choices, this)) {}
 
-void ChoiceDelegate::setChoices(const QStringList& choices) { choices_->setStringList(choices); }
-
 QStringList ChoiceDelegate::choices() const { return choices_->stringList(); }
 
 QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -14,7 +14,6 @@ class ChoiceDelegate : public CellDelegate {
     Q_OBJECT
 public:
     ChoiceDelegate(const QStringList& choices, QObject* parent);
-    void setChoices(const QStringList& choices);
     QStringList choices() const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <type_traits>
 
 namespace zz {
 namespace {
@@ -66,6 +67,13 @@ constexpr QStyle::StandardPixmap kNoIcon = QStyle::SP_CustomBase;
 
 constexpr const char* kEsiCaption = "EtherCAT ESI File";
 
+// The frame rules take their byte positions from the saved variables of their direction.
+VariableSource variablesOf(AppContext& ctx, Direction d) {
+    return VariableSource{
+        [&ctx, d] { return blockVariables(loadVariables(ctx.state.paths.etherCATSlave()).variables.table(d)); },
+        [&ctx] { return ctx.state.paths.etherCATSlave(); }};
+}
+
 } // namespace
 
 // A button: object name, place, caption entry (-1: none, or a fixed caption), hint entry (-1: none), the
@@ -84,7 +92,7 @@ struct TFZadezorereeFirmWare::Button {
 // clang-format off
 const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     {"Btn_Info", 516, 8, -1, kEntryInformationButtonHint, QStyle::SP_MessageBoxInformation,
-     {[](TFZadezorereeFirmWare& w) { w.about_->exec(); }, false}},
+     {[](TFZadezorereeFirmWare& w) { w.aboutDialog()->exec(); }, false}},
     {"Btn_Opz", 574, 8, -1, kEntryOptionsButtonHint, QStyle::SP_FileDialogDetailedView,
      {[](TFZadezorereeFirmWare& w) { w.showOptions(); }, false}},
     {"Btn_Close", 632, 8, -1, kEntryCloseButtonHint, QStyle::SP_DialogCloseButton,
@@ -94,26 +102,26 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     {"Btn_Open", 258, 112, kEntryOpenConfigurationButton, kEntryOpenConfigurationHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.Open_Project(); }, false}},
     {"Btn_Prm_Gen", 80, 156, kEntrySetCommunicationButton, kEntrySetCommunicationHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.parGen_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.parGenDialog()->exec(); }, true}},
     {"Btn_EtherCAT_Set_Group", 80, 200, kEntryEtherCATSetGroupButton, kEntryEtherCATSetGroupHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.etherCATGroup_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.etherCATGroupDialog()->exec(); }, true}},
     {"Btn_EtherCAT_Set_Access", 258, 200, kEntryEtherCATSetAccessButton, kEntryEtherCATSetAccessHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.etherCATSlave_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.etherCATSlaveDialog()->exec(); }, true}},
     {"Btn_CAN_Rec_Frame", 80, 244, kEntryReceiveFramesButton, kEntryReceiveFramesHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.receiveCAN_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.receiveCANDialog()->exec(); }, true}},
     {"Btn_CAN_Send_Frame", 80, 288, kEntrySendFramesButton, kEntrySendFramesHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.transmitCAN_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.transmitCANDialog()->exec(); }, true}},
     {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { EtherCAT_ESI_File(w.ctx_); }, true}},
     {"Btn_CreateBin", 80, kUpdateButtonTop, kEntryUpdateDeviceButton, kEntryUpdateDeviceHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.Update_Device(); }, true}},
     // Beside the update: the map is what the update is checked against.
     {"Btn_Data_Map", 258, kUpdateButtonTop, kEntryDataMapButton, kEntryDataMapHint, kNoIcon,
-     {[](TFZadezorereeFirmWare& w) { w.dataMap_->exec(); }, true}},
+     {[](TFZadezorereeFirmWare& w) { w.dataMapDialog()->exec(); }, true}},
     // Right above the map, which it offers to open once the import is written (the maker's link holds the
     // place at the map's right).
     {"Btn_Import_CAN_Database", 258, 332, kEntryImportCanDatabaseButton, kEntryImportCanDatabaseHint,
-     kNoIcon, {[](TFZadezorereeFirmWare& w) { w.importCanDatabase_->exec(); }, true}},
+     kNoIcon, {[](TFZadezorereeFirmWare& w) { w.importCanDatabaseDialog()->exec(); }, true}},
 };
 // clang-format on
 
@@ -129,7 +137,6 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx)
     L_SW_Desc->setText(qs(kConverterDescription));
     L_SW_Desc->adjustSize();
     Set_Lang();
-    buildDialogs();
     lockOpenedProject(); // the project the last run left open
 }
 
@@ -216,31 +223,40 @@ void TFZadezorereeFirmWare::placeControls() {
     connect(Timer_Update, &QTimer::timeout, this, &TFZadezorereeFirmWare::Timer_UpdateTimer);
 }
 
-void TFZadezorereeFirmWare::buildDialogs() {
-    newProject_ = new TFNew_Project(ctx_, this);
-    openConf_ = new TFOpenConf(ctx_, this);
-    about_ = new TFAbout(ctx_, this);
-    softOptions_ = new TFSoftOptions(ctx_, versionCheck_, this);
-    softOptions_->onLanguageChanged = [this] { Change_Language(); };
-    parGen_ = new TFParGen(ctx_, this);
-    etherCATSlave_ = new TFEtherCATSlave(ctx_, this);
-    boot_ = new TFBoot(ctx_, this);
-    receiveCAN_ = new TFReceiveCAN(ctx_, this);
-    transmitCAN_ = new TFTransmitCAN(ctx_, this);
-    // The frame rules take their byte positions from the saved variables of their direction.
-    const auto variablesOf = [this](Direction d) {
-        return VariableSource{
-            [this, d] { return blockVariables(loadVariables(ctx_.state.paths.etherCATSlave()).variables.table(d)); },
-            [this] { return ctx_.state.paths.etherCATSlave(); }};
-    };
-    receiveCAN_->setVariableSource(variablesOf(Direction::SlaveToMaster));
-    transmitCAN_->setVariableSource(variablesOf(Direction::MasterToSlave));
-    etherCATGroup_ = new TFEtherCATSlave_Group(ctx_, this);
-    dataMap_ = new TFDataMap(ctx_, this);
-    importCanDatabase_ = new TFImportCanDatabase(ctx_, this);
-    importCanDatabase_->openDataMap = [this] { dataMap_->exec(); };
-    languageOrder_ = {newProject_,    openConf_,   softOptions_,   boot_,    parGen_,          etherCATSlave_,
-                      receiveCAN_,    transmitCAN_, etherCATGroup_, dataMap_, importCanDatabase_};
+template <class D, class... Extra> D* TFZadezorereeFirmWare::built(D*& slot, Extra&... extra) {
+    if (slot) return slot;
+    slot = new D(ctx_, extra..., this);
+    if constexpr (std::is_base_of_v<ProductDialog, D>) languageOrder_.push_back(slot);
+    return slot;
+}
+
+TFNew_Project* TFZadezorereeFirmWare::newProjectDialog() { return built(newProject_); }
+TFOpenConf* TFZadezorereeFirmWare::openConfDialog() { return built(openConf_); }
+TFAbout* TFZadezorereeFirmWare::aboutDialog() { return built(about_); }
+TFParGen* TFZadezorereeFirmWare::parGenDialog() { return built(parGen_); }
+TFEtherCATSlave* TFZadezorereeFirmWare::etherCATSlaveDialog() { return built(etherCATSlave_); }
+TFBoot* TFZadezorereeFirmWare::bootDialog() { return built(boot_); }
+TFEtherCATSlave_Group* TFZadezorereeFirmWare::etherCATGroupDialog() { return built(etherCATGroup_); }
+TFDataMap* TFZadezorereeFirmWare::dataMapDialog() { return built(dataMap_); }
+
+TFSoftOptions* TFZadezorereeFirmWare::softOptionsDialog() {
+    if (!softOptions_) built(softOptions_, versionCheck_)->onLanguageChanged = [this] { Change_Language(); };
+    return softOptions_;
+}
+
+TFReceiveCAN* TFZadezorereeFirmWare::receiveCANDialog() {
+    if (!receiveCAN_) built(receiveCAN_)->setVariableSource(variablesOf(ctx_, Direction::SlaveToMaster));
+    return receiveCAN_;
+}
+
+TFTransmitCAN* TFZadezorereeFirmWare::transmitCANDialog() {
+    if (!transmitCAN_) built(transmitCAN_)->setVariableSource(variablesOf(ctx_, Direction::MasterToSlave));
+    return transmitCAN_;
+}
+
+TFImportCanDatabase* TFZadezorereeFirmWare::importCanDatabaseDialog() {
+    if (!importCanDatabase_) built(importCanDatabase_)->openDataMap = [this] { dataMapDialog()->exec(); };
+    return importCanDatabase_;
 }
 
 void TFZadezorereeFirmWare::setConfigurationLabels() {
@@ -314,7 +330,7 @@ void TFZadezorereeFirmWare::saveSettings() {
 }
 
 void TFZadezorereeFirmWare::showOptions() {
-    if (softOptions_->exec() != QDialog::Accepted) return;
+    if (softOptionsDialog()->exec() != QDialog::Accepted) return;
     saveSettings();
     applyTimerRule();
 }
@@ -328,21 +344,21 @@ void TFZadezorereeFirmWare::lockOpenedProject() {
 }
 
 void TFZadezorereeFirmWare::Create_New_Project() {
-    if (newProject_->exec() != QDialog::Accepted) return;
+    if (newProjectDialog()->exec() != QDialog::Accepted) return;
     lockOpenedProject();
     setConfigurationLabels();
 }
 
 void TFZadezorereeFirmWare::Open_Project() {
-    if (openConf_->exec() != QDialog::Accepted) return;
+    if (openConfDialog()->exec() != QDialog::Accepted) return;
     // Asked before the switch: a project the user declines to open leaves the open one as it was.
-    const std::string name = us(openConf_->Name_Conf);
+    const std::string name = us(openConfDialog()->Name_Conf);
     std::error_code ec;
     if (isSafeProjectName(name) && std::filesystem::is_directory(ctx_.state.projectsFolder / name, ec) &&
         !locking_.take(ctx_.state.projectsFolder / name))
         return;
     // A folder removed since it was listed is not opened: the current project stays active.
-    if (!openProject(ctx_.state, name)) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConf_->Name_Conf);
+    if (!openProject(ctx_.state, name)) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConfDialog()->Name_Conf);
     if (!ctx_.state.projectOpen()) locking_.release();
     setConfigurationLabels();
 }
@@ -354,7 +370,7 @@ void TFZadezorereeFirmWare::Update_Device() {
         ctx_.prompter.error(ctx_.compose(*failure));
         return;
     }
-    boot_->exec();
+    bootDialog()->exec();
 }
 
 void TFZadezorereeFirmWare::Timer_UpdateTimer() {

@@ -31,8 +31,8 @@ class ClickableLabel;
 class TFZadezorereeFirmWare : public QWidget {
     Q_OBJECT
 public:
-    // Over a started context (shell/ui/start.h): places the controls, applies the texts and builds
-    // every dialog.
+    // Over a started context (shell/ui/start.h): places the controls and applies the texts. Each dialog
+    // is built the first time it is needed, in the language of that moment.
     explicit TFZadezorereeFirmWare(AppContext& ctx);
 
     void Set_Lang();
@@ -50,18 +50,19 @@ public:
     // The one update check of the program: the timer's, and the options dialog's when asked by hand.
     VersionCheck& versionCheck() { return versionCheck_; }
 
-    TFNew_Project* newProjectDialog() const { return newProject_; }
-    TFOpenConf* openConfDialog() const { return openConf_; }
-    TFAbout* aboutDialog() const { return about_; }
-    TFSoftOptions* softOptionsDialog() const { return softOptions_; }
-    TFParGen* parGenDialog() const { return parGen_; }
-    TFEtherCATSlave* etherCATSlaveDialog() const { return etherCATSlave_; }
-    TFBoot* bootDialog() const { return boot_; }
-    TFReceiveCAN* receiveCANDialog() const { return receiveCAN_; }
-    TFTransmitCAN* transmitCANDialog() const { return transmitCAN_; }
-    TFEtherCATSlave_Group* etherCATGroupDialog() const { return etherCATGroup_; }
-    TFDataMap* dataMapDialog() const { return dataMap_; }
-    TFImportCanDatabase* importCanDatabaseDialog() const { return importCanDatabase_; }
+    // The dialogs, each built on its first call.
+    TFNew_Project* newProjectDialog();
+    TFOpenConf* openConfDialog();
+    TFAbout* aboutDialog();
+    TFSoftOptions* softOptionsDialog();
+    TFParGen* parGenDialog();
+    TFEtherCATSlave* etherCATSlaveDialog();
+    TFBoot* bootDialog();
+    TFReceiveCAN* receiveCANDialog();
+    TFTransmitCAN* transmitCANDialog();
+    TFEtherCATSlave_Group* etherCATGroupDialog();
+    TFDataMap* dataMapDialog();
+    TFImportCanDatabase* importCanDatabaseDialog();
 
 protected:
     // FormClose: the settings are written whenever the window closes.
@@ -90,7 +91,9 @@ private:
     void Open_Project();
     // The options dialog; its settings are written and the timer follows them when it is confirmed.
     void showOptions();
-    void buildDialogs();
+    // Builds the dialog into `slot` when it is not built yet; a dialog with texts of the catalog joins
+    // those a language switch re-applies.
+    template <class D, class... Extra> D* built(D*& slot, Extra&... extra);
     // Locks the project that has just become the open one; when the user declines, it is closed again.
     void lockOpenedProject();
 
@@ -117,7 +120,7 @@ private:
     TFEtherCATSlave_Group* etherCATGroup_ = nullptr;
     TFDataMap* dataMap_ = nullptr;
     TFImportCanDatabase* importCanDatabase_ = nullptr;
-    // The dialogs in the order their texts are re-applied after a language switch.
+    // The dialogs built so far whose texts a language switch re-applies, in the order they were built.
     std::vector<ProductDialog*> languageOrder_;
 };
 

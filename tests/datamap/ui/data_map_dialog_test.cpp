@@ -8,6 +8,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/start.h"
 #include "support/temp_folder.h"
+#include "support/configurator.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
 #include "workspace/project_paths.h"
@@ -39,35 +40,7 @@ std::string receiveRule(int id, std::initializer_list<const char*> bytes) {
     return row + " Mnemonic=\"\"/>";
 }
 
-// The configurator started with `files` (name, text) in its reopened project Plant1.
-struct Configurator {
-    test::TestWorkspace ws;
-    std::unique_ptr<TFZadezorereeFirmWare> window;
-    bool updateDialogOpened = false;
-
-    explicit Configurator(std::vector<std::pair<std::string, std::string>> files = {}) {
-        createProject(ws.state, "Plant1");
-        for (const auto& [name, text] : files) test::writeText(ws.state.activeProjectFolder / name, text);
-        std::ofstream(ws.folder() / "Zadezorere.xml")
-            << "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>";
-        window = startConfigurator(ws.ctx, ws.folder());
-    }
-    fs::path project() const { return ws.state.activeProjectFolder; }
-    TFDataMap* dialog() const { return window->dataMapDialog(); }
-
-    // Clicks "Update Device UDP"; the update dialog, if it opens, is closed at once.
-    void updateDevice() {
-        TFBoot* boot = window->bootDialog();
-        QTimer::singleShot(0, boot, [this, boot] {
-            if (!boot->isVisible()) return;
-            updateDialogOpened = true;
-            boot->reject();
-        });
-        ws.prompter.shown.clear();
-        window->findChild<QPushButton*>("Btn_CreateBin")->click();
-        QCoreApplication::processEvents();
-    }
-};
+using test::Configurator;
 
 // A rule that puts its two frame bytes at one position: an error of the map.
 const std::pair<std::string, std::string> kDoubleMapped{
@@ -181,17 +154,17 @@ private Q_SLOTS:
         }
         Configurator c({kDoubleMapped});
         bool shown = false;
-        QTimer::singleShot(0, c.dialog(), [&] {
-            shown = c.dialog()->isVisible();
-            c.dialog()->findChild<QPushButton*>("Btn_Close")->click();
+        QTimer::singleShot(0, c.window->dataMapDialog(), [&] {
+            shown = c.window->dataMapDialog()->isVisible();
+            c.window->dataMapDialog()->findChild<QPushButton*>("Btn_Close")->click();
         });
         c.window->findChild<QPushButton*>("Btn_Data_Map")->click();
         QVERIFY(shown);
         QVERIFY(c.ws.prompter.shown.empty());
         // What it showed is the open project's map.
-        QVERIFY(c.dialog()->windowTitle().endsWith("Plant1"));
-        QVERIFY(c.dialog()->dataMap().hasError());
-        QCOMPARE(c.dialog()->view(Direction::SlaveToMaster)->picture().frames.size(), std::size_t(1));
+        QVERIFY(c.window->dataMapDialog()->windowTitle().endsWith("Plant1"));
+        QVERIFY(c.window->dataMapDialog()->dataMap().hasError());
+        QCOMPARE(c.window->dataMapDialog()->view(Direction::SlaveToMaster)->picture().frames.size(), std::size_t(1));
     }
 
     void thePictureJoinsFramesBytesAndVariablesAndMarksTheFindings() {
@@ -309,7 +282,7 @@ private Q_SLOTS:
 
     void saveReportWritesTheHtmlReportAndTellsWhenItCannot() {
         Configurator c({kDoubleMapped});
-        TFDataMap* dialog = c.dialog();
+        TFDataMap* dialog = c.window->dataMapDialog();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto& prompter = c.ws.prompter;

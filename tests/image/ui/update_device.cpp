@@ -12,6 +12,7 @@
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/start.h"
+#include "support/configurator.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
 #include "workspace/project_paths.h"
@@ -43,33 +44,7 @@ Bytes slice(const Bytes& b, std::size_t offset, std::size_t n) {
     return Bytes(b.begin() + static_cast<std::ptrdiff_t>(offset), b.begin() + static_cast<std::ptrdiff_t>(offset + n));
 }
 
-// The configurator started in the workspace with project Plant1 remembered and reopened.
-struct Configurator {
-    test::TestWorkspace ws;
-    std::unique_ptr<TFZadezorereeFirmWare> window;
-    bool updateDialogOpened = false;
-
-    Configurator() {
-        createProject(ws.state, "Plant1");
-        std::ofstream(ws.folder() / "Zadezorere.xml")
-            << "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>";
-        window = startConfigurator(ws.ctx, ws.folder());
-    }
-    fs::path project() const { return ws.state.activeProjectFolder; }
-
-    // Clicks "Update Device UDP"; the update dialog, if it opens, is closed at once.
-    void updateDevice() {
-        TFBoot* boot = window->bootDialog();
-        QTimer::singleShot(0, boot, [this, boot] {
-            if (!boot->isVisible()) return;
-            updateDialogOpened = true;
-            boot->reject();
-        });
-        ws.prompter.shown.clear();
-        window->findChild<QPushButton*>("Btn_CreateBin")->click();
-        QCoreApplication::processEvents();
-    }
-};
+using test::Configurator;
 
 void click(QWidget* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
 

@@ -336,6 +336,33 @@ private Q_SLOTS:
         QCOMPARE(written.activeProjectName, std::string("Plant9"));
     }
 
+    // Dialogs are built when first needed: one built before a switch follows it, and one first opened
+    // after it (through its button) comes up in the new language.
+    void aDialogShowsTheLanguageOfTheMomentWhetherBuiltBeforeOrAfterASwitch() {
+        EmptyProgram p;
+        fs::create_directories(p.folder / "LANGUAGE");
+        std::ofstream(p.folder / "LANGUAGE" / "Italiano.lng")
+            << test::languageLine(kEntryNewProjectCaption, "Nuovo progetto")
+            << test::languageLine(kEntryOpenConfCaption, "Apri configurazione");
+        auto w = p.start();
+        QVERIFY(w->findChildren<QDialog*>().isEmpty()); // nothing built before it is needed
+        QCOMPARE(w->newProjectDialog()->windowTitle(), QString("Create New Configuration"));
+        p.ws.state.language = "Italiano";
+        loadCatalog(p.ws.catalog, p.ws.state.language, p.ws.state.languageFolder);
+        w->Change_Language();
+        QCOMPARE(w->newProjectDialog()->windowTitle(), QString("Nuovo progetto"));
+        QVERIFY(!w->findChild<TFOpenConf*>());
+        QString title;
+        QTimer::singleShot(0, w.get(), [&title] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            title = modal->windowTitle();
+            click(modal, "Btn_Cancel");
+        });
+        w->findChild<QPushButton*>("Btn_Open")->click();
+        QCOMPARE(title, QString("Apri configurazione"));
+    }
+
     void closingWritesTheWholeStateEveryTime() {
         EmptyProgram p;
         auto w = p.start();
