@@ -15,6 +15,7 @@
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
+#include "simulation/ui/simulate_dialog.h"
 #include "ethercat/block_variables.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/variable_file.h"
@@ -122,6 +123,9 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     // place at the map's right).
     {"Btn_Import_CAN_Database", 258, 332, kEntryImportCanDatabaseButton, kEntryImportCanDatabaseHint,
      kNoIcon, {[](TFZadezorereeFirmWare& w) { w.importCanDatabaseDialog()->exec(); }, true}},
+    // Beside the import, above the maker's link: the replay checks what the map shows with recorded traffic.
+    {"Btn_Simulate", 436, 332, kEntrySimulateButton, kEntrySimulateHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.simulateDialog()->exec(); }, true}},
 };
 // clang-format on
 
@@ -238,6 +242,7 @@ TFEtherCATSlave* TFZadezorereeFirmWare::etherCATSlaveDialog() { return built(eth
 TFBoot* TFZadezorereeFirmWare::bootDialog() { return built(boot_); }
 TFEtherCATSlave_Group* TFZadezorereeFirmWare::etherCATGroupDialog() { return built(etherCATGroup_); }
 TFDataMap* TFZadezorereeFirmWare::dataMapDialog() { return built(dataMap_); }
+TFSimulate* TFZadezorereeFirmWare::simulateDialog() { return built(simulate_); }
 
 TFSoftOptions* TFZadezorereeFirmWare::softOptionsDialog() {
     if (!softOptions_) built(softOptions_, versionCheck_)->onLanguageChanged = [this] { Change_Language(); };

@@ -26,6 +26,7 @@ class TFTransmitCAN;
 class TFEtherCATSlave_Group;
 class TFDataMap;
 class TFImportCanDatabase;
+class TFSimulate;
 class ClickableLabel;
 
 class TFZadezorereeFirmWare : public QWidget {
@@ -63,6 +64,7 @@ public:
     TFEtherCATSlave_Group* etherCATGroupDialog();
     TFDataMap* dataMapDialog();
     TFImportCanDatabase* importCanDatabaseDialog();
+    TFSimulate* simulateDialog();
 
 protected:
     // FormClose: the settings are written whenever the window closes.
@@ -120,6 +122,7 @@ private:
     TFEtherCATSlave_Group* etherCATGroup_ = nullptr;
     TFDataMap* dataMap_ = nullptr;
     TFImportCanDatabase* importCanDatabase_ = nullptr;
+    TFSimulate* simulate_ = nullptr;
     // The dialogs built so far whose texts a language switch re-applies, in the order they were built.
     std::vector<ProductDialog*> languageOrder_;
 };

@@ -146,6 +146,10 @@ private Q_SLOTS:
             {"Btn_Import_CAN_Database", {258, 332}, step, "Import CAN Database...",
              "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables",
              true},
+            {"Btn_Simulate", {436, 332}, step, "Simulate...",
+             "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, what the "
+             "converter sends",
+             true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
             {"L_Tarvio", {565, 392}, any, "www.zdz.example", "", true},
             {"Shape1", {10, 427}, {674, 1}, nullptr, "", true},
@@ -162,7 +166,7 @@ private Q_SLOTS:
             QCOMPARE(widget->isVisible(), c.visible);
             if (c.visible) QVERIFY2(w->rect().contains(widget->geometry()), c.name); // nothing cut off
         }
-        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 14);
+        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 15);
     }
 
     void everyStepButTheFirstAnswersProjectNotValidWithoutAProject() {
@@ -170,7 +174,8 @@ private Q_SLOTS:
         auto w = p.start();
         const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",      "Btn_Data_Map",           "Btn_Import_CAN_Database"};
+                               "Btn_CreateBin",      "Btn_Data_Map",           "Btn_Import_CAN_Database",
+                               "Btn_Simulate"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             w->findChild<QPushButton*>(name)->click(); // through the real signal into Btn_Click
@@ -191,7 +196,7 @@ private Q_SLOTS:
         fs::remove_all(p.folder / "PROJECTS" / "Plant1");
         const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",      "Btn_Import_CAN_Database"};
+                               "Btn_CreateBin",      "Btn_Import_CAN_Database", "Btn_Simulate"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             // Any dialog the step opens is recorded and closed, so that the test goes on either way.
