@@ -73,5 +73,6 @@ int runEsi(const Args& args, const Env& env);
 int runMap(const Args& args, const Env& env);
 int runUpdate(const Args& args, const Env& env);
 int runImportDbc(const Args& args, const Env& env);
+int runSimulate(const Args& args, const Env& env);
 
 } // namespace zz::cli

@@ -27,6 +27,12 @@ constexpr std::array kCommands = {
             "message names or identifiers, comma-separated, or all (exit status 1: nothing could be imported, a "
             "table limit, or a file that could not be read or written)",
             runImportDbc},
+    Command{"simulate",
+            "PROJECT_DIR --can-log FILE [--outputs FILE] [--csv FILE] [--can-out FILE] [--json] [--signals] [--banks DIR]",
+            "replay a candump -l log (- for standard input) through the project's bank files, compiled in memory unless "
+            "--banks DIR holds bank1.bin and bank2.bin, and print what it did (exit status 1: the compile, the bank "
+            "files, the log or a file written failed)",
+            runSimulate},
     Command{"esi", "PROJECT_DIR OUT_FILE [--force]", "write the EtherCAT slave description file", runEsi},
     Command{"update",
             "PROJECT_DIR --ip A.B.C.D [--option firmware+configuration|firmware|configuration] [--no-read-back] "
