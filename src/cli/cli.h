@@ -60,5 +60,6 @@ int runEsi(const Arguments& args, const Env& env);
 int runMap(const Arguments& args, const Env& env);
 int runUpdate(const Arguments& args, const Env& env);
 int runImportDbc(const Arguments& args, const Env& env);
+int runSimulate(const Arguments& args, const Env& env);
 
 } // namespace zz::cli

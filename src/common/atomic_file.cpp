@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 namespace zz {
 namespace {
@@ -35,36 +36,58 @@ std::string cannotCreate(const std::filesystem::path& target, int error) {
     return start + "no file can be created in the folder " + folder.string() + ": " + std::strerror(error);
 }
 
-// Writes `bytes` into a fresh temporary file in the target's folder; on success `temp` names it.
-SaveResult writeTemp(const std::filesystem::path& target, std::string_view bytes, TempFile& temp) {
+// A fresh temporary file in the target's folder: its descriptor, or -1 with the failure in `result`.
+int openTemp(const std::filesystem::path& target, TempFile& temp, SaveResult& result) {
     std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return SaveResult::failure(cannotCreate(target, errno));
+    if (fd < 0) {
+        result = SaveResult::failure(cannotCreate(target, errno));
+        return -1;
+    }
     temp.path = pattern;
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.path.c_str());
-        return SaveResult::failure(describe(target, "cannot write", error));
-    };
+    return fd;
+}
+
+// 0, or the errno of the failing write.
+int writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(errno);
+            return errno;
         }
         done += static_cast<std::size_t>(n);
     }
+    return 0;
+}
+
+// Flushes and closes the temporary file; on failure removes it. `error` is a write's errno, if any.
+SaveResult finishTemp(const std::filesystem::path& target, int fd, const TempFile& temp, int error) {
+    auto fail = [&](int e) {
+        ::close(fd);
+        ::unlink(temp.path.c_str());
+        return SaveResult::failure(describe(target, "cannot write", e));
+    };
+    if (error != 0) return fail(error);
     // A failed fsync still leaves the descriptor open: it is closed either way.
     if (::fsync(fd) != 0) return fail(errno);
     if (::close(fd) != 0) {
-        const int error = errno;
+        const int e = errno;
         ::unlink(temp.path.c_str());
-        return SaveResult::failure(describe(target, "cannot write", error));
+        return SaveResult::failure(describe(target, "cannot write", e));
     }
     // mkstemp creates the file readable by its owner only; a project file is an ordinary document.
     ::chmod(temp.path.c_str(), 0644);
     return {};
+}
+
+// Writes `bytes` into a fresh temporary file in the target's folder; on success `temp` names it.
+SaveResult writeTemp(const std::filesystem::path& target, std::string_view bytes, TempFile& temp) {
+    SaveResult result;
+    const int fd = openTemp(target, temp, result);
+    if (fd < 0) return result;
+    return finishTemp(target, fd, temp, writeAll(fd, bytes));
 }
 
 } // namespace
@@ -117,6 +140,35 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
     }
     forgetKept();
     return {};
+}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+    TempFile temp;
+    fd_ = openTemp(target_, temp, result_);
+    temp_ = temp.path;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    if (fd_ >= 0 && error_ == 0) error_ = writeAll(fd_, bytes);
+}
+
+SaveResult AtomicFileWriter::commit() {
+    if (fd_ < 0) return result_;
+    const int fd = std::exchange(fd_, -1);
+    result_ = finishTemp(target_, fd, TempFile{temp_}, error_);
+    if (!result_.ok) return result_;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp_.c_str());
+        result_ = SaveResult::failure(describe(target_, "cannot replace", error), target_);
+    }
+    return result_;
 }
 
 bool readWholeFile(const std::filesystem::path& path, std::string& out) {

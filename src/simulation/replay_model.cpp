@@ -26,6 +26,8 @@ namespace {
 // out gets a longer block, so that nothing it names is lost.
 constexpr std::size_t kSlaveToMasterBlock = 2000;
 constexpr std::size_t kMasterToSlaveBlock = 2500;
+// No block reaches past what a CAN entry's 16-bit position and the longest variable after it can name.
+constexpr std::size_t kLongestBlock = 0x10000 + 0x100;
 
 constexpr std::uint32_t kExtendedKey = 0x80000000u;
 
@@ -140,6 +142,11 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, st
 
     for (const Direction d : kDirections) {
         Side& s = m.side(d);
+        for (const ReplayVariable& v : s.variables)
+            if (v.position > kLongestBlock - span(v)) {
+                load.failure = Message::entry(kEntryReplayNotBanks).then(": " + v.name);
+                return load;
+            }
         std::size_t size = d == Direction::SlaveToMaster ? kSlaveToMasterBlock : kMasterToSlaveBlock;
         for (const ReplayVariable& v : s.variables) size = std::max<std::size_t>(size, v.position + span(v));
         for (const ReplayEntry& e : m.entries_)
@@ -224,7 +231,7 @@ void ReplayModel::keepValues(Direction d, std::span<const int> variables) {
     }
 }
 
-void ReplayModel::reportChanges(Direction d, std::span<const int> variables, ReplayStep& step) {
+void ReplayModel::reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs, ReplayStep& step) {
     std::size_t at = 0;
     for (const int v : variables) {
         const auto now = valueBytes(d, v);
@@ -235,6 +242,7 @@ void ReplayModel::reportChanges(Direction d, std::span<const int> variables, Rep
                                          : !std::equal(before.begin(), before.end(), now.begin());
         if (!changed) continue;
         VariableChange c;
+        c.timeUs = timeUs;
         c.direction = d;
         c.index = v;
         if (isBool(var)) {
@@ -321,11 +329,11 @@ void ReplayModel::runDue(std::int64_t timeUs, ReplayStep& step) {
     }
 }
 
-void ReplayModel::restore(const ReplayEntry& entry, std::int64_t, ReplayStep& step) {
+void ReplayModel::restore(const ReplayEntry& entry, std::int64_t timeUs, ReplayStep& step) {
     constexpr Direction d = Direction::SlaveToMaster;
     keepValues(d, entry.variables);
     for (const int v : entry.variables) setValue(d, v, side(d).variables[static_cast<std::size_t>(v)].initialValue);
-    reportChanges(d, entry.variables, step);
+    reportChanges(d, entry.variables, timeUs, step);
 }
 
 void ReplayModel::skip(const LogLine& line, ReplayStep& step) {
@@ -426,7 +434,7 @@ void ReplayModel::carry(int index, const CanFrame& frame, ReplayStep& step) {
                                                      [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(var, p); });
         if (reached) fed_[static_cast<std::size_t>(v)] = 1;
     }
-    reportChanges(d, e.variables, step);
+    reportChanges(d, e.variables, frame.timeUs, step);
 }
 
 std::array<std::uint8_t, 8> ReplayModel::entryBytes(const ReplayEntry& e) const {
@@ -478,7 +486,7 @@ bool ReplayModel::write(int variable, std::string_view value, std::int64_t timeU
     const int one[] = {variable};
     keepValues(d, one);
     setValue(d, variable, bytes);
-    reportChanges(d, one, step);
+    reportChanges(d, one, timeUs, step);
     for (const int entry : sendersOf_[static_cast<std::size_t>(variable)]) {
         const ReplayEntry& e = entries_[static_cast<std::size_t>(entry)];
         if (e.onChange && entryBytes(e) != runs_[static_cast<std::size_t>(entry)].lastSent)

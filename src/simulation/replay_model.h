@@ -87,6 +87,7 @@ struct ReplayEvent {
 
 // A variable whose value changed, with its values as text.
 struct VariableChange {
+    std::int64_t timeUs = 0; // when it changed (a restore on timeout: when the frame was lost)
     Direction direction = Direction::SlaveToMaster;
     int index = 0;
     std::string oldValue;
@@ -191,7 +192,7 @@ class ReplayModel {
     std::array<std::uint8_t, 8> entryBytes(const ReplayEntry& entry) const;
     // Keeps the variables' bytes aside, then reports those that differ after a change of the block.
     void keepValues(Direction d, std::span<const int> variables);
-    void reportChanges(Direction d, std::span<const int> variables, ReplayStep& step);
+    void reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs, ReplayStep& step);
     void setValue(Direction d, int variable, std::span<const std::uint8_t> bytes);
 
     struct Side {

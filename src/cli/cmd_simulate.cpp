@@ -1,0 +1,256 @@
+// zadezorere-cli simulate: replays a CAN log through the project's bank files.
+#include "catalog/catalog.h"
+#include "canimport/signal_file.h"
+#include "cli/cli.h"
+#include "cli/report_tree.h"
+#include "common/atomic_file.h"
+#include "ethercat/variable_types.h"
+#include "image/bank_inspect.h"
+#include "image/compile.h"
+#include "simulation/log_replay.h"
+#include "simulation/replay_text.h"
+
+#include <fstream>
+#include <iostream>
+#include <ostream>
+#include <sstream>
+
+namespace zz::cli {
+namespace {
+
+struct SimulateOptions {
+    std::filesystem::path project;
+    std::string canLog, outputs, csv, canOut, banks;
+    bool json = false;
+    bool signals = false;
+};
+
+SimulateOptions simulateOptions(const Arguments& args) {
+    SimulateOptions o;
+    o.project = args.project();
+    o.canLog = args.value("--can-log");
+    o.outputs = args.value("--outputs");
+    o.csv = args.value("--csv");
+    o.canOut = args.value("--can-out");
+    o.banks = args.value("--banks");
+    o.json = args.has("--json");
+    o.signals = args.has("--signals");
+    return o;
+}
+
+// The banks as compiled now, or as the folder given holds them.
+std::optional<CompiledBanks> banksOf(const SimulateOptions& o, const Env& env) {
+    if (o.banks.empty()) {
+        CompileResult compiled = compileProject(o.project);
+        if (compiled.failure) {
+            env.err << englishCatalog().compose(*compiled.failure) << "\n";
+            return std::nullopt;
+        }
+        return std::move(compiled.banks);
+    }
+    CompiledBanks banks;
+    std::string one, two;
+    const std::filesystem::path folder = o.banks;
+    if (!readWholeFile(folder / "bank1.bin", one) || !readWholeFile(folder / "bank2.bin", two)) {
+        env.err << "zadezorere-cli: no bank1.bin and bank2.bin to read in " << folder.string() << "\n";
+        return std::nullopt;
+    }
+    banks.bank1.assign(one.begin(), one.end());
+    banks.bank2.assign(two.begin(), two.end());
+    return banks;
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string numberText(double value) {
+    std::ostringstream out;
+    out.precision(10);
+    out << value;
+    return out.str();
+}
+
+std::string signalLabel(const ReplaySignal& s) { return s.message + "." + s.name; }
+
+// The rows of one step: a row per changed variable and, with the signals, a row per signal it carries.
+void appendCsvRows(const ReplayStep& step, const ReplayModel& model, bool signals, std::string& out) {
+    for (const VariableChange& c : step.changes) {
+        const ReplayVariable& v = model.variables(c.direction)[static_cast<std::size_t>(c.index)];
+        out += logTimeText(c.timeUs) + "," + std::string(directionTag(c.direction)) + "," + csvField(v.name) +
+               "," + csvField(c.newValue) + (signals ? ",\n" : "\n");
+        if (!signals) continue;
+        for (const int s : model.signalsOf(c.direction, c.index)) {
+            const ReplaySignal& signal = model.signals()[static_cast<std::size_t>(s)];
+            const auto value = model.signalValue(s);
+            out += logTimeText(c.timeUs) + ",signal," + csvField(signalLabel(signal)) + "," +
+                   (value ? numberText(*value) : "") + "," + csvField(signal.unit) + "\n";
+        }
+    }
+}
+
+void addIdentifiers(ReportNode& list, const std::vector<IdentifierCount>& counts) {
+    for (const IdentifierCount& c : counts) {
+        ReportNode& o = list.object("");
+        o.add("identifier", identifierText(c.identifier, c.extended));
+        o.addFlag("extended", c.extended);
+        o.add("count", c.count);
+        o.add("first_time", logTimeText(c.firstTimeUs));
+    }
+}
+
+void addEntryCounts(ReportNode& list, const std::vector<EntryCount>& counts, const ReplayModel& model) {
+    for (const EntryCount& c : counts) {
+        const ReplayEntry& e = model.entries()[static_cast<std::size_t>(c.entry)];
+        ReportNode& o = list.object("");
+        o.add("entry", static_cast<std::uint64_t>(e.index));
+        o.add("identifier", identifierText(e.identifier, e.extended));
+        o.add("count", c.count);
+        o.add("first_time", logTimeText(c.firstTimeUs));
+    }
+}
+
+void addEntries(ReportNode& list, const std::vector<int>& entries, const ReplayModel& model) {
+    for (const int i : entries) {
+        const ReplayEntry& e = model.entries()[static_cast<std::size_t>(i)];
+        ReportNode& o = list.object("");
+        o.add("entry", static_cast<std::uint64_t>(e.index));
+        o.add("identifier", identifierText(e.identifier, e.extended));
+    }
+}
+
+void addImage(ReportNode& list, const ReplayModel& model, Direction d) {
+    const auto& variables = model.variables(d);
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        ReportNode& o = list.object("");
+        o.add("name", variables[i].name);
+        o.add("type", typeName(variables[i].typeCode));
+        o.add("value", model.valueText(d, static_cast<int>(i)));
+        if (const auto n = model.valueNumber(d, static_cast<int>(i)))
+            o.addReal("number", *n);
+        else
+            o.addNone("number");
+    }
+}
+
+ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool signals) {
+    const ReplaySummary s = model.summary();
+    ReportNode root;
+    ReportNode& sum = root.object("summary");
+    if (s.firstTimeUs) sum.add("first_time", logTimeText(*s.firstTimeUs));
+    if (s.lastTimeUs) sum.add("last_time", logTimeText(*s.lastTimeUs));
+    for (const auto& [key, count] :
+         {std::pair{"lines_read", s.linesRead}, {"frames_read", s.framesRead}, {"frames_carried", s.framesCarried},
+          {"frames_sent", s.framesSent}, {"writes", s.writes}, {"remote_frames", s.remoteFrames},
+          {"fd_frames", s.fdFrames}, {"error_frames", s.errorFrames}, {"malformed_lines", s.malformedLines}})
+        sum.add(key, count);
+    addIdentifiers(sum.list("unknown_identifiers"), s.unknownIdentifiers);
+    addIdentifiers(sum.list("shared_identifiers"), s.sharedIdentifiers);
+    addEntryCounts(sum.list("short_frames"), s.shortFrames, model);
+    addEntryCounts(sum.list("timeouts"), s.timeouts, model);
+    addEntries(sum.list("entries_never_seen"), s.entriesNeverSeen, model);
+    ReportNode& unfed = sum.list("variables_never_fed");
+    for (const int v : s.variablesNeverFed)
+        unfed.add("", model.variables(Direction::SlaveToMaster)[static_cast<std::size_t>(v)].name);
+    addEntries(sum.list("on_command_not_modelled"), s.onCommandEntries, model);
+    ReportNode& lines = sum.list("lines");
+    for (const Message& line : summaryLines(s, model)) lines.add("", english.compose(line));
+    addImage(root.list("slave_to_master"), model, Direction::SlaveToMaster);
+    addImage(root.list("master_to_slave"), model, Direction::MasterToSlave);
+    if (signals) {
+        ReportNode& list = root.list("signals");
+        for (std::size_t i = 0; i < model.signals().size(); ++i) {
+            const ReplaySignal& signal = model.signals()[i];
+            ReportNode& o = list.object("");
+            o.add("signal", signalLabel(signal));
+            o.add("unit", signal.unit);
+            if (const auto v = model.signalValue(static_cast<int>(i)))
+                o.addReal("value", *v);
+            else
+                o.addNone("value");
+        }
+    }
+    return root;
+}
+
+SaveResult commitIf(std::optional<AtomicFileWriter>& file) {
+    return file ? file->commit() : SaveResult{};
+}
+
+} // namespace
+
+int runSimulate(const Arguments& args, const Env& env) {
+    const SimulateOptions o = simulateOptions(args);
+    const Catalog english = englishCatalog();
+
+    const auto banks = banksOf(o, env);
+    if (!banks) return kFailed;
+    ReplayModel::Load load = ReplayModel::fromBanks(banks->bank1, banks->bank2);
+    if (!load.model) {
+        env.err << "zadezorere-cli: " << english.compose(*load.failure) << "\n";
+        return kFailed;
+    }
+    if (o.signals) load.model->bindSignals(loadCanSignals(o.project / kCanSignalsFileName));
+    LogReplay replay(std::move(*load.model));
+
+    if (o.canLog == "-") {
+        replay.openStream(std::cin);
+    } else if (const auto failure = replay.openFile(o.canLog)) {
+        env.err << "zadezorere-cli: " << english.compose(*failure) << "\n";
+        return kFailed;
+    }
+    if (!o.outputs.empty()) {
+        std::ifstream in(o.outputs, std::ios::binary);
+        if (!in) {
+            env.err << "zadezorere-cli: cannot read " << o.outputs << "\n";
+            return kFailed;
+        }
+        MasterWrites writes = readMasterWrites(in);
+        for (const Message& problem : writes.problems) env.err << o.outputs << ": " << english.compose(problem) << "\n";
+        replay.setMasterWrites(std::move(writes.writes));
+    }
+
+    std::optional<AtomicFileWriter> csv, canOut;
+    if (!o.csv.empty()) {
+        csv.emplace(o.csv);
+        csv->write(o.signals ? "time,direction,variable,value,unit\n" : "time,direction,variable,value\n");
+    }
+    if (!o.canOut.empty()) canOut.emplace(o.canOut);
+
+    // Written in pieces, so that a long log needs no more memory than a short one.
+    constexpr std::size_t kPiece = 1 << 16;
+    std::string csvText, canText;
+    ReplayStep step;
+    while (replay.step(step)) {
+        for (const ReplayEvent& e : step.events) env.err << logTimeText(e.timeUs) << ": " << english.compose(e.text) << "\n";
+        if (csv) appendCsvRows(step, replay.model(), o.signals, csvText);
+        if (canOut)
+            for (const CanFrame& f : step.sent) appendCandumpLine(f, "can0", canText);
+        if (csvText.size() > kPiece) csv->write(std::exchange(csvText, {}));
+        if (canText.size() > kPiece) canOut->write(std::exchange(canText, {}));
+        step.clear();
+    }
+    if (csv) csv->write(csvText);
+    if (canOut) canOut->write(canText);
+    for (const SaveResult& saved : {commitIf(csv), commitIf(canOut)}) {
+        if (saved.ok) continue;
+        env.err << "zadezorere-cli: " << saved.error << "\n";
+        return kFailed;
+    }
+
+    if (o.json) {
+        printJson(jsonReport(replay.model(), english, o.signals), env.out);
+    } else {
+        for (const Message& line : summaryLines(replay.model().summary(), replay.model()))
+            env.out << english.compose(line) << "\n";
+    }
+    return kOk;
+}
+
+} // namespace zz::cli
