@@ -55,10 +55,14 @@ void startUp(benchmark::State& state, bool everyDialog) {
     }
 }
 
-void BM_StartUpMainWindow(benchmark::State& state) { startUp(state, false); }
+void BM_StartUpMainWindow(benchmark::State& state) {
+    startUp(state, false);
+}
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpAndEveryDialog(benchmark::State& state) { startUp(state, true); }
+void BM_StartUpAndEveryDialog(benchmark::State& state) {
+    startUp(state, true);
+}
 BENCHMARK(BM_StartUpAndEveryDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,7 +14,7 @@ template <class Rule> Rule ruleOf(pugi::xml_node row) {
         const CanAttribute& a = Rule::kAttributes[f];
         const bool defaultApplies =
             a.defaultOnlyWithYes < 0 || rule.text[static_cast<std::size_t>(a.defaultOnlyWithYes)] == kYes;
-        rule.text[f] = attrText(row, a.name, defaultApplies ? a.whenMissing : "");
+        rule.text[f] = attrText(row, a.column.field, defaultApplies ? a.whenMissing : "");
     }
     return rule;
 }
@@ -36,7 +36,7 @@ template <class Rule> void buildDocument(const std::vector<Rule>& rules, pugi::x
     for (std::size_t i = 0; i < used; ++i) {
         pugi::xml_node row = root.append_child(can_schema::kRow);
         for (std::size_t f = 0; f < Rule::kAttributes.size(); ++f)
-            row.append_attribute(Rule::kAttributes[f].name).set_value(rules[i].text[f].c_str());
+            row.append_attribute(Rule::kAttributes[f].column.field).set_value(rules[i].text[f].c_str());
     }
 }
 

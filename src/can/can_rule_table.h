@@ -1,5 +1,5 @@
 #pragma once
-// The CAN rules as the editor's rule table: a column table of kCanRuleRows data rows, column f + 1
+// The CAN rules as the editor's rule table: a column table of kCanRuleRows data rows, tableColumn(f)
 // holding field f of rule f's struct (column 0 the row number), the Y/N fields as check-box columns.
 // Defined for CanReceiveRule and CanSendRule.
 #include "can/can_rules.h"

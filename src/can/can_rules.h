@@ -9,6 +9,7 @@
 // generic code (files, checks, table) reads those declarations, so each rule is written once.
 #include "can/can_schema.h"
 #include "catalog/entries.h"
+#include "editing/table_columns.h"
 #include "workspace/project_paths.h"
 
 #include <array>
@@ -23,16 +24,21 @@ inline constexpr int kCanMaxStandardId = 2047;
 inline constexpr int kCanMaxExtendedId = 536870911; // 0x1FFFFFFF
 inline constexpr int kCanMaxTimeMs = 100000000;
 
-// How a field shows in the editor's table.
-enum class CanCell { Text, CheckBox, FrameType, BytePosition };
-
-// One attribute of a rule file, in file (and table column) order.
+// One attribute of a rule file, in file order, and the editor's column that holds it (a Choice column
+// picks the frame type).
 struct CanAttribute {
-    const char* name;
-    const char* whenMissing;  // the text a missing attribute reads as
-    CanCell cell = CanCell::Text;
-    int defaultOnlyWithYes = -1; // >= 0: `whenMissing` applies only when that (earlier) field is "Y",
-                                 // else the field stays empty
+    TableColumn column;
+    const char* whenMissing = ""; // the text a missing attribute reads as
+    int defaultOnlyWithYes = -1;  // >= 0: `whenMissing` applies only when that (earlier) field is "Y",
+                                  // else the field stays empty
+};
+
+// The look of one direction's columns that follow its own fields: the row number before them all,
+// Byte1..Byte8 (consecutive title and hint entries) and Mnemonic.
+struct CanCommonLooks {
+    ColumnLook number;
+    ColumnLook byte1;
+    ColumnLook mnemonic;
 };
 
 // The catalog entries of one direction's checks.
@@ -49,13 +55,16 @@ struct CanCheckEntries {
 
 // The full attribute list of a direction: its own leading fields, then Byte1..Byte8, then Mnemonic.
 template <std::size_t FieldCount, std::size_t Head>
-constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute (&head)[Head]) {
+constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute (&head)[Head],
+                                                             const CanCommonLooks& looks) {
     static_assert(Head + kCanFrameBytes + 1 == FieldCount);
     std::array<CanAttribute, FieldCount> all{};
     for (std::size_t i = 0; i < Head; ++i) all[i] = head[i];
-    for (std::size_t k = 0; k < kCanFrameBytes; ++k)
-        all[Head + k] = {can_schema::kBytes[k], "", CanCell::BytePosition};
-    all[FieldCount - 1] = {can_schema::kMnemonic, ""};
+    for (int k = 0; k < kCanFrameBytes; ++k) {
+        const ColumnLook look{looks.byte1.titleEntry + k, looks.byte1.hintEntry + k, looks.byte1.width};
+        all[Head + static_cast<std::size_t>(k)] = {{can_schema::kBytes[k], look, CellKind::BytePosition}};
+    }
+    all[FieldCount - 1] = {{can_schema::kMnemonic, looks.mnemonic}};
     return all;
 }
 
@@ -67,13 +76,19 @@ struct CanReceiveRule {
     static constexpr int kPositionLimit = 2000; // byte positions 0..1999
     static constexpr int kTimeField = TimeOut;
     static constexpr int kTimeOnlyWithYes = -1; // always checked
-    static constexpr auto kAttributes = canAttributes<FieldCount>({
-        {can_schema::kEnable, can_schema::kYes, CanCell::CheckBox},
-        {can_schema::kCobId, ""},
-        {can_schema::kType, "", CanCell::FrameType},
-        {can_schema::kDim, ""},
-        {can_schema::kTimeOut, "0"},
-    });
+    static constexpr CanCommonLooks kLooks = {{kEntryReceiveNumberColumn, -1, 40},
+                                              {kEntryReceiveByte1Column, kEntryReceiveByte1Hint, 48},
+                                              {kEntryReceiveMnemonicColumn, kEntryReceiveMnemonicHint, 185}};
+    static constexpr auto kAttributes = canAttributes<FieldCount>(
+        {
+            {{can_schema::kEnable, {kEntryReceiveEnableColumn, kEntryReceiveEnableHint, 50}, CellKind::CheckBox},
+             can_schema::kYes},
+            {{can_schema::kCobId, {kEntryReceiveCobIdColumn, kEntryReceiveCobIdHint, 90}}},
+            {{can_schema::kType, {kEntryReceiveTypeColumn, kEntryReceiveTypeHint, 90}, CellKind::Choice}},
+            {{can_schema::kDim, {kEntryReceiveDimensionColumn, kEntryReceiveDimensionHint, 70}}},
+            {{can_schema::kTimeOut, {kEntryReceiveTimeOutColumn, kEntryReceiveTimeOutHint, 75}}, "0"},
+        },
+        kLooks);
     static constexpr CanCheckEntries kEntries = {
         kEntryReceiveErrorRow,
         kEntryReceiveStandardCobIdOutOfRange,
@@ -100,16 +115,27 @@ struct CanSendRule {
     static constexpr int kPositionLimit = 2500; // byte positions 0..2499
     static constexpr int kTimeField = Time;
     static constexpr int kTimeOnlyWithYes = OnTimer; // the period matters only for timed sending
-    static constexpr auto kAttributes = canAttributes<FieldCount>({
-        {can_schema::kEnable, can_schema::kYes, CanCell::CheckBox},
-        {can_schema::kCobId, ""},
-        {can_schema::kType, kCanTypeStandard, CanCell::FrameType},
-        {can_schema::kDim, ""},
-        {can_schema::kOnChange, can_schema::kYes, CanCell::CheckBox},
-        {can_schema::kOnCmd, can_schema::kNo, CanCell::CheckBox},
-        {can_schema::kOnTimer, can_schema::kNo, CanCell::CheckBox}, // before Time: a missing Time looks at it
-        {can_schema::kTime, "0", CanCell::Text, OnTimer},
-    });
+    static constexpr CanCommonLooks kLooks = {{kEntrySendNumberColumn, -1, 40},
+                                              {kEntrySendByte1Column, kEntrySendByte1Hint, 48},
+                                              {kEntrySendMnemonicColumn, kEntrySendMnemonicHint, 110}};
+    static constexpr auto kAttributes = canAttributes<FieldCount>(
+        {
+            {{can_schema::kEnable, {kEntrySendEnableColumn, kEntrySendEnableHint, 50}, CellKind::CheckBox},
+             can_schema::kYes},
+            {{can_schema::kCobId, {kEntrySendCobIdColumn, kEntrySendCobIdHint, 90}}},
+            {{can_schema::kType, {kEntrySendTypeColumn, kEntrySendTypeHint, 90}, CellKind::Choice},
+             kCanTypeStandard},
+            {{can_schema::kDim, {kEntrySendDimensionColumn, kEntrySendDimensionHint, 70}}},
+            {{can_schema::kOnChange, {kEntrySendOnChangeColumn, kEntrySendOnChangeHint, 65}, CellKind::CheckBox},
+             can_schema::kYes},
+            {{can_schema::kOnCmd, {kEntrySendOnCommandColumn, kEntrySendOnCommandHint, 50}, CellKind::CheckBox},
+             can_schema::kNo},
+            // Before Time: a missing Time looks at it.
+            {{can_schema::kOnTimer, {kEntrySendOnTimerColumn, kEntrySendOnTimerHint, 55}, CellKind::CheckBox},
+             can_schema::kNo},
+            {{can_schema::kTime, {kEntrySendTimeColumn, kEntrySendTimeHint, 70}}, "0", OnTimer},
+        },
+        kLooks);
     static constexpr CanCheckEntries kEntries = {
         kEntrySendErrorRow,
         kEntrySendStandardCobIdOutOfRange,

@@ -17,26 +17,31 @@ std::string optionUsage(const Option& o) {
 void printHelp(const Command& c, std::ostream& out) {
     out << "usage: zadezorere-cli " << c.name << " " << usageOf(c) << "\n" << c.summary << "\n";
     std::vector<std::pair<std::string, std::string_view>> lines;
-    for (const Positional& p : c.positionals) lines.emplace_back(std::string(p.name), p.help);
+    for (const Positional& p : c.positionals)
+        lines.emplace_back(std::string(p.name), p.help);
     for (const Option& o : c.options)
         lines.emplace_back(std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)), o.help);
     if (lines.empty()) return;
     std::size_t width = 0;
-    for (const auto& line : lines) width = std::max(width, line.first.size());
+    for (const auto& line : lines)
+        width = std::max(width, line.first.size());
     out << "\n";
     for (const auto& [words, help] : lines)
         out << "  " << words << std::string(width - words.size() + 2, ' ') << help << "\n";
 }
 
 const Option* findOption(const Command& c, std::string_view name) {
-    const auto it = std::find_if(c.options.begin(), c.options.end(), [name](const Option& o) { return o.name == name; });
+    const auto it =
+        std::find_if(c.options.begin(), c.options.end(), [name](const Option& o) { return o.name == name; });
     return it == c.options.end() ? nullptr : &*it;
 }
 
 std::string neededPositionals(const Command& c) {
     std::string text;
-    for (std::size_t i = 0; i < c.positionals.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == c.positionals.size() ? " and " : ", ") + std::string(c.positionals[i].name);
+    for (std::size_t i = 0; i < c.positionals.size(); ++i) {
+        if (i > 0) text += i + 1 == c.positionals.size() ? " and " : ", ";
+        text += c.positionals[i].name;
+    }
     return text;
 }
 
@@ -49,13 +54,16 @@ std::string Arguments::value(std::string_view option, std::string_view fallback)
 
 std::string usageOf(const Command& command) {
     std::string text;
-    for (const Positional& p : command.positionals) text += (text.empty() ? "" : " ") + std::string(p.name);
-    for (const Option& o : command.options) text += (text.empty() ? "" : " ") + optionUsage(o);
+    for (const Positional& p : command.positionals)
+        text += (text.empty() ? "" : " ") + std::string(p.name);
+    for (const Option& o : command.options)
+        text += (text.empty() ? "" : " ") + optionUsage(o);
     return text;
 }
 
 int runCommand(const Command& c, const Args& words, const Env& env) {
-    if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "--help" || w == "-h"; })) {
+    if (std::any_of(words.begin(), words.end(),
+                    [](const std::string& w) { return w == "--help" || w == "-h"; })) {
         printHelp(c, env.out);
         return kOk;
     }
@@ -77,8 +85,10 @@ int runCommand(const Command& c, const Args& words, const Env& env) {
         args.options[word] = words[++i];
     }
     if (args.positionals.size() > c.positionals.size())
-        return usageError(env, name + ": unexpected argument '" + args.positionals[c.positionals.size()] + "'");
-    if (args.positionals.size() < c.positionals.size()) return usageError(env, name + " needs " + neededPositionals(c));
+        return usageError(env,
+                          name + ": unexpected argument '" + args.positionals[c.positionals.size()] + "'");
+    if (args.positionals.size() < c.positionals.size())
+        return usageError(env, name + " needs " + neededPositionals(c));
     for (const Option& o : c.options)
         if (o.required && !args.has(o.name)) return usageError(env, name + " needs " + optionUsage(o));
     for (std::size_t i = 0; i < c.positionals.size(); ++i) {

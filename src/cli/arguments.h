@@ -21,7 +21,8 @@ struct Positional {
     Kind kind = Kind::Text;
 };
 
-inline constexpr Positional kProjectFolder{"PROJECT_DIR", "the project's folder", Positional::Kind::ProjectFolder};
+inline constexpr Positional kProjectFolder{"PROJECT_DIR", "the project's folder",
+                                           Positional::Kind::ProjectFolder};
 
 struct Option {
     std::string_view name;  // "--html"

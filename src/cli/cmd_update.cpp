@@ -50,7 +50,8 @@ int runUpdate(const Arguments& args, const Env& env) {
     if (!octets) return usageError(env, "--ip needs a dotted IPv4 address A.B.C.D, not '" + ip + "'");
     UpdateJob job;
     if (!parseOption(optionText, job.option))
-        return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" + optionText + "'");
+        return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" +
+                                   optionText + "'");
     std::error_code ec;
     AppState state;
     useWorkspace(state, folder, env);

@@ -72,13 +72,16 @@ const std::vector<Command> kCommands = {
 
 void printHelp(std::ostream& out) {
     out << "usage: zadezorere-cli COMMAND [ARGS]\n\ncommands:\n";
-    for (const auto& c : kCommands) out << "  " << c.name << " " << usageOf(c) << "\n      " << c.summary << "\n";
+    for (const auto& c : kCommands)
+        out << "  " << c.name << " " << usageOf(c) << "\n      " << c.summary << "\n";
     out << "\nzadezorere-cli COMMAND --help describes one command.\n";
 }
 
 } // namespace
 
-std::span<const Command> commands() { return kCommands; }
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 int usageError(const Env& env, std::string_view message) {
     env.err << "zadezorere-cli: " << message << "\n";

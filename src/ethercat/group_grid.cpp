@@ -3,22 +3,22 @@
 namespace zz {
 
 RuleTable makeGroupGrid() {
-    return RuleTable(RuleTableKind::Column, kGroupSlots + 1, GroupColumns::count);
+    return RuleTable(RuleTableKind::Column, kGroupSlots + 1, tableColumn(GroupField::Count));
 }
 
 void writeGroupRows(RuleTable& grid, const GroupTable& table) {
     for (int i = 0; i < kGroupSlots && i + 1 < grid.rowCount(); ++i) {
-        grid.setText(i + 1, GroupColumns::name, table[i].name);
-        grid.setText(i + 1, GroupColumns::numVariables, table[i].numVariables);
-        grid.setText(i + 1, GroupColumns::mnemonic, table[i].mnemonic);
+        grid.setText(i + 1, tableColumn(GroupField::Name), table[i].name);
+        grid.setText(i + 1, tableColumn(GroupField::NumVariables), table[i].numVariables);
+        grid.setText(i + 1, tableColumn(GroupField::Mnemonic), table[i].mnemonic);
     }
 }
 
 GroupTable readGroupRows(const RuleTable& grid) {
     GroupTable table;
     for (int i = 0; i < kGroupSlots && i + 1 < grid.rowCount(); ++i)
-        table[i] = {grid.text(i + 1, GroupColumns::name), grid.text(i + 1, GroupColumns::numVariables),
-                    grid.text(i + 1, GroupColumns::mnemonic)};
+        table[i] = {grid.text(i + 1, tableColumn(GroupField::Name)), grid.text(i + 1, tableColumn(GroupField::NumVariables)),
+                    grid.text(i + 1, tableColumn(GroupField::Mnemonic))};
     return table;
 }
 

@@ -40,12 +40,12 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
             const std::int32_t n = toInt32(table[i].numVariables, -1);
             if (n < 1 || n > kMaxGroupVariables)
                 return CheckFailure(Message::row(kEntryGroupErrorRow, i + 1, entries.rowOutOfRange),
-                                    FailurePlace{list, i + 1, GroupColumns::numVariables});
+                                    FailurePlace{list, i + 1, tableColumn(GroupField::NumVariables)});
             sum += n;
         }
         // The total is the whole list's: its place is the first row's count.
         if (sum > kMaxGroupVariables)
-            return CheckFailure(Message::entry(entries.totalTooLarge), FailurePlace{list, 1, GroupColumns::numVariables});
+            return CheckFailure(Message::entry(entries.totalTooLarge), FailurePlace{list, 1, tableColumn(GroupField::NumVariables)});
     }
     return std::nullopt;
 }

@@ -2,20 +2,63 @@
 // The variable editor's grids: a check-box table per direction with 256 data rows, an Enable check
 // box in every row, and Position, Start Bit and Group locked because the layout and the group
 // labelling own them. Converts rows between the grid and the variable model.
+#include "catalog/entries.h"
 #include "editing/rule_table.h"
+#include "editing/table_columns.h"
 #include "ethercat/groups.h"
+#include "ethercat/variable_schema.h"
 #include "ethercat/variables.h"
 
 #include <optional>
+#include <span>
 
 namespace zz {
 
-// Column numbers of one direction's grid; Master to Slave has no Init Value column (-1).
+// The columns of each direction's grid, in file order; Master to Slave has no Init Value.
+inline constexpr TableColumn kSlaveToMasterVariableColumns[] = {
+    {variable_schema::kEnable, {kEntrySlaveToMasterVariableEnableColumn, kEntrySlaveToMasterVariableEnableHint, 50},
+     CellKind::CheckBox},
+    {variable_schema::kType, {kEntrySlaveToMasterVariableTypeColumn, kEntrySlaveToMasterVariableTypeHint, 120},
+     CellKind::Choice},
+    {variable_schema::kLength, {kEntrySlaveToMasterVariableLengthColumn, kEntrySlaveToMasterVariableLengthHint, 100}},
+    {variable_schema::kName, {kEntrySlaveToMasterVariableNameColumn, kEntrySlaveToMasterVariableNameHint, 280}},
+    {variable_schema::kInitValue,
+     {kEntrySlaveToMasterVariableInitValueColumn, kEntrySlaveToMasterVariableInitValueHint}},
+    {variable_schema::kPosition, {kEntrySlaveToMasterVariablePositionColumn, kEntrySlaveToMasterVariablePositionHint}},
+    {variable_schema::kStartBit, {kEntrySlaveToMasterVariableStartBitColumn, kEntrySlaveToMasterVariableStartBitHint}},
+    {variable_schema::kGroup, {kEntrySlaveToMasterVariableGroupColumn, kEntrySlaveToMasterVariableGroupHint}},
+    {variable_schema::kMnemonic, {kEntrySlaveToMasterVariableMnemonicColumn, kEntrySlaveToMasterVariableMnemonicHint}},
+};
+inline constexpr TableColumn kMasterToSlaveVariableColumns[] = {
+    {variable_schema::kEnable, {kEntryMasterToSlaveVariableEnableColumn, kEntryMasterToSlaveVariableEnableHint, 50},
+     CellKind::CheckBox},
+    {variable_schema::kType, {kEntryMasterToSlaveVariableTypeColumn, kEntryMasterToSlaveVariableTypeHint, 120},
+     CellKind::Choice},
+    {variable_schema::kLength, {kEntryMasterToSlaveVariableLengthColumn, kEntryMasterToSlaveVariableLengthHint, 100}},
+    {variable_schema::kName, {kEntryMasterToSlaveVariableNameColumn, kEntryMasterToSlaveVariableNameHint, 280}},
+    {variable_schema::kPosition, {kEntryMasterToSlaveVariablePositionColumn, kEntryMasterToSlaveVariablePositionHint}},
+    {variable_schema::kStartBit, {kEntryMasterToSlaveVariableStartBitColumn, kEntryMasterToSlaveVariableStartBitHint}},
+    {variable_schema::kGroup, {kEntryMasterToSlaveVariableGroupColumn, kEntryMasterToSlaveVariableGroupHint}},
+    {variable_schema::kMnemonic, {kEntryMasterToSlaveVariableMnemonicColumn, kEntryMasterToSlaveVariableMnemonicHint}},
+};
+
+struct VariableTableColumns {
+    ColumnLook number;
+    std::span<const TableColumn> fields;
+};
+
+constexpr VariableTableColumns variableTableColumns(Direction d) {
+    if (d == Direction::SlaveToMaster) return {{kEntrySlaveToMasterVariableNumberColumn, -1, 40}, kSlaveToMasterVariableColumns};
+    return {{kEntryMasterToSlaveVariableNumberColumn, -1, 40}, kMasterToSlaveVariableColumns};
+}
+
+// The table column of each field of one direction's grid, by name; Master to Slave has no Init Value
+// column (-1).
 struct VariableColumns {
-    int enable = 1;
-    int type = 2;
-    int length = 3;
-    int name = 4;
+    int enable;
+    int type;
+    int length;
+    int name;
     int initValue;
     int position;
     int startBit;
@@ -25,8 +68,12 @@ struct VariableColumns {
 };
 
 constexpr VariableColumns variableColumns(Direction d) {
-    if (d == Direction::SlaveToMaster) return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    return {1, 2, 3, 4, -1, 5, 6, 7, 8, 9};
+    const std::span<const TableColumn> f = variableTableColumns(d).fields;
+    namespace s = variable_schema;
+    return {columnOfField(f, s::kEnable),   columnOfField(f, s::kType),     columnOfField(f, s::kLength),
+            columnOfField(f, s::kName),     columnOfField(f, s::kInitValue), columnOfField(f, s::kPosition),
+            columnOfField(f, s::kStartBit), columnOfField(f, s::kGroup),    columnOfField(f, s::kMnemonic),
+            tableColumn(static_cast<int>(f.size()))};
 }
 
 // A fresh grid: every Enable ticked, every other cell empty, the layout's columns locked.

@@ -100,8 +100,8 @@ TEST_F(CanRuleFileOnDisk, EveryAttributeRoundTripsAsTypedAndOnlyUsedRowsAreSaved
     // Attributes in file order.
     std::size_t at = 0;
     for (const auto& a : Tx::kAttributes) {
-        const auto next = bytes.find(std::string(" ") + a.name + "=", at);
-        ASSERT_NE(next, std::string::npos) << a.name;
+        const auto next = bytes.find(std::string(" ") + a.column.field + "=", at);
+        ASSERT_NE(next, std::string::npos) << a.column.field;
         at = next;
     }
 }

@@ -4,9 +4,9 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 
@@ -64,13 +64,15 @@ TEST(DeclaredArguments, HelpListsEveryArgumentAndOptionWithItsHelp) {
             const CliRun r = runCli({std::string(c.name), "--bogus", help});
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.err, "");
-            EXPECT_EQ(r.out.rfind("usage: zadezorere-cli " + std::string(c.name) + " " + cli::usageOf(c) + "\n", 0),
-                      0u)
+            EXPECT_EQ(
+                r.out.rfind("usage: zadezorere-cli " + std::string(c.name) + " " + cli::usageOf(c) + "\n", 0),
+                0u)
                 << r.out;
             for (const cli::Positional& p : c.positionals)
                 EXPECT_NE(r.out.find(std::string(p.name) + "  "), std::string::npos) << p.name;
             for (const cli::Option& o : c.options) {
-                const std::string words = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
+                const std::string words =
+                    std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
                 const std::size_t at = r.out.find("  " + words + " ");
                 ASSERT_NE(at, std::string::npos) << words;
                 EXPECT_NE(r.out.find(std::string(o.help), at), std::string::npos) << o.help;
@@ -99,8 +101,16 @@ TEST(DeclaredArguments, EveryCommandRefusesWordsItDoesNotTakeTheSameWay) {
         std::function<bool(const cli::Command&, cli::Args&)> spoil; // false: not for this command
     };
     const Case cases[] = {
-        {"an unknown option", [](const cli::Command&, cli::Args& w) { w.push_back("--bogus"); return true; }},
-        {"one word too many", [](const cli::Command&, cli::Args& w) { w.push_back("extra"); return true; }},
+        {"an unknown option",
+         [](const cli::Command&, cli::Args& w) {
+             w.push_back("--bogus");
+             return true;
+         }},
+        {"one word too many",
+         [](const cli::Command&, cli::Args& w) {
+             w.push_back("extra");
+             return true;
+         }},
         {"a missing argument",
          [](const cli::Command& c, cli::Args& w) {
              if (c.positionals.empty()) return false;
@@ -109,22 +119,25 @@ TEST(DeclaredArguments, EveryCommandRefusesWordsItDoesNotTakeTheSameWay) {
          }},
         {"an option without its value",
          [](const cli::Command& c, cli::Args& w) {
-             const auto o = std::find_if(c.options.begin(), c.options.end(),
-                                         [](const cli::Option& o) { return !o.value.empty() && !o.required; });
+             const auto o = std::find_if(c.options.begin(), c.options.end(), [](const cli::Option& o) {
+                 return !o.value.empty() && !o.required;
+             });
              if (o == c.options.end()) return false;
              w.push_back(std::string(o->name));
              return true;
          }},
         {"a required option left out",
          [](const cli::Command& c, cli::Args& w) {
-             const auto o = std::find_if(c.options.begin(), c.options.end(), [](const cli::Option& o) { return o.required; });
+             const auto o = std::find_if(c.options.begin(), c.options.end(),
+                                         [](const cli::Option& o) { return o.required; });
              if (o == c.options.end()) return false;
              w.erase(std::find(w.begin(), w.end(), std::string(o->name)), w.end());
              return true;
          }},
         {"a project folder that is not there",
          [&folder](const cli::Command& c, cli::Args& w) {
-             if (c.positionals.empty() || c.positionals[0].kind != cli::Positional::Kind::ProjectFolder) return false;
+             if (c.positionals.empty() || c.positionals[0].kind != cli::Positional::Kind::ProjectFolder)
+                 return false;
              w[1] = (folder.path() / "missing").string();
              return true;
          }},

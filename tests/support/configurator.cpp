@@ -13,7 +13,8 @@ namespace zz::test {
 
 Configurator::Configurator(const std::vector<std::pair<std::string, std::string>>& files) {
     createProject(ws.state, "Plant1");
-    for (const auto& [name, text] : files) writeText(ws.state.activeProjectFolder / name, text);
+    for (const auto& [name, text] : files)
+        writeText(ws.state.activeProjectFolder / name, text);
     writeText(ws.folder() / "Zadezorere.xml",
               "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");
     window = startConfigurator(ws.ctx, ws.folder());

@@ -1,43 +1,26 @@
 #pragma once
-// The shared body of the two CAN rule editors (receive and send): title area, the 512-row rule table,
-// and the buttons OK, Cancel, Delete Row, Insert Row, Copy Row and Paste Row. Everything that differs
-// between the two is in their CanRuleEditorConfig: texts, columns and the rules' own file and check
-// functions.
-//
-// Each showing refills the table from the project file (so a cancelled edit never survives); OK asks
-// before saving a list cut short by an empty row, checks the rules in use, shows the first failure at its
-// cell and stays open, and only when all pass replaces the file and closes. Every edit can be undone. A
-// damaged file or one holding more rows than the table is warned about on opening; nothing is written
-// before OK, and a failed save keeps the dialog open with the old file in place.
+// The shared body of the two CAN rule editors (receive and send): a rule editor over one 512-row rule
+// table, with "Bytes from Variables..." beside the row buttons. Everything that differs between the two
+// is in their CanRuleEditorConfig: texts, and the rules' own columns, file and check functions. A
+// damaged file or one holding more rows than the table is warned about on opening.
 #include "can/can_rules.h"
 #include "common/load_status.h"
 #include "common/message.h"
-#include "editing/ui/editor_dialog.h"
-#include "editing/ui/rule_editor_buttons.h"
 #include "editing/frame_bytes.h"
 #include "editing/rule_table.h"
+#include "editing/ui/rule_editor.h"
 
-#include <QStringList>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
-
 
 namespace zz {
 
-class EditorTables;
 class RuleTableModel;
 class RuleTableView;
-class TitleArea;
 struct ProjectPaths;
-
-struct CanEditorColumn {
-    int headerEntry;
-    int width;
-    int hintEntry; // -1: no hint
-};
 
 // A rule file as the editor opens it.
 struct CanTableFile {
@@ -46,8 +29,8 @@ struct CanTableFile {
     bool rowsBeyondTable;
 };
 
-// The configuration of one CAN rule editor dialog: its object names, size, texts and columns, and its
-// rules' file and functions.
+// The configuration of one CAN rule editor dialog: its object names, size and texts, and its rules'
+// columns, file and functions.
 struct CanRuleEditorConfig {
     const char* objectName;
     const char* tableName;
@@ -58,8 +41,8 @@ struct CanRuleEditorConfig {
     int firstButtonEntry;     // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
     int firstButtonHintEntry; // in the same order
     int deleteQuestionEntry;  // followed by the row number
-    std::vector<CanEditorColumn> columns;
-    std::vector<CanAttribute> attributes; // columns 1..: the rule's fields
+    ColumnLook numberColumn;
+    std::vector<TableColumn> columns; // the rule's fields
     int positionLimit;
     int keyColumn;       // the CobID column: the first blank one ends the list
     int dimColumn;       // the Dimension column
@@ -71,7 +54,7 @@ struct CanRuleEditorConfig {
     SaveResult (*save)(const RuleTable&, const std::filesystem::path&);
 };
 
-// The core functions of one direction's rules, as the editor needs them.
+// The core functions and columns of one direction's rules, as the editor needs them.
 template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config);
 
 // The enabled EtherCAT variables of the editor's direction (receive rules feed Slave to Master, send
@@ -82,13 +65,11 @@ struct VariableSource {
     std::function<std::filesystem::path()> file;
 };
 
-class CanRulesDialog : public EditorDialog {
+class CanRulesDialog : public RuleEditor {
     Q_OBJECT
 public:
     CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config);
     void Set_Lang() override;
-    // The checks of OK over the table's rules in use; shows the first failure. True when all pass.
-    bool Controllo_dati();
 
     // Where "Bytes from Variables..." finds its variables; the button shows once there is a source.
     void setVariableSource(VariableSource source);
@@ -98,28 +79,23 @@ public:
     void fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first, bool reverse);
 
 protected:
-    void FormShow() override;
-    bool changedSinceShown() const override;
     std::filesystem::path editedFile() const override;
+    std::optional<Message> fillFromFile() override;
+    std::optional<CheckFailure> checkShown() const override;
+    SaveResult saveShown(const std::filesystem::path& file) const override;
+    std::vector<int> listKeys() const override { return {config_.keyColumn}; }
+    QString deleteRowQuestion(int row) const override;
+    // A new row is enabled; a deleted one leaves a blank last row.
+    bool ticksNewRows(RowChange change) const override { return change == RowChange::Inserted; }
 
 private:
-    void Btn_OKClick();
-    void Btn_DelRowClick();
-    void Btn_InsRowClick();
-    void Btn_CopyRowClick();
-    void Btn_PasteRowClick();
     void Btn_BytesFromVariablesClick();
     void buildTable();
-    std::filesystem::path file() const;
 
     const CanRuleEditorConfig config_;
     int MAX_Byte; // the byte-position limit: positions run from 0 to MAX_Byte - 1
-    QStringList headerTitles_;
-    TitleArea* title_ = nullptr;
     RuleTableModel* model_ = nullptr;
     RuleTableView* table_ = nullptr;
-    EditorTables* tables_ = nullptr;
-    std::unique_ptr<RuleEditorButtons> buttons_;
     QPushButton* bytesFromVariables_ = nullptr;
     VariableSource variableSource_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every dialog built once at start-up: it re-applies its catalog texts on a language switch
-// (Set_Lang) and refills itself each time it is shown (FormShow).
+// The base of every dialog the main window builds when first needed and keeps: it re-applies its catalog
+// texts on a language switch (Set_Lang) and refills itself each time it is shown (FormShow).
 #include "catalog/ui/app_context.h"
 
 #include <QDialog>

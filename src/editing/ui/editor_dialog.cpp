@@ -1,6 +1,7 @@
 #include "editing/ui/editor_dialog.h"
 
 #include "catalog/entries.h"
+#include "catalog/file_messages.h"
 
 #include <QDateTime>
 #include <QPushButton>
@@ -67,6 +68,17 @@ bool EditorDialog::mayOverwriteFile() {
         FormShow();
     }
     return false;
+}
+
+void EditorDialog::saveAndClose(const std::function<SaveResult(const std::filesystem::path&)>& save) {
+    if (!mayOverwriteFile()) return;
+    const std::filesystem::path file = editedFile();
+    const SaveResult saved = save(file);
+    if (!saved.ok) {
+        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(file, saved)));
+        return;
+    }
+    accept();
 }
 
 } // namespace zz

@@ -5,8 +5,10 @@
 // program wrote since; in a read-only project OK is disabled and says why.
 #include "catalog/ui/product_dialog.h"
 #include "common/file_stamp.h"
+#include "common/load_status.h"
 
 #include <filesystem>
+#include <functional>
 
 class QPushButton;
 
@@ -26,6 +28,9 @@ class EditorDialog : public ProductDialog {
     // Asked by OK right before it saves: false when the project is read-only (said), or when the file
     // changed on disk since it was loaded and the user reloads it or goes back to editing.
     bool mayOverwriteFile();
+    // The end of OK once the check passed: when the file may be overwritten, writes it through `save`
+    // and closes; a failed write is said and the dialog stays open with the old file in place.
+    void saveAndClose(const std::function<SaveResult(const std::filesystem::path&)>& save);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

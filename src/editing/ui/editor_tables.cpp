@@ -88,10 +88,10 @@ void EditorTables::addAction(QDialog* dialog, const QList<QKeySequence>& keys, s
     actions_.push_back(action);
 }
 
-RuleTableView& EditorTables::shownView() const {
-    for (RuleTableView* view : views_)
-        if (!tabs_ || tabs_->currentWidget() == view) return *view;
-    return *views_.front();
+int EditorTables::shownTable() const {
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        if (!tabs_ || tabs_->currentWidget() == views_[i]) return static_cast<int>(i);
+    return 0;
 }
 
 void EditorTables::showMenu(RuleTableView& view, const QPoint& at) {

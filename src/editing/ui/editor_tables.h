@@ -54,13 +54,17 @@ class EditorTables : public QObject {
     void showFailure(AppContext& ctx, const CheckFailure& failure);
     void showCell(int table, CellPos p);
 
+    const std::vector<RuleTableView*>& views() const { return views_; }
+    // The table of the tab shown, and its index.
+    RuleTableView& shownView() const { return *views_[static_cast<std::size_t>(shownTable())]; }
+    int shownTable() const;
+
   private:
     // Makes the dialog tall enough for kRowsShown rows of its first table and wide enough for all its
     // columns, within the screen.
     void growToShowRows();
     TableHistory::Tables tables() const;
     void restore(const TableHistory::Tables* state);
-    RuleTableView& shownView() const;
     void addAction(QDialog* dialog, const QList<QKeySequence>& keys, std::function<void()> run);
     void showMenu(RuleTableView& view, const QPoint& at);
 

@@ -4,12 +4,17 @@
 
 namespace zz {
 
-bool deleteRowAsking(AppContext& ctx, RuleTableView& view, int questionEntry, bool tick) {
+bool deleteRowAsking(AppContext& ctx, RuleTableView& view, const std::function<QString(int row)>& question,
+                     bool tick) {
     view.finishEditing();
     const int row = view.currentTableRow();
-    if (!ctx.prompter.confirm(ctx.compose(Message::entry(questionEntry).then(std::to_string(row))))) return false;
+    if (!ctx.prompter.confirm(question(row))) return false;
     view.ruleModel()->deleteRow(row, tick);
     return true;
+}
+
+QString questionWithRowNumber(const AppContext& ctx, int entry, int row) {
+    return ctx.compose(Message::entry(entry).then(std::to_string(row)));
 }
 
 bool insertRowAt(RuleTableView& view, bool tick) {

@@ -6,10 +6,16 @@
 #include "catalog/ui/app_context.h"
 #include "editing/ui/rule_table_view.h"
 
+#include <QString>
+#include <functional>
+
 namespace zz {
 
-// Asks `questionEntry` followed by the row number (Yes/No); deletes the row only on Yes.
-bool deleteRowAsking(AppContext& ctx, RuleTableView& view, int questionEntry, bool tick);
+// Asks `question` of the current row (Yes/No); deletes the row only on Yes.
+bool deleteRowAsking(AppContext& ctx, RuleTableView& view, const std::function<QString(int row)>& question,
+                     bool tick);
+// A question made of `entry` followed by the row number.
+QString questionWithRowNumber(const AppContext& ctx, int entry, int row);
 bool insertRowAt(RuleTableView& view, bool tick);
 // Copies the current row into the shared clipboard and sets this table's copied flag. An editor with a
 // second table clears that table's flag itself.

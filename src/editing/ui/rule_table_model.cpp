@@ -17,6 +17,11 @@ void RuleTableModel::setTable(RuleTable table) {
     endResetModel();
 }
 
+void RuleTableModel::refill(RuleTable table) {
+    for (int c = 0; c < table.columnCount() && c < table_.columnCount(); ++c) table.setHeader(c, table_.text(0, c));
+    setTable(std::move(table));
+}
+
 void RuleTableModel::setHeaderTitles(const QStringList& titles) {
     for (int c = 0; c < table_.columnCount() && c < titles.size(); ++c) table_.setHeader(c, us(titles[c]));
     if (table_.columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);

@@ -24,6 +24,9 @@ public:
     const RuleTable& table() const { return table_; }
     // Replaces the whole table (for instance when an editor refills itself from its file).
     void setTable(RuleTable table);
+    // Replaces the whole table with `table`, which has the same columns, keeping the titles shown: the
+    // refill of each showing, with no copied flag or lock left over from the last one.
+    void refill(RuleTable table);
     // Changes cells in place through `edit`, then repaints every data cell.
     template <class Edit> void editTable(Edit&& edit) {
         edit(table_);

@@ -365,15 +365,8 @@ void TFParGen::showFailedField(const FailurePlace& place) {
 }
 
 void TFParGen::Btn_OKClick() {
-    if (!Controllo_dati() || !mayOverwriteFile()) return;
-    const std::filesystem::path& path = ctx_.state.paths.parGen();
-    const SaveResult saved = saveParGen(shownValues(), path);
-    if (!saved.ok) {
-        // The dialog stays open with the user's values; the old file is still in place.
-        ctx_.prompter.error(ctx_.compose(fileNotWrittenMessage(path, saved)));
-        return;
-    }
-    accept();
+    if (!Controllo_dati()) return;
+    saveAndClose([this](const std::filesystem::path& file) { return saveParGen(shownValues(), file); });
 }
 
 bool TFParGen::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,8 @@
 #include "shell/ui/main_window.h"
 
 #include "can/ui/receive_can_dialog.h"
-#include "canimport/ui/import_dialog.h"
 #include "can/ui/transmit_can_dialog.h"
+#include "canimport/ui/import_dialog.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
 #include "catalog/ui/about_dialog.h"
@@ -15,14 +15,14 @@
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/update_question.h"
 #include "esi/ui/esi_step.h"
-#include "simulation/ui/simulate_dialog.h"
 #include "ethercat/block_variables.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
-#include "ethercat/variable_file.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
+#include "ethercat/variable_file.h"
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
+#include "simulation/ui/simulate_dialog.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
 #include "update/ui/boot_dialog.h"
@@ -70,9 +70,11 @@ constexpr const char* kEsiCaption = "EtherCAT ESI File";
 
 // The frame rules take their byte positions from the saved variables of their direction.
 VariableSource variablesOf(AppContext& ctx, Direction d) {
-    return VariableSource{
-        [&ctx, d] { return blockVariables(loadVariables(ctx.state.paths.etherCATSlave()).variables.table(d)); },
-        [&ctx] { return ctx.state.paths.etherCATSlave(); }};
+    return VariableSource{[&ctx, d] {
+                              return blockVariables(
+                                  loadVariables(ctx.state.paths.etherCATSlave()).variables.table(d));
+                          },
+                          [&ctx] { return ctx.state.paths.etherCATSlave(); }};
 }
 
 } // namespace
@@ -234,15 +236,33 @@ template <class D, class... Extra> D* TFZadezorereeFirmWare::built(D*& slot, Ext
     return slot;
 }
 
-TFNew_Project* TFZadezorereeFirmWare::newProjectDialog() { return built(newProject_); }
-TFOpenConf* TFZadezorereeFirmWare::openConfDialog() { return built(openConf_); }
-TFAbout* TFZadezorereeFirmWare::aboutDialog() { return built(about_); }
-TFParGen* TFZadezorereeFirmWare::parGenDialog() { return built(parGen_); }
-TFEtherCATSlave* TFZadezorereeFirmWare::etherCATSlaveDialog() { return built(etherCATSlave_); }
-TFBoot* TFZadezorereeFirmWare::bootDialog() { return built(boot_); }
-TFEtherCATSlave_Group* TFZadezorereeFirmWare::etherCATGroupDialog() { return built(etherCATGroup_); }
-TFDataMap* TFZadezorereeFirmWare::dataMapDialog() { return built(dataMap_); }
-TFSimulate* TFZadezorereeFirmWare::simulateDialog() { return built(simulate_); }
+TFNew_Project* TFZadezorereeFirmWare::newProjectDialog() {
+    return built(newProject_);
+}
+TFOpenConf* TFZadezorereeFirmWare::openConfDialog() {
+    return built(openConf_);
+}
+TFAbout* TFZadezorereeFirmWare::aboutDialog() {
+    return built(about_);
+}
+TFParGen* TFZadezorereeFirmWare::parGenDialog() {
+    return built(parGen_);
+}
+TFEtherCATSlave* TFZadezorereeFirmWare::etherCATSlaveDialog() {
+    return built(etherCATSlave_);
+}
+TFBoot* TFZadezorereeFirmWare::bootDialog() {
+    return built(boot_);
+}
+TFEtherCATSlave_Group* TFZadezorereeFirmWare::etherCATGroupDialog() {
+    return built(etherCATGroup_);
+}
+TFDataMap* TFZadezorereeFirmWare::dataMapDialog() {
+    return built(dataMap_);
+}
+TFSimulate* TFZadezorereeFirmWare::simulateDialog() {
+    return built(simulate_);
+}
 
 TFSoftOptions* TFZadezorereeFirmWare::softOptionsDialog() {
     if (!softOptions_) built(softOptions_, versionCheck_)->onLanguageChanged = [this] { Change_Language(); };
@@ -363,7 +383,8 @@ void TFZadezorereeFirmWare::Open_Project() {
         !locking_.take(ctx_.state.projectsFolder / name))
         return;
     // A folder removed since it was listed is not opened: the current project stays active.
-    if (!openProject(ctx_.state, name)) ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConfDialog()->Name_Conf);
+    if (!openProject(ctx_.state, name))
+        ctx_.prompter.error(ctx_.tr(kEntryConfigurationGone) + openConfDialog()->Name_Conf);
     if (!ctx_.state.projectOpen()) locking_.release();
     setConfigurationLabels();
 }

@@ -37,7 +37,7 @@ public:
     explicit TFZadezorereeFirmWare(AppContext& ctx);
 
     void Set_Lang();
-    // Re-applies the texts of every dialog after the catalog was reloaded.
+    // Re-applies the texts of the window and of every dialog built so far after the catalog was reloaded.
     void Change_Language();
     // Every button of the window: runs the action its table gives the button.
     void Btn_Click(QObject* sender);

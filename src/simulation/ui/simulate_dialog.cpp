@@ -385,8 +385,8 @@ void TFSimulate::tick() {
 
 void TFSimulate::apply(const ReplayStep& step) {
     const ReplayModel& model = replay_->model();
-    const std::int64_t at = step.timeUs;
     for (const VariableChange& c : step.changes) {
+        const std::int64_t at = c.timeUs;
         const bool input = c.direction == Direction::SlaveToMaster;
         ReplayValuesModel* table = input ? inputs_ : outputs_;
         std::vector<int> rows{table->variableRow(c.index)};

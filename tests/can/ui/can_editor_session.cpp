@@ -26,7 +26,9 @@ using zz::test::readText;
 using zz::test::writeText;
 
 // Send columns.
-constexpr int kCobId = 2, kType = 3, kDim = 4, kByte1 = 9, kMnemonic = 17;
+using Tx = CanSendRule;
+constexpr int kCobId = tableColumn(Tx::CobId), kType = tableColumn(Tx::Type), kDim = tableColumn(Tx::Dim),
+              kByte1 = tableColumn(Tx::Byte1), kMnemonic = tableColumn(Tx::Mnemonic);
 
 struct Editor {
     TFTransmitCAN& dialog;
@@ -112,9 +114,9 @@ class CanEditorSession : public QObject {
         e.typePosition(1, kByte1, "7");
         e.typePosition(1, kByte1 + 1, "none");
         e.typeInto(1, kMnemonic, "speed");
-        e.at(1, 2);
+        e.at(1, kCobId);
         e.click("Btn_CopyRow");
-        e.at(2, 2);
+        e.at(2, kCobId);
         e.click("Btn_PasteRow");
         e.click("Btn_InsRow");
         e.press(QKeySequence::Undo);

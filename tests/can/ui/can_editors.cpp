@@ -30,6 +30,8 @@ namespace {
 
 using zz::test::readText;
 using zz::test::writeText;
+using Rx = CanReceiveRule;
+using Tx = CanSendRule;
 
 struct Editor {
     CanRulesDialog& dialog;
@@ -52,10 +54,10 @@ struct Editor {
 
 // Fills row `row` of the receive table with a valid frame.
 void fillReceiveRow(const Editor& e, int row, const QString& cobId) {
-    e.set(row, 2, cobId);
-    e.set(row, 3, "2.0A (11 bits)");
-    e.set(row, 4, "2");
-    e.set(row, 5, "0");
+    e.set(row, tableColumn(Rx::CobId), cobId);
+    e.set(row, tableColumn(Rx::Type), "2.0A (11 bits)");
+    e.set(row, tableColumn(Rx::Dim), "2");
+    e.set(row, tableColumn(Rx::TimeOut), "0");
 }
 
 } // namespace
@@ -86,15 +88,17 @@ private Q_SLOTS:
             const char* hint;
         };
         const Expect cases[] = {
-            {&rx, 0, "N", 40, nullptr},
-            {&rx, 5, "TimeOut", 75,
+            {&rx, kNumberColumn, "N", 40, nullptr},
+            {&rx, tableColumn(Rx::TimeOut), "TimeOut", 75,
              "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
-            {&rx, 13, "Byte8", 48, "Insert the position of array where put the byte 8 of CAN frame"},
-            {&rx, 14, "Mnemonic", 185, "Insert a description of the CAN Frame"},
-            {&tx, 6, "OnCMD", 50, "Enable or Disable the possibility to send the CAN Frame by Command"},
-            {&tx, 8, "Time", 70,
+            {&rx, tableColumn(Rx::Byte1 + 7), "Byte8", 48,
+             "Insert the position of array where put the byte 8 of CAN frame"},
+            {&rx, tableColumn(Rx::Mnemonic), "Mnemonic", 185, "Insert a description of the CAN Frame"},
+            {&tx, tableColumn(Tx::OnCMD), "OnCMD", 50,
+             "Enable or Disable the possibility to send the CAN Frame by Command"},
+            {&tx, tableColumn(Tx::Time), "Time", 70,
              "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
-            {&tx, 17, "Mnemonic", 110, "Insert a description of the CAN Frame"},
+            {&tx, tableColumn(Tx::Mnemonic), "Mnemonic", 110, "Insert a description of the CAN Frame"},
         };
         // As built, and again after a showing has refilled the table from the file.
         for (const bool shown : {false, true}) {
@@ -114,12 +118,16 @@ private Q_SLOTS:
             }
         }
         // One shared position editor per editor, from "None" (below 0) up to its limit.
-        const auto rxBytes = qobject_cast<PositionDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(6));
-        const auto txBytes = qobject_cast<PositionDelegate*>(tx.findChild<RuleTableView*>()->itemDelegateForColumn(16));
+        const auto delegate = [](QDialog& d, int column) {
+            return qobject_cast<PositionDelegate*>(d.findChild<RuleTableView*>()->itemDelegateForColumn(column));
+        };
+        const auto rxBytes = delegate(rx, tableColumn(Rx::Byte1));
+        const auto txBytes = delegate(tx, tableColumn(Tx::Byte1 + 7));
         QVERIFY(rxBytes && txBytes);
-        QCOMPARE(rxBytes, qobject_cast<PositionDelegate*>(rx.findChild<RuleTableView*>()->itemDelegateForColumn(13)));
-        for (const auto& [dialog, column, top] : {std::tuple{static_cast<QDialog*>(&rx), 6, 1999},
-                                                  std::tuple{static_cast<QDialog*>(&tx), 16, 2499}}) {
+        QCOMPARE(rxBytes, delegate(rx, tableColumn(Rx::Byte1 + 7)));
+        for (const auto& [dialog, column, top] :
+             {std::tuple{static_cast<QDialog*>(&rx), tableColumn(Rx::Byte1), 1999},
+              std::tuple{static_cast<QDialog*>(&tx), tableColumn(Tx::Byte1 + 7), 2499}}) {
             auto* view = dialog->findChild<RuleTableView*>();
             view->setCurrentIndex(view->model()->index(0, column));
             view->edit(view->currentIndex());
@@ -140,7 +148,7 @@ private Q_SLOTS:
         rx.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rx));
         const Editor e{rx};
-        constexpr int kByte1 = CanReceiveRule::Byte1 + 1;
+        constexpr int kByte1 = tableColumn(Rx::Byte1);
         struct Case {
             const char* before;
             std::function<void(QSpinBox*)> act;
@@ -205,13 +213,13 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QString("Bytes from Variables..."));
 
         // No variable: said, nothing changes.
-        e.at(1, 2);
+        e.at(1, tableColumn(Rx::CobId));
         button->click();
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
         QCOMPARE(ws.prompter.lastText(), QString("There is no enabled EtherCAT variable of this direction in vars.xml"));
 
-        constexpr int kDim = CanReceiveRule::Dim + 1;
-        constexpr int kByte1 = CanReceiveRule::Byte1 + 1;
+        constexpr int kDim = tableColumn(Rx::Dim);
+        constexpr int kByte1 = tableColumn(Rx::Byte1);
         const auto bytes = [&](int row) {
             QStringList b;
             for (int k = 0; k < 8; ++k) b << e.cell(row, kByte1 + k);
@@ -258,10 +266,10 @@ private Q_SLOTS:
         QCOMPARE(e.model()->rowCount(), 512);
         const QStringList row1 = {"Y", "16", "2.0A (11 bits)", "2", "Y", "N", "N", ""};
         for (int c = 1; c <= 8; ++c) QCOMPARE(e.cell(1, c), row1[c - 1]);
-        QCOMPARE(e.cell(2, 8), QString("0"));
-        QCOMPARE(e.cell(3, 1), QString("Y"));
-        QCOMPARE(e.cell(3, 2), QString());
-        QCOMPARE(e.model()->data(e.model()->indexOf({1, 7}), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(e.cell(2, tableColumn(Tx::Time)), QString("0"));
+        QCOMPARE(e.cell(3, tableColumn(Tx::Enable)), QString("Y"));
+        QCOMPARE(e.cell(3, tableColumn(Tx::CobId)), QString());
+        QCOMPARE(e.model()->data(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QVERIFY(ws.prompter.shown.empty());
         QCOMPARE(tx.findChildren<QComboBox*>().size(), 0);
         QVERIFY(e.view()->findChildren<QWidget*>().size() < 30);
@@ -279,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter.lastText(),
                  ws.ctx.tr(kEntryFileDamaged) + QString::fromStdString(path.string()));
         const Editor e{rx};
-        QCOMPARE(e.cell(1, 2), QString());
+        QCOMPARE(e.cell(1, tableColumn(Rx::CobId)), QString());
         e.click("Btn_Cancel");
         QCOMPARE(readText(path), damaged);
 
@@ -289,7 +297,7 @@ private Q_SLOTS:
         rx.show();
         QCOMPARE(ws.prompter.lastText(),
                  ws.ctx.tr(kEntryRowsBeyondTable) + QString::fromStdString(path.string()));
-        QCOMPARE(e.cell(512, 2), QString("511"));
+        QCOMPARE(e.cell(512, tableColumn(Rx::CobId)), QString("511"));
     }
 
     void okWithAnErrorShowsTheComposedMessageAndWritesNothing() {
@@ -299,11 +307,11 @@ private Q_SLOTS:
         rx.show();
         const Editor e{rx};
         for (int r = 1; r <= 3; ++r) fillReceiveRow(e, r, "1");
-        e.set(4, 2, "5");
-        e.set(4, 3, "2.0B (29 bits)");
-        e.set(4, 4, "3");
-        e.set(4, 5, "0");
-        e.set(4, 8, "2000");
+        e.set(4, tableColumn(Rx::CobId), "5");
+        e.set(4, tableColumn(Rx::Type), "2.0B (29 bits)");
+        e.set(4, tableColumn(Rx::Dim), "3");
+        e.set(4, tableColumn(Rx::TimeOut), "0");
+        e.set(4, tableColumn(Rx::Byte1 + 2), "2000");
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString("error"));
         QCOMPARE(ws.prompter.lastText(), QString("Error row 4!! Byte3 must be between 0 and 1999 or None"));
@@ -311,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(!std::filesystem::exists(ws.state.paths.canReceive()));
 
         // Typed through the cell's own editor, then OK saves and closes.
-        e.at(4, 8);
+        e.at(4, tableColumn(Rx::Byte1 + 2));
         e.view()->edit(e.view()->currentIndex());
         auto* box = e.view()->findChild<QSpinBox*>();
         QVERIFY(box);
@@ -333,20 +341,20 @@ private Q_SLOTS:
         const Editor e{rx};
         for (const bool jump : {false, true}) {
             ws.state.enableJumpFieldTables = jump;
-            e.at(1, 2);
+            e.at(1, tableColumn(Rx::CobId));
             QTest::keyClick(e.view(), Qt::Key_Return);
             QVERIFY(rx.isVisible());
         }
-        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{1, 3}));
+        QCOMPARE(e.model()->cellOf(e.view()->currentIndex()), (CellPos{1, tableColumn(Rx::Type)}));
         ws.state.enableJumpFieldTables = false;
-        e.at(1, 2);
+        e.at(1, tableColumn(Rx::CobId));
         e.view()->edit(e.view()->currentIndex());
         auto* line = e.view()->findChild<QLineEdit*>();
         QVERIFY(line);
         QTest::keyClicks(line, "7");
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(rx.isVisible());
-        QTRY_COMPARE(e.cell(1, 2), QString("7"));
+        QTRY_COMPARE(e.cell(1, tableColumn(Rx::CobId)), QString("7"));
         QVERIFY(!std::filesystem::exists(ws.state.paths.canReceive()));
     }
 
@@ -373,43 +381,43 @@ private Q_SLOTS:
         const Editor e{tx};
         QAbstractItemModelTester tester(e.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         tx.show();
-        e.set(1, 2, "100");
-        e.set(2, 2, "200");
-        e.set(2, 17, "second");
+        e.set(1, tableColumn(Tx::CobId), "100");
+        e.set(2, tableColumn(Tx::CobId), "200");
+        e.set(2, tableColumn(Tx::Mnemonic), "second");
 
         e.click("Btn_PasteRow"); // nothing copied in this showing
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
 
-        e.at(2, 3);
+        e.at(2, tableColumn(Tx::Type));
         e.click("Btn_InsRow");
-        QCOMPARE(e.cell(2, 1), QString("Y"));
-        QCOMPARE(e.cell(2, 2), QString());
-        QCOMPARE(e.cell(3, 2), QString("200"));
+        QCOMPARE(e.cell(2, tableColumn(Tx::Enable)), QString("Y"));
+        QCOMPARE(e.cell(2, tableColumn(Tx::CobId)), QString());
+        QCOMPARE(e.cell(3, tableColumn(Tx::CobId)), QString("200"));
 
         ws.prompter.confirmAnswers = {false};
         e.click("Btn_DelRow");
         QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 2"));
-        QCOMPARE(e.cell(3, 2), QString("200"));
+        QCOMPARE(e.cell(3, tableColumn(Tx::CobId)), QString("200"));
         ws.prompter.confirmAnswers = {true};
         e.click("Btn_DelRow");
-        QCOMPARE(e.cell(2, 2), QString("200"));
+        QCOMPARE(e.cell(2, tableColumn(Tx::CobId)), QString("200"));
 
         e.click("Btn_CopyRow"); // row 2
-        e.at(5, 2);
+        e.at(5, tableColumn(Tx::CobId));
         ws.prompter.shown.clear();
         e.click("Btn_PasteRow"); // free row: no question
         QVERIFY(ws.prompter.shown.empty());
-        QCOMPARE(e.cell(5, 17), QString("second"));
-        e.at(1, 2);
+        QCOMPARE(e.cell(5, tableColumn(Tx::Mnemonic)), QString("second"));
+        e.at(1, tableColumn(Tx::CobId));
         ws.prompter.confirmAnswers = {false};
         e.click("Btn_PasteRow");
         QCOMPARE(ws.prompter.lastText(), QString("Row Already used. Do you want to overwrite the values?"));
-        QCOMPARE(e.cell(1, 2), QString("100"));
+        QCOMPARE(e.cell(1, tableColumn(Tx::CobId)), QString("100"));
 
         // The next showing starts from the file again, with nothing copied.
         tx.reject();
         tx.show();
-        QCOMPARE(e.cell(2, 2), QString());
+        QCOMPARE(e.cell(2, tableColumn(Tx::CobId)), QString());
         e.click("Btn_PasteRow");
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
     }
@@ -426,16 +434,16 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(
             "Y\t0x181\t2.0A (11 bits)\t2\t100\t0\t1\tNone\tNone\tNone\tNone\tNone\tNone\tpump speed\r\n"
             "N\t0x182\t2.0B (29 bits)\t1\t0\t2\t\t\t\t\t\t\t\t\"valve \"\"main\"\"\"\r\n");
-        e.at(1, 1);
+        e.at(1, tableColumn(Rx::Enable));
         e.press(QKeySequence::Paste);
         QVERIFY(ws.prompter.shown.empty()); // every cell took its text
         const QStringList row1 = {"Y", "0x181", "2.0A (11 bits)", "2", "100", "0", "1", "None"};
         for (int c = 1; c <= 8; ++c)
             QCOMPARE(e.cell(1, c), row1[c - 1]);
-        QCOMPARE(e.cell(1, 14), QString("pump speed"));
-        QCOMPARE(e.cell(2, 1), QString("N"));
-        QCOMPARE(e.cell(2, 7), QString());
-        QCOMPARE(e.cell(2, 14), QString("valve \"main\""));
+        QCOMPARE(e.cell(1, tableColumn(Rx::Mnemonic)), QString("pump speed"));
+        QCOMPARE(e.cell(2, tableColumn(Rx::Enable)), QString("N"));
+        QCOMPARE(e.cell(2, tableColumn(Rx::Byte1 + 1)), QString());
+        QCOMPARE(e.cell(2, tableColumn(Rx::Mnemonic)), QString("valve \"main\""));
         const RuleTable pasted = e.model()->table();
 
         e.press(QKeySequence::Undo);
@@ -451,11 +459,11 @@ private Q_SLOTS:
 
         // A Byte cell takes a position below the limit or "None"; anything else is skipped and counted.
         QGuiApplication::clipboard()->setText("5\t2000\tNone\tfive");
-        e.at(3, 6);
+        e.at(3, tableColumn(Rx::Byte1));
         e.press(QKeySequence::Paste);
-        QCOMPARE(e.cell(3, 6), QString("5"));
-        QCOMPARE(e.cell(3, 7), QString());
-        QCOMPARE(e.cell(3, 8), QString("None"));
+        QCOMPARE(e.cell(3, tableColumn(Rx::Byte1)), QString("5"));
+        QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 1)), QString());
+        QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 2)), QString("None"));
         QCOMPARE(ws.prompter.lastText(), QString("Pasted 2 cells; 2 cells could not take the value and were skipped."));
     }
 
@@ -465,27 +473,27 @@ private Q_SLOTS:
         TFTransmitCAN tx(ws.ctx, nullptr);
         tx.show();
         const Editor e{tx};
-        e.at(1, 2);
+        e.at(1, tableColumn(Tx::CobId));
         e.view()->edit(e.view()->currentIndex());
         auto* line = e.view()->findChild<QLineEdit*>();
         QVERIFY(line);
         QTest::keyClicks(line, "$10");
-        e.set(1, 3, "2.0B (29 bits)");
-        e.set(1, 4, "1");
-        QVERIFY(e.model()->setData(e.model()->indexOf({1, 7}), Qt::Checked, Qt::CheckStateRole));
-        e.set(1, 8, "250");
-        e.set(1, 17, " pump <1> ");
-        QVERIFY(e.model()->setData(e.model()->indexOf({2, 1}), Qt::Unchecked, Qt::CheckStateRole)); // saved too
-        e.set(2, 2, "99999");
+        e.set(1, tableColumn(Tx::Type), "2.0B (29 bits)");
+        e.set(1, tableColumn(Tx::Dim), "1");
+        QVERIFY(e.model()->setData(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::Checked, Qt::CheckStateRole));
+        e.set(1, tableColumn(Tx::Time), "250");
+        e.set(1, tableColumn(Tx::Mnemonic), " pump <1> ");
+        QVERIFY(e.model()->setData(e.model()->indexOf({2, tableColumn(Tx::Enable)}), Qt::Unchecked, Qt::CheckStateRole)); // saved too
+        e.set(2, tableColumn(Tx::CobId), "99999");
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString());
         tx.show();
-        QCOMPARE(e.cell(1, 2), QString("$10"));
-        QCOMPARE(e.cell(1, 7), QString("Y"));
-        QCOMPARE(e.cell(1, 17), QString(" pump <1> "));
-        QCOMPARE(e.cell(2, 1), QString("N"));
-        QCOMPARE(e.cell(2, 2), QString("99999"));
-        QCOMPARE(e.cell(3, 2), QString());
+        QCOMPARE(e.cell(1, tableColumn(Tx::CobId)), QString("$10"));
+        QCOMPARE(e.cell(1, tableColumn(Tx::OnTimer)), QString("Y"));
+        QCOMPARE(e.cell(1, tableColumn(Tx::Mnemonic)), QString(" pump <1> "));
+        QCOMPARE(e.cell(2, tableColumn(Tx::Enable)), QString("N"));
+        QCOMPARE(e.cell(2, tableColumn(Tx::CobId)), QString("99999"));
+        QCOMPARE(e.cell(3, tableColumn(Tx::CobId)), QString());
     }
 };
 

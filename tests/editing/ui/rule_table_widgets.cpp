@@ -225,10 +225,13 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter.lastText(), QString("Row Already used. Do you want to overwrite the values?"));
 
         ws.prompter.confirmAnswers = {false, true};
-        QVERIFY(!deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
+        const auto question = [&](int row) {
+            return questionWithRowNumber(ws.ctx, kEntryReceiveDeleteRowQuestion, row);
+        };
+        QVERIFY(!deleteRowAsking(ws.ctx, view, question, false));
         QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 1"));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two"));
-        QVERIFY(deleteRowAsking(ws.ctx, view, kEntryReceiveDeleteRowQuestion, false));
+        QVERIFY(deleteRowAsking(ws.ctx, view, question, false));
         QCOMPARE(model.table().text(1, 2), std::string("a rather long text in row two")); // row 2 moved up
         QCOMPARE(model.table().text(2, 2), std::string());
     }

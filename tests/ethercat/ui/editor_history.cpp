@@ -3,12 +3,15 @@
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
+#include "ethercat/group_grid.h"
+#include "ethercat/variable_grid.h"
 #include "support/qt_warnings.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +25,9 @@ using zz::test::readText;
 using zz::test::writeText;
 
 // Slave To Master columns.
-constexpr int kEnable = 1, kType = 2, kLength = 3, kName = 4, kPosition = 6, kGroup = 8;
+constexpr VariableColumns kColumns = variableColumns(Direction::SlaveToMaster);
+constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length, kName = kColumns.name,
+              kPosition = kColumns.position, kGroup = kColumns.group;
 
 std::string row(const char* type, const char* length, const char* name) {
     return std::string("<row Enable=\"Y\" Type=\"") + type + "\" Length=\"" + length + "\" Name=\"" + name +
@@ -62,6 +67,16 @@ template <class Dialog> struct Editor {
     test::TestWorkspace& ws;
     Dialog dialog;
 };
+
+// Starts editing cell (row, column) of the first tab and types `text` over it, leaving the editor open.
+template <class Dialog> void typeWithoutLeaving(Editor<Dialog>& e, int row, int column, const char* text) {
+    e.at(row, column);
+    e.grid(0)->edit(e.grid(0)->currentIndex());
+    auto* line = e.grid(0)->template findChild<QLineEdit*>();
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
 
 bool same(const std::vector<RuleTable>& a, const std::vector<RuleTable>& b) {
     return a.size() == b.size() && a[0].sameData(b[0]) && a[1].sameData(b[1]);
@@ -205,7 +220,7 @@ class EtherCATEditorHistory : public QObject {
         g.click("Btn_OK");
         auto* groupTabs = g.dialog.findChild<QTabWidget*>();
         QCOMPARE(groupTabs->currentIndex(), 1);
-        QCOMPARE(g.model(1)->cellOf(g.grid(1)->currentIndex()), (CellPos{2, 2}));
+        QCOMPARE(g.model(1)->cellOf(g.grid(1)->currentIndex()), (CellPos{2, tableColumn(GroupField::NumVariables)}));
     }
 
     void choosingTypesOnBothTabsLeavesNoWarning() {
@@ -240,6 +255,32 @@ class EtherCATEditorHistory : public QObject {
         QCOMPARE(seen, QStringList());
         QCOMPARE(e.model(0)->table().text(1, kType), std::string("Int32"));
         QCOMPARE(e.model(1)->table().text(1, kType), std::string("Int32"));
+    }
+
+    // Delete Row stores the cell being edited before it asks, as every row button does: on No the typed
+    // text stays in its row; on Yes it goes with its row and never lands on the row that moved up.
+    void deleteRowCommitsTheCellBeingEditedFirst() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.etherCATGroup(), kGroups);
+        writeText(ws.state.paths.etherCATSlave(), variables(row("Int8", "1", "a") + row("Int8", "1", "b")));
+        const auto check = [&](auto& e, int column, const char* second) {
+            e.dialog.show();
+            ws.prompter.confirmAnswers = {false};
+            typeWithoutLeaving(e, 1, column, "typed");
+            e.dialog.template findChild<QPushButton*>("Btn_DelRow")->click();
+            QCOMPARE(e.model()->table().text(1, column), std::string("typed"));
+
+            ws.prompter.confirmAnswers = {true};
+            typeWithoutLeaving(e, 1, column, "typed again");
+            e.dialog.template findChild<QPushButton*>("Btn_DelRow")->click();
+            e.grid(0)->finishEditing();
+            QCOMPARE(e.model()->table().text(1, column), std::string(second));
+        };
+        Editor<TFEtherCATSlave_Group> groups(ws);
+        check(groups, tableColumn(GroupField::Name), "B");
+        Editor<TFEtherCATSlave> variablesEditor(ws);
+        check(variablesEditor, kName, "b");
     }
 
     void groupEditorCancelAsksAfterAnEditOnly() {

@@ -3,6 +3,7 @@
 #include "support/temp_folder.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
+#include "ethercat/group_grid.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "support/test_workspace.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 using zz::test::readText;
 using zz::test::writeText;
+
+constexpr int kName = tableColumn(GroupField::Name), kCount = tableColumn(GroupField::NumVariables),
+              kMnemonic = tableColumn(GroupField::Mnemonic);
 
 struct GroupEditor {
     explicit GroupEditor(test::TestWorkspace& ws) : dialog(ws.ctx, nullptr) {}
@@ -53,17 +57,17 @@ class GroupEditorTest : public QObject {
         QCOMPARE(e.dialog.findChild<QTabWidget*>("PC_Group")->tabText(1), QString("Master To Slave"));
         QCOMPARE(e.dialog.findChild<QPushButton*>("Btn_CopyRow")->toolTip(),
                  QString("Copy all Fields of the Selected Row"));
-        QCOMPARE(e.text("ACG_Group_StoM", 0, 2), std::string("Num Variables"));
-        QCOMPARE(e.text("ACG_Group_StoM", 2, 1), std::string("More"));
-        QCOMPARE(e.text("ACG_Group_MtoS", 1, 1), std::string("Out"));
-        QCOMPARE(e.text("ACG_Group_StoM", 16, 0), std::string("16"));
+        QCOMPARE(e.text("ACG_Group_StoM", 0, kCount), std::string("Num Variables"));
+        QCOMPARE(e.text("ACG_Group_StoM", 2, kName), std::string("More"));
+        QCOMPARE(e.text("ACG_Group_MtoS", 1, kName), std::string("Out"));
+        QCOMPARE(e.text("ACG_Group_StoM", 16, kNumberColumn), std::string("16"));
         QVERIFY(ws.prompter.shown.empty());
 
         // Cancel drops edits: the next showing refills from the file.
-        e.type("ACG_Group_StoM", 1, 1, "Changed");
+        e.type("ACG_Group_StoM", 1, kName, "Changed");
         e.click("Btn_Cancel");
         e.dialog.show();
-        QCOMPARE(e.text("ACG_Group_StoM", 1, 1), std::string("In"));
+        QCOMPARE(e.text("ACG_Group_StoM", 1, kName), std::string("In"));
     }
 
     void rowButtonsActOnTheActiveTab() {
@@ -77,32 +81,32 @@ class GroupEditorTest : public QObject {
         e.click("Btn_PasteRow"); // nothing copied since opening
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
 
-        e.grid("ACG_Group_StoM")->setCurrentCell({1, 1});
+        e.grid("ACG_Group_StoM")->setCurrentCell({1, kName});
         e.click("Btn_CopyRow");
         tabs->setCurrentIndex(1);
-        e.grid("ACG_Group_MtoS")->setCurrentCell({2, 1});
+        e.grid("ACG_Group_MtoS")->setCurrentCell({2, kName});
         e.click("Btn_PasteRow"); // copied on the other tab
         QCOMPARE(ws.prompter.lastText(), QString("Error!!! Copy a valid row before Paste it"));
         tabs->setCurrentIndex(0);
-        e.grid("ACG_Group_StoM")->setCurrentCell({3, 1});
+        e.grid("ACG_Group_StoM")->setCurrentCell({3, kName});
         e.click("Btn_PasteRow");
-        QCOMPARE(e.text("ACG_Group_StoM", 3, 1), std::string("In"));
-        QCOMPARE(e.text("ACG_Group_StoM", 3, 3), std::string("m1"));
+        QCOMPARE(e.text("ACG_Group_StoM", 3, kName), std::string("In"));
+        QCOMPARE(e.text("ACG_Group_StoM", 3, kMnemonic), std::string("m1"));
 
-        e.grid("ACG_Group_StoM")->setCurrentCell({2, 1});
+        e.grid("ACG_Group_StoM")->setCurrentCell({2, kName});
         ws.prompter.confirmAnswers = {false};
         e.click("Btn_DelRow");
         QCOMPARE(ws.prompter.lastText(), QString("Are you sure to delete the Row number 2"));
-        QCOMPARE(e.text("ACG_Group_StoM", 2, 1), std::string("More"));
+        QCOMPARE(e.text("ACG_Group_StoM", 2, kName), std::string("More"));
         e.click("Btn_DelRow"); // Yes
-        QCOMPARE(e.text("ACG_Group_StoM", 2, 1), std::string("In"));
-        QCOMPARE(e.text("ACG_Group_StoM", 3, 1), std::string());
+        QCOMPARE(e.text("ACG_Group_StoM", 2, kName), std::string("In"));
+        QCOMPARE(e.text("ACG_Group_StoM", 3, kName), std::string());
 
-        e.grid("ACG_Group_StoM")->setCurrentCell({1, 2});
+        e.grid("ACG_Group_StoM")->setCurrentCell({1, kCount});
         e.click("Btn_InsRow");
-        QCOMPARE(e.text("ACG_Group_StoM", 1, 1), std::string()); // no "Y" in the group table
-        QCOMPARE(e.text("ACG_Group_StoM", 2, 1), std::string("In"));
-        QCOMPARE(e.text("ACG_Group_MtoS", 1, 1), std::string("Out"));
+        QCOMPARE(e.text("ACG_Group_StoM", 1, kName), std::string()); // no "Y" in the group table
+        QCOMPARE(e.text("ACG_Group_StoM", 2, kName), std::string("In"));
+        QCOMPARE(e.text("ACG_Group_MtoS", 1, kName), std::string("Out"));
     }
 
     void okWithAnErrorWritesNothingAndStaysOpen() {
@@ -112,9 +116,9 @@ class GroupEditorTest : public QObject {
         const std::string before = readText(ws.state.paths.etherCATGroup());
         GroupEditor e(ws);
         e.dialog.show();
-        e.type("ACG_Group_StoM", 3, 1, "Third");
-        e.type("ACG_Group_StoM", 3, 2, "0");
-        e.type("ACG_Group_MtoS", 1, 2, "x");
+        e.type("ACG_Group_StoM", 3, kName, "Third");
+        e.type("ACG_Group_StoM", 3, kCount, "0");
+        e.type("ACG_Group_MtoS", 1, kCount, "x");
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString("error"));
         QCOMPARE(ws.prompter.lastText(),
@@ -122,12 +126,12 @@ class GroupEditorTest : public QObject {
         QVERIFY(e.dialog.isVisible());
         QCOMPARE(readText(ws.state.paths.etherCATGroup()), before);
 
-        e.type("ACG_Group_StoM", 3, 2, "7 "); // a trailing blank is not a number
+        e.type("ACG_Group_StoM", 3, kCount, "7 "); // a trailing blank is not a number
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.shown.size(), std::size_t(2));
-        e.type("ACG_Group_StoM", 3, 2, " 7");
-        e.type("ACG_Group_MtoS", 1, 2, "256");
-        e.type("ACG_Group_MtoS", 3, 1, "below the end: dropped");
+        e.type("ACG_Group_StoM", 3, kCount, " 7");
+        e.type("ACG_Group_MtoS", 1, kCount, "256");
+        e.type("ACG_Group_MtoS", 3, kName, "below the end: dropped");
         e.click("Btn_OK");
         QVERIFY(!e.dialog.isVisible());
         QCOMPARE(e.dialog.result(), int(QDialog::Accepted));
@@ -151,14 +155,14 @@ class GroupEditorTest : public QObject {
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
         QVERIFY(ws.prompter.lastText().startsWith("Warning! The file holds more rows than the table."));
         QVERIFY(ws.prompter.lastText().endsWith(QString::fromStdString(file.string())));
-        QCOMPARE(e.text("ACG_Group_StoM", 16, 1), std::string("G16"));
+        QCOMPARE(e.text("ACG_Group_StoM", 16, kName), std::string("G16"));
         e.click("Btn_Cancel");
         QCOMPARE(readText(file), before);
 
         writeText(file, "<R><Slave_to_Master><row Group_Name=");
         e.dialog.show();
         QVERIFY(ws.prompter.lastText().startsWith("Warning! The file is damaged."));
-        QCOMPARE(e.text("ACG_Group_StoM", 1, 1), std::string());
+        QCOMPARE(e.text("ACG_Group_StoM", 1, kName), std::string());
     }
 
     void failedSaveKeepsTheDialogOpen() {
@@ -168,8 +172,8 @@ class GroupEditorTest : public QObject {
         std::filesystem::create_directory(file); // nothing can replace a folder with a file
         GroupEditor e(ws);
         e.dialog.show();
-        e.type("ACG_Group_StoM", 1, 1, "A");
-        e.type("ACG_Group_StoM", 1, 2, "1");
+        e.type("ACG_Group_StoM", 1, kName, "A");
+        e.type("ACG_Group_StoM", 1, kCount, "1");
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString("error"));
         QVERIFY(ws.prompter.lastText().startsWith(QString("Error! The file cannot be written: ") +

@@ -5,6 +5,7 @@
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
+#include "ethercat/variable_grid.h"
 #include "support/test_workspace.h"
 
 #include <QClipboard>
@@ -19,8 +20,11 @@ using namespace zz;
 namespace {
 
 // Slave To Master columns.
-constexpr int kEnable = 1, kType = 2, kLength = 3, kName = 4, kInit = 5, kPosition = 6, kStartBit = 7,
-              kGroup = 8;
+constexpr VariableColumns kColumns = variableColumns(Direction::SlaveToMaster);
+constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length, kName = kColumns.name,
+              kInit = kColumns.initValue, kPosition = kColumns.position, kStartBit = kColumns.startBit,
+              kGroup = kColumns.group;
+constexpr VariableColumns kMasterToSlave = variableColumns(Direction::MasterToSlave);
 
 using zz::test::readText;
 using zz::test::writeText;
@@ -109,7 +113,7 @@ class VariableEditorTest : public QObject {
         QCOMPARE(e.dialog.findChild<QPushButton*>("Btn_MoveDown")->toolTip(), QString());
         QCOMPARE(e.table().columnCount(), 10);
         QCOMPARE(e.table("ASG_MasterSlave").columnCount(), 9);
-        QCOMPARE(e.table("ASG_MasterSlave").text(0, 5), std::string("Position"));
+        QCOMPARE(e.table("ASG_MasterSlave").text(0, kMasterToSlave.position), std::string("Position"));
         QCOMPARE(e.model()->headerData(kInit, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QString("Insert the Default Value of EtherCAT Slave Variable"));
         QVERIFY(!e.model()->data(e.model()->indexOf({1, kInit}), Qt::ToolTipRole).isValid());
@@ -368,8 +372,8 @@ class VariableEditorTest : public QObject {
         e.dialog.show();
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
         QVERIFY(ws.prompter.lastText().startsWith("Warning! The file holds more rows than the table."));
-        QCOMPARE(e.table("ASG_MasterSlave").text(256, 5), std::string("31"));
-        QCOMPARE(e.table("ASG_MasterSlave").text(256, 6), std::string("7"));
+        QCOMPARE(e.table("ASG_MasterSlave").text(256, kMasterToSlave.position), std::string("31"));
+        QCOMPARE(e.table("ASG_MasterSlave").text(256, kMasterToSlave.startBit), std::string("7"));
         e.click("Btn_Cancel");
         QCOMPARE(readText(file), before);
 

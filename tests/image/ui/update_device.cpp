@@ -6,7 +6,9 @@
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
+#include "ethercat/group_grid.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
+#include "ethercat/variable_grid.h"
 #include "image/byte_order.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
@@ -62,13 +64,14 @@ void tick(RuleTableView* grid, int row, int column, bool on) {
 void pickType(RuleTableView* grid, int row, const QString& type) {
     QTRY_COMPARE(grid->findChildren<QComboBox*>().size(), qsizetype(0));
     RuleTableModel* m = grid->ruleModel();
-    const QModelIndex cell = m->indexOf({row, 2});
+    const VariableColumns c = variableColumns(Direction::SlaveToMaster); // the same on both tabs
+    const QModelIndex cell = m->indexOf({row, c.type});
     grid->setCurrentIndex(cell);
     grid->edit(cell);
     auto* box = grid->findChild<QComboBox*>();
     QVERIFY(box);
     box->setCurrentIndex(box->findText(type));
-    grid->setCurrentIndex(m->indexOf({row, 4}));
+    grid->setCurrentIndex(m->indexOf({row, c.name}));
 }
 
 void editParameters(TFParGen* d) {
@@ -84,49 +87,53 @@ void editParameters(TFParGen* d) {
 void editGroupsAndVariables(TFEtherCATSlave_Group* groups, TFEtherCATSlave* variables) {
     groups->show();
     auto* toMaster = groups->findChild<RuleTableView*>("ACG_Group_StoM");
-    setCell(toMaster, 1, 1, "Temperatures");
-    setCell(toMaster, 1, 2, "2");
+    setCell(toMaster, 1, tableColumn(GroupField::Name), "Temperatures");
+    setCell(toMaster, 1, tableColumn(GroupField::NumVariables), "2");
     click(groups, "Btn_OK");
 
     variables->show();
     auto* in = variables->findChild<RuleTableView*>("ASG_SlaveMaster");
+    const VariableColumns c = variableColumns(Direction::SlaveToMaster);
     pickType(in, 1, "Float32");
-    setCell(in, 1, 4, "Boiler");
-    setCell(in, 1, 5, "21.5");
+    setCell(in, 1, c.name, "Boiler");
+    setCell(in, 1, c.initValue, "21.5");
     pickType(in, 2, "Int16");
-    setCell(in, 2, 4, "Outside");
-    setCell(in, 2, 5, "-40");
+    setCell(in, 2, c.name, "Outside");
+    setCell(in, 2, c.initValue, "-40");
     pickType(in, 3, "String");
-    setCell(in, 3, 3, "4");
-    setCell(in, 3, 4, "Tag");
-    setCell(in, 3, 5, "AB");
+    setCell(in, 3, c.length, "4");
+    setCell(in, 3, c.name, "Tag");
+    setCell(in, 3, c.initValue, "AB");
     auto* out = variables->findChild<RuleTableView*>("ASG_MasterSlave");
     pickType(out, 1, "UInt8");
-    setCell(out, 1, 4, "Mode");
+    setCell(out, 1, variableColumns(Direction::MasterToSlave).name, "Mode");
     click(variables, "Btn_OK");
 }
 
 void editCanRules(TFReceiveCAN* receive, TFTransmitCAN* transmit) {
     receive->show();
     auto* rx = receive->findChild<RuleTableView*>("ACG_CAN_Receive");
+    using Rx = CanReceiveRule;
+    // CobID, Type, Dimension, TimeOut, Byte1, Byte2.
     const char* rows[][7] = {{"385", "2.0A (11 bits)", "2", "1000", "10", "11"},
                              {"386", "2.0A (11 bits)", "1", "0", "", ""},
                              {"387", "2.0A (11 bits)", "8", "0", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c) setCell(rx, r + 1, c + 2, rows[r][c]);
-    tick(rx, 2, 1, false); // disabled: saved, not compiled
+        for (int c = 0; c < 6; ++c) setCell(rx, r + 1, tableColumn(Rx::CobId + c), rows[r][c]);
+    tick(rx, 2, tableColumn(Rx::Enable), false); // disabled: saved, not compiled
     click(receive, "Btn_OK");
 
     transmit->show();
     auto* tx = transmit->findChild<RuleTableView*>("ACG_CAN_Transmit");
-    setCell(tx, 1, 2, "0x1FFFF000");
-    setCell(tx, 1, 3, "2.0B (29 bits)");
-    setCell(tx, 1, 4, "1");
-    tick(tx, 1, 5, true);  // OnChange
-    tick(tx, 1, 6, false); // OnCMD
-    tick(tx, 1, 7, true);  // OnTimer
-    setCell(tx, 1, 8, "100");
-    setCell(tx, 1, 9, "2499");
+    using Tx = CanSendRule;
+    setCell(tx, 1, tableColumn(Tx::CobId), "0x1FFFF000");
+    setCell(tx, 1, tableColumn(Tx::Type), "2.0B (29 bits)");
+    setCell(tx, 1, tableColumn(Tx::Dim), "1");
+    tick(tx, 1, tableColumn(Tx::OnChange), true);
+    tick(tx, 1, tableColumn(Tx::OnCMD), false);
+    tick(tx, 1, tableColumn(Tx::OnTimer), true);
+    setCell(tx, 1, tableColumn(Tx::Time), "100");
+    setCell(tx, 1, tableColumn(Tx::Byte1), "2499");
     click(transmit, "Btn_OK");
 }
 

@@ -1,0 +1,97 @@
+#pragma once
+// The base of the table editors (CAN receive and send rules, EtherCAT groups and variables): the title
+// area, the tables (one, or one per tab), the buttons under them and what they do, and the life of one
+// showing. Each editor supplies its tables, its file, its check and its columns; everything else is
+// written here once, so that every editor's buttons take the same path.
+//
+// Every row button commits the cell being edited first and acts on the shown table's current row; a
+// change is one undo step, recorded after the editor's own follow-up. Each showing refills the tables
+// from the file (so a cancelled edit never survives) and warns when the file could not be read whole.
+// OK commits the cell, asks before saving a list cut short by an empty row, checks, shows the first
+// failure at its cell and stays open; only when all passes does it replace the file and close.
+#include "common/load_status.h"
+#include "common/message.h"
+#include "editing/table_columns.h"
+#include "editing/ui/editor_dialog.h"
+#include "editing/ui/rule_editor_buttons.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QTabWidget;
+
+namespace zz {
+
+class EditorTables;
+class RuleTableModel;
+class RuleTableView;
+class TitleArea;
+
+class RuleEditor : public EditorDialog {
+    Q_OBJECT
+  public:
+    // The check of OK over the tables as shown, after committing the cell being edited; shows the
+    // first failure at its place. True when all passes.
+    bool Controllo_dati();
+
+  protected:
+    // The window's texts; the six buttons' captions and hints are consecutive entries, OK first.
+    struct Texts {
+        int caption;
+        int description;
+        int firstButton;
+        int firstButtonHint;
+    };
+    // What a row operation did, for the editor's follow-up.
+    enum class RowChange { Deleted, Inserted, Pasted };
+
+    RuleEditor(AppContext& ctx, QWidget* parent, Texts texts);
+
+    // Puts `area` (the one table, or the tab widget holding one table per tab) under the title area and
+    // the buttons under it. Table i of `views` is on tab i of `tabs`, or `tabs` is null.
+    void placeTables(QWidget* area, std::vector<RuleTableView*> views, QTabWidget* tabs);
+    // Titles, hints and widths of a table's columns: the row number's column, then the data columns.
+    static void applyColumnTexts(const AppContext& ctx, RuleTableModel& model, const ColumnLook& number,
+                                 std::span<const TableColumn> columns);
+    static void layColumns(RuleTableView& view, const ColumnLook& number, std::span<const TableColumn> columns);
+
+    // The texts of the title area and the buttons, in the chosen language.
+    void applyTexts();
+    TitleArea* titleArea() const { return title_; }
+    RuleEditorButtons& buttons() const { return *buttons_; }
+    EditorTables& tables() const { return *tables_; }
+
+    // Fills the tables from the editor's file; returns the warning to show about it, if any.
+    virtual std::optional<Message> fillFromFile() = 0;
+    virtual std::optional<CheckFailure> checkShown() const = 0;
+    virtual SaveResult saveShown(const std::filesystem::path& file) const = 0;
+    // The key column of each table: its first blank key cell ends its list.
+    virtual std::vector<int> listKeys() const = 0;
+    // The Yes/No question before deleting table row `row`.
+    virtual QString deleteRowQuestion(int row) const = 0;
+    // The tick flag Delete Row and Insert Row pass for the new blank row.
+    virtual bool ticksNewRows(RowChange change) const = 0;
+    // The editor's follow-up of a row operation on table `table`, before the change is recorded.
+    virtual void rowsChanged(int /*table*/, RowChange /*change*/) {}
+
+    void FormShow() override;
+    bool changedSinceShown() const override;
+
+  private:
+    void Btn_OKClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+    void finishEditing() const;
+
+    const Texts texts_;
+    TitleArea* title_;
+    QWidget* buttonPanel_;
+    std::unique_ptr<RuleEditorButtons> buttons_;
+    EditorTables* tables_ = nullptr;
+};
+
+} // namespace zz
