@@ -105,4 +105,4 @@ target_link_libraries(zadezorere_ui INTERFACE ${ZZ_UI_LIBRARIES})
 
 # The command-line tool's commands, on top of the cores they use; a library so that tests run them in
 # their own process.
-zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_datamap zz_esi zz_image zz_update)
+zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_datamap zz_esi zz_image zz_simulation zz_update)

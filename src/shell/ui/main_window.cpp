@@ -22,9 +22,9 @@
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
-#include "simulation/ui/simulate_dialog.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
+#include "simulation/ui/simulate_dialog.h"
 #include "update/ui/boot_dialog.h"
 #include "workspace/settings.h"
 
