@@ -92,6 +92,8 @@ void BM_PlayAsFastAsPossible(benchmark::State& s) {
     }
     s.counters["longest_turn_ms"] = static_cast<double>(longest);
     s.counters["frames_per_s"] = static_cast<double>(frames) / seconds;
+    s.counters["timeouts"] = 0;
+    for (const EntryCount& c : dialog.replay()->model().summary().timeouts) s.counters["timeouts"] += static_cast<double>(c.count);
 }
 BENCHMARK(BM_PlayAsFastAsPossible)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 

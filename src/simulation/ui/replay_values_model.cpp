@@ -30,20 +30,18 @@ void ReplayValuesModel::show(const ReplayModel* model) {
     model_ = model;
     variableCount_ = model ? static_cast<int>(model->variables(direction_).size()) : 0;
     signals_.clear();
+    rowOfSignal_.assign(model ? model->signals().size() : 0, -1);
     if (model)
         for (std::size_t s = 0; s < model->signals().size(); ++s)
-            if (model->signals()[s].direction == direction_) signals_.push_back(static_cast<int>(s));
+            if (model->signals()[s].direction == direction_) {
+                rowOfSignal_[s] = variableCount_ + static_cast<int>(signals_.size());
+                signals_.push_back(static_cast<int>(s));
+            }
     const auto rows = static_cast<std::size_t>(variableCount_) + signals_.size();
     changedUs_.assign(rows, std::nullopt);
     picked_.assign(rows, false);
     nowUs_ = startUs_ = 0;
     endResetModel();
-}
-
-std::optional<int> ReplayValuesModel::signalRow(int signal) const {
-    const auto it = std::find(signals_.begin(), signals_.end(), signal);
-    if (it == signals_.end()) return std::nullopt;
-    return variableCount_ + static_cast<int>(it - signals_.begin());
 }
 
 std::optional<double> ReplayValuesModel::number(int row) const {

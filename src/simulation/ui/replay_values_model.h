@@ -27,7 +27,10 @@ class ReplayValuesModel : public QAbstractTableModel {
     void show(const ReplayModel* model);
     // The row of a variable of this direction, and of a signal (none when it is of the other direction).
     int variableRow(int variable) const { return variable; }
-    std::optional<int> signalRow(int signal) const;
+    std::optional<int> signalRow(int signal) const {
+        const int row = rowOfSignal_[static_cast<std::size_t>(signal)];
+        return row < 0 ? std::nullopt : std::optional<int>(row);
+    }
     // The row's value as a number for the plot, none for a text.
     std::optional<double> number(int row) const;
     // The row changed at `timeUs` (log time).
@@ -60,6 +63,7 @@ class ReplayValuesModel : public QAbstractTableModel {
     const ReplayModel* model_ = nullptr;
     int variableCount_ = 0;
     std::vector<int> signals_; // the signals of this direction, in the order of the rows after the variables
+    std::vector<int> rowOfSignal_; // by signal: its row, or -1 for a signal of the other direction
     std::vector<std::optional<std::int64_t>> changedUs_;
     std::vector<bool> picked_;
     std::int64_t nowUs_ = 0, startUs_ = 0;

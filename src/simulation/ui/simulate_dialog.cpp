@@ -17,7 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -39,10 +39,10 @@ template <class W> W* named(QWidget* parent, const char* name) {
 }
 
 // One slice of playing keeps the window's events waiting at most this long.
-constexpr qint64 kSliceMs = 20;
+constexpr qint64 kSliceMs = 10;
 constexpr int kSliceTicks = 15;
 // The plot is drawn again at most this often while playing.
-constexpr qint64 kPlotEveryMs = 150;
+constexpr qint64 kPlotEveryMs = 250;
 // The slider's steps over the log's time.
 constexpr int kPositionSteps = 10000;
 // The lists keep their latest lines.
@@ -50,10 +50,6 @@ constexpr int kSentKept = 2000;
 constexpr int kEventsKept = 5000;
 
 QString secondsText(std::int64_t us) { return QString::number(static_cast<double>(us) / 1e6, 'f', 6); }
-
-void keepLatest(QListWidget* list, int most) {
-    while (list->count() > most) delete list->takeItem(0);
-}
 
 QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* model) {
     auto* table = named<QTableView>(parent, name);
@@ -126,8 +122,11 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     SG_Outputs = valuesTable(outputsPage, "SG_Outputs", outputs_);
     SG_Outputs->hideColumn(ReplayValuesModel::Plot); // the plot draws what the master reads
     L_Sent = named<QLabel>(outputsPage, "L_Sent");
-    LB_Sent = named<QListWidget>(outputsPage, "LB_Sent");
+    LB_Sent = named<QListView>(outputsPage, "LB_Sent");
     LB_Sent->setUniformItemSizes(true);
+    sent_ = new LatestModel<CanFrame>(
+        kSentKept, [](const CanFrame& f) { return qs(candumpLine(f, "can0")).trimmed(); }, this);
+    LB_Sent->setModel(sent_);
     LB_Sent->setFont(QFont(QStringLiteral("monospace")));
     outputsLayout->addWidget(L_Outputs_Hint, 0, 0, 1, 2);
     outputsLayout->addWidget(SG_Outputs, 1, 0, 2, 1);
@@ -143,8 +142,15 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     M_Summary = named<QPlainTextEdit>(lower, "M_Summary");
     M_Summary->setReadOnly(true);
     L_Events = named<QLabel>(lower, "L_Events");
-    LB_Events = named<QListWidget>(lower, "LB_Events");
+    LB_Events = named<QListView>(lower, "LB_Events");
     LB_Events->setUniformItemSizes(true);
+    events_ = new LatestModel<ReplayEvent>(
+        kEventsKept,
+        [this](const ReplayEvent& e) {
+            return secondsText(e.timeUs - logStart()) + QStringLiteral("  ") + ctx_.compose(e.text);
+        },
+        this);
+    LB_Events->setModel(events_);
     lowerLayout->addWidget(M_Summary, 0, 0, 2, 1);
     lowerLayout->addWidget(L_Events, 0, 1);
     lowerLayout->addWidget(LB_Events, 1, 1);
@@ -177,8 +183,8 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
         seekTo((span_->lastUs - span_->firstUs) * SB_Position->sliderPosition() / kPositionSteps);
     });
     // To just after the event: a timeout is reported at the instant it ran out and takes effect after it.
-    connect(LB_Events, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        seekTo(item->data(Qt::UserRole).toLongLong() + 1 - logStart());
+    connect(LB_Events, &QListView::doubleClicked, this, [this](const QModelIndex& event) {
+        seekTo(event.data(Qt::UserRole).toLongLong() + 1 - logStart());
     });
     connect(inputs_, &ReplayValuesModel::pickChanged, this, &TFSimulate::drawPlot);
     connect(outputs_, &ReplayValuesModel::valueTyped, this, &TFSimulate::write);
@@ -209,6 +215,7 @@ void TFSimulate::Set_Lang() {
     CH_Plot->setTexts(ctx_.tr(kEntrySimulateNothingPicked), ctx_.tr(kEntrySimulateTimeAxis));
     inputs_->retranslate();
     outputs_->retranslate();
+    events_->retranslate();
     showPresent();
     showSummary();
 }
@@ -256,8 +263,9 @@ void TFSimulate::restart() {
     history_.reset(static_cast<std::size_t>(inputs_->rowCount()), logStart(), span_ ? span_->lastUs : 0);
     for (int row = 0; row < inputs_->rowCount(); ++row)
         if (const auto v = inputs_->number(row)) history_.record(static_cast<std::size_t>(row), logStart(), *v);
-    LB_Sent->clear();
-    LB_Events->clear();
+    sent_->clear();
+    events_->clear();
+    showLists();
     setMode(Mode::Paused);
 }
 
@@ -305,6 +313,7 @@ void TFSimulate::setMode(Mode mode) {
         drawPlot();
         return;
     }
+    showLists();
     playFromUs_ = replay_ ? replay_->now() : 0;
     playClock_.start();
     plotClock_.start();
@@ -389,25 +398,23 @@ void TFSimulate::apply(const ReplayStep& step) {
         const std::int64_t at = c.timeUs;
         const bool input = c.direction == Direction::SlaveToMaster;
         ReplayValuesModel* table = input ? inputs_ : outputs_;
-        std::vector<int> rows{table->variableRow(c.index)};
-        for (const int s : model.signalsOf(c.direction, c.index))
-            if (const auto row = table->signalRow(s)) rows.push_back(*row);
-        for (const int row : rows) {
+        // The variable's row, then the rows of the signals it carries.
+        const auto note = [&](int row) {
             table->noteChange(row, at);
-            if (!input) continue;
+            if (!input) return;
             if (const auto v = table->number(row)) history_.record(static_cast<std::size_t>(row), at, *v);
-        }
+        };
+        note(table->variableRow(c.index));
+        for (const int s : model.signalsOf(c.direction, c.index))
+            if (const auto row = table->signalRow(s)) note(*row);
     }
-    for (const CanFrame& f : step.sent) LB_Sent->addItem(qs(candumpLine(f, "can0")).trimmed());
-    keepLatest(LB_Sent, kSentKept);
-    for (const ReplayEvent& e : step.events) {
-        auto* item = new QListWidgetItem(secondsText(e.timeUs - logStart()) + QStringLiteral("  ") +
-                                         ctx_.compose(e.text));
-        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.timeUs));
-        LB_Events->addItem(item);
-    }
-    keepLatest(LB_Events, kEventsKept);
-    if (!step.sent.empty()) LB_Sent->scrollToBottom();
+    for (const CanFrame& f : step.sent) sent_->add(f);
+    for (const ReplayEvent& e : step.events) events_->add(e);
+}
+
+void TFSimulate::showLists() {
+    if (sent_->show()) LB_Sent->scrollToBottom();
+    events_->show();
 }
 
 void TFSimulate::write(int variable, const QString& text) {
@@ -420,6 +427,7 @@ void TFSimulate::write(int variable, const QString& text) {
 }
 
 void TFSimulate::showPresent() {
+    showLists();
     const std::int64_t now = replay_ ? std::max(replay_->now(), logStart()) : 0;
     inputs_->refresh(now, logStart());
     outputs_->refresh(now, logStart());
@@ -440,7 +448,9 @@ void TFSimulate::showSummary() {
     if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
     QStringList lines;
     for (const Message& m : summaryLines(replay_->model().summary(), replay_->model())) lines << ctx_.compose(m);
-    M_Summary->setPlainText(lines.join('\n'));
+    // Laid out again only when it changed: a long summary costs the window a turn each time.
+    const QString text = lines.join('\n');
+    if (text != M_Summary->toPlainText()) M_Summary->setPlainText(text);
 }
 
 void TFSimulate::drawPlot() {

@@ -5,6 +5,9 @@
 // below, the summary so far and the events, which jump to their time. Playing runs in slices between
 // the window's events, so the window never waits on the replay.
 #include "catalog/ui/product_dialog.h"
+#include "simulation/can_log.h"
+#include "simulation/replay_model.h"
+#include "simulation/ui/latest_model.h"
 #include "simulation/log_span.h"
 #include "simulation/value_history.h"
 
@@ -17,7 +20,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
@@ -30,7 +33,6 @@ namespace zz {
 class LogReplay;
 class ReplayPlot;
 class ReplayValuesModel;
-struct ReplayStep;
 
 class TFSimulate : public ProductDialog {
     Q_OBJECT
@@ -58,6 +60,9 @@ class TFSimulate : public ProductDialog {
     const LogReplay* replay() const { return replay_.get(); }
     ReplayValuesModel* inputs() const { return inputs_; }
     ReplayValuesModel* outputs() const { return outputs_; }
+    // The frames sent and the events so far (the latest of them), as their lists show them.
+    QAbstractItemModel* sentFrames() const { return sent_; }
+    QAbstractItemModel* events() const { return events_; }
 
   protected:
     // Compiles the project again: the banks may have changed since the dialog was last open.
@@ -71,6 +76,8 @@ class TFSimulate : public ProductDialog {
     void restart();
     void tick();
     void apply(const ReplayStep& step);
+    // Shows the frames and events added to the lists since last shown.
+    void showLists();
     void write(int variable, const QString& text);
     void showPresent();
     void showSummary();
@@ -107,13 +114,15 @@ class TFSimulate : public ProductDialog {
     QLabel* L_Outputs_Hint = nullptr;
     QTableView* SG_Outputs = nullptr;
     QLabel* L_Sent = nullptr;
-    QListWidget* LB_Sent = nullptr;
+    QListView* LB_Sent = nullptr;
     QPlainTextEdit* M_Summary = nullptr;
     QLabel* L_Events = nullptr;
-    QListWidget* LB_Events = nullptr;
+    QListView* LB_Events = nullptr;
     QPushButton* Btn_Close = nullptr;
     ReplayValuesModel* inputs_ = nullptr;
     ReplayValuesModel* outputs_ = nullptr;
+    LatestModel<CanFrame>* sent_ = nullptr;
+    LatestModel<ReplayEvent>* events_ = nullptr;
 };
 
 } // namespace zz

@@ -11,7 +11,7 @@
 
 #include <QChart>
 #include <QLineSeries>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,12 +82,13 @@ struct Dialog {
     QString text(ReplayValuesModel* m, int row, int column) const {
         return m->data(m->index(row, column), Qt::DisplayRole).toString();
     }
-    QStringList items(const char* list) const {
+    QStringList items(QAbstractItemModel* list) const {
         QStringList out;
-        auto* l = dialog.findChild<QListWidget*>(list);
-        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+        for (int i = 0; i < list->rowCount(); ++i) out << list->index(i, 0).data().toString();
         return out;
     }
+    QStringList events() const { return items(dialog.events()); }
+    QStringList sent() const { return items(dialog.sentFrames()); }
 };
 
 } // namespace
@@ -110,7 +111,7 @@ class SimulateDialogTest : public QObject {
         QCOMPARE(d.text(in, 0, ReplayValuesModel::ChangedAt), QString("1.000000"));
         QCOMPARE(d.text(in, 0, ReplayValuesModel::Value), QString("40"));
         QVERIFY(!in->data(in->index(0, ReplayValuesModel::Value), Qt::BackgroundRole).isValid()); // 3 s ago
-        const QStringList events = d.items("LB_Events");
+        const QStringList events = d.events();
         QVERIFY2(events.filter("0.500000").size() == 1, qPrintable(events.join('\n'))); // 0x7FF: no rule
         QVERIFY2(events.filter("2.000000").size() == 1, qPrintable(events.join('\n'))); // 0x181 lost
         QVERIFY(!d.dialog.findChild<QPlainTextEdit*>("M_Summary")->toPlainText().isEmpty());
@@ -140,28 +141,29 @@ class SimulateDialogTest : public QObject {
         QVERIFY(out->flags(out->index(0, ReplayValuesModel::Value)) & Qt::ItemIsEditable);
         QVERIFY(out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole));
         QCOMPARE(d.text(out, 0, ReplayValuesModel::Value), QString("300"));
-        const QStringList sent = d.items("LB_Sent");
+        const QStringList sent = d.sent();
         QCOMPARE(sent.size(), 1);
         QVERIFY2(sent.front().endsWith(" can0 201#2C01"), qPrintable(sent.front()));
         // The same value again changes no byte: nothing more is sent.
         out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole);
-        QCOMPARE(d.items("LB_Sent").size(), 1);
+        QCOMPARE(d.sent().size(), 1);
     }
 
     void anEventTakesTheReplayToItsTime() {
         Dialog d;
         d.open();
         d.playToEnd();
-        auto* events = d.dialog.findChild<QListWidget*>("LB_Events");
-        const auto lost = events->findItems("2.000000", Qt::MatchStartsWith);
+        auto* events = d.dialog.findChild<QListView*>("LB_Events");
+        const auto lost = d.dialog.events()->match(d.dialog.events()->index(0, 0), Qt::DisplayRole, "2.000000",
+                                                   -1, Qt::MatchStartsWith);
         QCOMPARE(lost.size(), 1);
-        Q_EMIT events->itemDoubleClicked(lost.front());
+        Q_EMIT events->doubleClicked(lost.front());
         QTRY_VERIFY(!d.dialog.playing());
         // Back before the end: replayed from the start up to the loss and not a line beyond it.
         QVERIFY(!d.dialog.replay()->atEnd());
         QCOMPARE(d.dialog.replay()->now(), std::int64_t{1700000002000001});
-        QCOMPARE(d.items("LB_Events").filter("2.000000").size(), 1);
-        QVERIFY(d.items("LB_Events").filter("4.000000").isEmpty());
+        QCOMPARE(d.events().filter("2.000000").size(), 1);
+        QVERIFY(d.events().filter("4.000000").isEmpty());
     }
 
     void aProjectThatDoesNotCompileHasNothingToPlay() {
