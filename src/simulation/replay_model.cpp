@@ -245,12 +245,6 @@ void ReplayModel::reportChanges(Direction d, std::span<const int> variables, std
         c.timeUs = timeUs;
         c.direction = d;
         c.index = v;
-        if (isBool(var)) {
-            const std::uint8_t bit = (before[0] >> var.bit) & 1;
-            c.oldValue = describeInitialValue(var.typeCode, std::span(&bit, 1));
-        } else {
-            c.oldValue = describeInitialValue(var.typeCode, before);
-        }
         c.newValue = valueText(d, v);
         step.changes.push_back(std::move(c));
     }

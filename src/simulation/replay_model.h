@@ -85,13 +85,12 @@ struct ReplayEvent {
     Message text;
 };
 
-// A variable whose value changed, with its values as text.
+// A variable whose value changed, with its new value as text.
 struct VariableChange {
     std::int64_t timeUs = 0; // when it changed (a restore on timeout: when the frame was lost)
     Direction direction = Direction::SlaveToMaster;
     int index = 0;
-    std::string oldValue;
-    std::string newValue;
+    std::string newValue; // as valueText shows it then (a variable may change twice within one step)
 };
 
 // What one step did: the variables that changed, the frames sent, the events.

@@ -34,7 +34,6 @@ TEST(ReplayModel, FrameBytesReachTheirVariables) {
     EXPECT_EQ(valueOf(model, kIn, "Pump"), "0");
     EXPECT_EQ(valueOf(model, kIn, "Alarm"), "1");
     ASSERT_EQ(step.changes.size(), 2u); // Pump stays 0
-    EXPECT_EQ(step.changes[0].oldValue, "0");
     EXPECT_EQ(step.changes[0].newValue, "4660");
     EXPECT_EQ(step.changes[1].newValue, "1");
     EXPECT_EQ(model.valueNumber(kIn, 0), 4660.0);
