@@ -56,9 +56,9 @@ QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* mo
     table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(22);
     table->setColumnWidth(ReplayValuesModel::Plot, 40);
-    table->setColumnWidth(ReplayValuesModel::Name, 220);
+    table->setColumnWidth(ReplayValuesModel::Name, 200);
     table->setColumnWidth(ReplayValuesModel::Type, 70);
-    table->setColumnWidth(ReplayValuesModel::Value, 120);
+    table->setColumnWidth(ReplayValuesModel::Value, 110);
     table->setColumnWidth(ReplayValuesModel::Unit, 60);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -112,7 +112,7 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     auto* inputsPage = new QSplitter(Qt::Horizontal, PC_Pages);
     SG_Inputs = valuesTable(inputsPage, "SG_Inputs", inputs_);
     CH_Plot = named<ReplayPlot>(inputsPage, "CH_Plot");
-    inputsPage->setSizes({560, 600});
+    inputsPage->setSizes({640, 520});
     PC_Pages->addTab(inputsPage, QString());
 
     auto* outputsPage = new QWidget(PC_Pages);
@@ -314,7 +314,8 @@ void TFSimulate::setMode(Mode mode) {
         return;
     }
     showLists();
-    playFromUs_ = replay_ ? replay_->now() : 0;
+    // The log's clock, not the model's, which reads 0 before the first line.
+    playFromUs_ = replay_ ? std::max(replay_->now(), logStart()) : 0;
     playClock_.start();
     plotClock_.start();
     tick_->start(mode == Mode::Playing && speed_ != AsFastAsPossible ? kSliceTicks : 0);

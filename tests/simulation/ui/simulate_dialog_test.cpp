@@ -10,6 +10,7 @@
 #include "support/test_workspace.h"
 
 #include <QChart>
+#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -116,6 +117,22 @@ class SimulateDialogTest : public QObject {
         QVERIFY2(events.filter("2.000000").size() == 1, qPrintable(events.join('\n'))); // 0x181 lost
         QVERIFY(!d.dialog.findChild<QPlainTextEdit*>("M_Summary")->toPlainText().isEmpty());
         QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
+    }
+
+    void playsOnTheLogsClockAtTenTimesItsSpeed() {
+        Dialog d;
+        d.open();
+        d.dialog.setSpeed(TFSimulate::TenTimes);
+        QElapsedTimer played;
+        played.start();
+        d.dialog.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!d.dialog.playing(), 10000);
+        // Four seconds of log at ten times: not at once, and every line read at its own time.
+        QVERIFY(played.elapsed() >= 300);
+        QVERIFY(d.dialog.replay()->atEnd());
+        QCOMPARE(d.text(d.dialog.inputs(), 0, ReplayValuesModel::ChangedAt), QString("1.000000"));
+        QCOMPARE(d.dialog.replay()->model().summary().framesRead, 4u);
+        QCOMPARE(d.events().filter("2.000000").size(), 1);
     }
 
     void plotsThePickedRowsAsStepsOverTheLogsTime() {
