@@ -652,6 +652,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3535, "The CAN log cannot be opened: "},
         {3536, "Not a pair of bank files the device can take (bank 1 of 2048 bytes, bank 2 of at least 49325 bytes, every variable inside the data blocks)"},
         {3537, "Signals whose variable is not in the bank files: "},
+        {3538, "The log jumps ahead; the timer's repeats over the gap are counted, not listed, for "},
         {3560, "Simulate..."},
         {3561, "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, what the converter sends"},
         {3562, "Simulate - "},

@@ -608,6 +608,7 @@ inline constexpr int kEntryReplayTimerWithoutPeriod = 3534;
 inline constexpr int kEntryReplayLogNotOpened = 3535;
 inline constexpr int kEntryReplayNotBanks = 3536;
 inline constexpr int kEntryReplaySignalsUnbound = 3537;
+inline constexpr int kEntryReplayRepeatsCounted = 3538; // + entry label + ": " + count
 // The replay dialog ("Simulate..." beside the CAN database import).
 inline constexpr int kEntrySimulateButton = 3560;
 inline constexpr int kEntrySimulateHint = 3561;

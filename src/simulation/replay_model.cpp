@@ -290,6 +290,9 @@ void ReplayModel::advanceTo(std::int64_t timeUs, ReplayStep& step) {
     if (!summary_.lastTimeUs || *summary_.lastTimeUs < timeUs) summary_.lastTimeUs = timeUs;
 }
 
+// The timer sends of one gap listed frame by frame before the rest are only counted.
+constexpr std::int64_t kListedRepeats = 1000;
+
 void ReplayModel::runDue(std::int64_t timeUs, ReplayStep& step) {
     while (!due_.empty() && due_.front().timeUs <= timeUs) {
         std::pop_heap(due_.begin(), due_.end(), std::greater<>());
@@ -299,7 +302,24 @@ void ReplayModel::runDue(std::int64_t timeUs, ReplayStep& step) {
         EntryRun& run = runs_[static_cast<std::size_t>(d.entry)];
         if (e.send) {
             sendEntry(d.entry, d.timeUs, step);
-            run.dueUs = d.timeUs + std::int64_t{e.periodMs} * 1000;
+            const std::int64_t period = std::int64_t{e.periodMs} * 1000;
+            run.dueUs = d.timeUs + period;
+            // Over a gap in the log (a pause in the recording, or a damaged time) nothing changes the
+            // block, so the timer would repeat the frame just sent once per period: for a long gap that
+            // is millions of frames. Beyond kListedRepeats periods they are counted, not listed.
+            if (timeUs - run.dueUs > kListedRepeats * period) {
+                const std::int64_t repeats = (timeUs - run.dueUs) / period;
+                summary_.framesSent += static_cast<std::uint64_t>(repeats);
+                run.dueUs += repeats * period;
+                if (!run.repeatsReported) {
+                    run.repeatsReported = true;
+                    step.events.push_back({d.timeUs, ReplayEventKind::RepeatsCounted,
+                                           Message::entry(kEntryReplayRepeatsCounted)
+                                               .then(entryLabel(e))
+                                               .then(": ")
+                                               .then(std::to_string(repeats))});
+                }
+            }
             due_.push_back({run.dueUs, d.entry});
             std::push_heap(due_.begin(), due_.end(), std::greater<>());
             continue;

@@ -77,6 +77,7 @@ enum class ReplayEventKind {
     MalformedLine,     // a log line that is not a frame, with its number
     UnreadableWrite,   // a master's write whose variable or value cannot be taken
     TimerWithoutPeriod,// an entry on timer with period 0 (reported once, at the start)
+    RepeatsCounted,    // a timer's repeats over a gap in the log, counted and not listed (its first time)
 };
 
 struct ReplayEvent {
@@ -217,6 +218,7 @@ class ReplayModel {
         bool seen = false;
         bool shortReported = false;
         bool sharedReported = false;
+        bool repeatsReported = false;
         std::array<std::uint8_t, 8> lastSent{};
     };
     struct Due {

@@ -163,6 +163,27 @@ TEST(ReplayModel, WritesSendOnChangeAndTimersEveryPeriod) {
     EXPECT_EQ(model.summary().onCommandEntries, std::vector{2});
 }
 
+// A log that jumps ahead by days (a pause in the recording, or a damaged time): the timer's repeats over
+// the gap are counted, as the device would send them, without a frame kept for each.
+TEST(ReplayModel, TimerRepeatsOverAGapAreCountedNotListed) {
+    TempProject p;
+    p.receive("");
+    p.send(ruleRow("Y", "0x201", "2.0A (11 bits)", "1", "OnChange=\"N\" OnCMD=\"N\" OnTimer=\"Y\" Time=\"100\"", {"0"}));
+    p.variables("", variableRow("Y", "UInt8", "1", "Run", "0"));
+    ReplayModel model = modelOf(p);
+    ReplayStep step;
+    model.advanceTo(1'000'000, step);
+    model.advanceTo(1'000'000 + 3'600'000'000'000, step); // a thousand hours later
+    EXPECT_EQ(model.summary().framesSent, 36'000'000u); // every 100 ms
+    EXPECT_LT(step.sent.size(), 2000u);
+    EXPECT_EQ(kindsOf(step), std::vector{ReplayEventKind::RepeatsCounted});
+    // The timer keeps its beat after the gap.
+    step.clear();
+    model.advanceTo(1'000'000 + 3'600'000'000'000 + 200'000, step);
+    ASSERT_EQ(step.sent.size(), 2u);
+    EXPECT_EQ(step.sent[1].timeUs, 1'000'000 + 3'600'000'000'000 + 200'000);
+}
+
 // Master-to-Slave values through send rules into a log, the log replayed through receive rules that mirror
 // the send rules: the Slave-to-Master variables get the same values back.
 TEST(ReplayModel, RoundTripThroughALog) {
