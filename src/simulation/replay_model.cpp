@@ -3,21 +3,20 @@
 #include "candb/signal_bits.h"
 #include "canimport/signal_file.h"
 #include "catalog/entries.h"
+#include "common/text.h"
+#include "ethercat/initial_value_check.h"
 #include "ethercat/variable_types.h"
 #include "image/bank1_layout.h"
 #include "image/bank2_layout.h"
 #include "image/bank_inspect.h"
 #include "image/can_table.h"
 #include "image/initial_value.h"
-#include "common/int_text.h"
 #include "simulation/replay_text.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <functional>
-#include <limits>
 
 namespace zz {
 namespace {
@@ -71,23 +70,20 @@ std::vector<std::uint8_t> initialBlock(const std::vector<ReplayVariable>& variab
     return block;
 }
 
-// The value text of the type (as the variable shows its values) within the type's range.
+// A value the master writes, as the variable shows its values: a number passes the initial value's check
+// (its type's range; a Float32 the decimal the bytes are made from), so that nothing is written as 0 in
+// its place, but is never empty; a Bool is 0 or 1; a String or an Array fits the variable's length.
 bool valueFits(std::uint8_t typeCode, std::uint8_t length, std::string_view text) {
-    std::int64_t n = 0;
-    switch (static_cast<VariableType>(typeCode)) {
+    const auto type = static_cast<VariableType>(typeCode);
+    switch (type) {
     case VariableType::Bool: return text == "0" || text == "1";
-    case VariableType::Int8: return readInteger(text, -128, 127, n);
-    case VariableType::UInt8: return readInteger(text, 0, 255, n);
-    case VariableType::Int16: return readInteger(text, -32768, 32767, n);
-    case VariableType::UInt16: return readInteger(text, 0, 65535, n);
-    case VariableType::Int32: return readInteger(text, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max(), n);
-    case VariableType::UInt32: return readInteger(text, 0, std::numeric_limits<std::uint32_t>::max(), n);
-    case VariableType::Float32: {
-        float f = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
-        return ec == std::errc() && end == text.data() + text.size();
-    }
+    case VariableType::Int8:
+    case VariableType::UInt8:
+    case VariableType::Int16:
+    case VariableType::UInt16:
+    case VariableType::Int32:
+    case VariableType::UInt32:
+    case VariableType::Float32: return !trimView(text).empty() && !initialValueProblem(type, text, '.');
     case VariableType::String: return text.size() <= length;
     case VariableType::Array:
         return text.size() % 2 == 0 && text.size() / 2 <= length &&

@@ -163,6 +163,26 @@ TEST(ReplayModel, WritesSendOnChangeAndTimersEveryPeriod) {
     EXPECT_EQ(model.summary().onCommandEntries, std::vector{2});
 }
 
+// A Float32 the master writes is the decimal its bytes are made from: a text that would go out as 0.0
+// instead ("inf", "nan", an empty text) is refused, never reported as written.
+TEST(ReplayModel, AFloatWriteIsTheNumberItsBytesHold) {
+    TempProject p;
+    p.receive("");
+    p.send(sendRow("Y", "0x200", "4", {"0", "1", "2", "3"}));
+    p.variables("", variableRow("Y", "Float32", "4", "Flow", "0"));
+    ReplayModel model = modelOf(p);
+    const int flow = model.masterVariable("Flow");
+    ReplayStep step;
+    for (const char* refused : {"inf", "nan", "", " ", "1,5"}) {
+        EXPECT_FALSE(model.write(flow, refused, 1'000'000, step)) << refused;
+        EXPECT_TRUE(step.sent.empty()) << refused;
+    }
+    ASSERT_TRUE(model.write(flow, "-1.5e2", 1'000'000, step));
+    ASSERT_EQ(step.sent.size(), 1u);
+    EXPECT_EQ(model.valueNumber(kOut, flow), -150.0);
+    EXPECT_EQ(model.summary().writes, 1u);
+}
+
 // A log that jumps ahead by days (a pause in the recording, or a damaged time): the timer's repeats over
 // the gap are counted, as the device would send them, without a frame kept for each.
 TEST(ReplayModel, TimerRepeatsOverAGapAreCountedNotListed) {
