@@ -4,6 +4,7 @@
 #include "canimport/ui/import_tree_model.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
+#include "common/ui/named_widget.h"
 
 #include <algorithm>
 
@@ -27,12 +28,6 @@ namespace {
 
 constexpr int kColumnWidths[] = {220, 85, 70, 140, 80, 80, 90, 200, 400};
 static_assert(std::size(kColumnWidths) == ImportTreeModel::ColumnCount);
-
-template <class W> W* named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 // Where the reader stopped and what it expected, in the user's words as far as they go (what was
 // expected is the file's own syntax).

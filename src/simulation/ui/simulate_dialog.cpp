@@ -2,6 +2,7 @@
 
 #include "canimport/signal_file.h"
 #include "catalog/entries.h"
+#include "common/ui/named_widget.h"
 #include "common/ui/qt_text.h"
 #include "image/compile.h"
 #include "simulation/log_replay.h"
@@ -32,12 +33,6 @@
 namespace zz {
 namespace {
 
-template <class W> W* named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 // One slice of playing keeps the window's events waiting at most this long.
 constexpr qint64 kSliceMs = 10;
 constexpr int kSliceTicks = 15;
@@ -55,7 +50,6 @@ QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* mo
     auto* table = named<QTableView>(parent, name);
     table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(22);
-    table->setColumnWidth(ReplayValuesModel::Plot, 40);
     table->setColumnWidth(ReplayValuesModel::Name, 200);
     table->setColumnWidth(ReplayValuesModel::Type, 70);
     table->setColumnWidth(ReplayValuesModel::Value, 110);
@@ -216,6 +210,8 @@ void TFSimulate::Set_Lang() {
     inputs_->retranslate();
     outputs_->retranslate();
     events_->retranslate();
+    // The check box column as wide as its title in the language chosen ("Plot", "Grafico", "Kurve").
+    SG_Inputs->resizeColumnToContents(ReplayValuesModel::Plot);
     showPresent();
     showSummary();
 }
