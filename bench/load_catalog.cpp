@@ -21,7 +21,7 @@ void BM_LoadCatalogWithAFullLanguageFile(benchmark::State& state) {
         std::string language = "Full";
         zz::loadCatalog(catalog, language, folder.path());
         if (language != "Full") std::abort(); // the file must have been found
-        benchmark::DoNotOptimize(catalog.text(5399));
+        benchmark::DoNotOptimize(catalog.text(zz::CatalogEntry(5399)));
     }
 }
 BENCHMARK(BM_LoadCatalogWithAFullLanguageFile)->Unit(benchmark::kMicrosecond);

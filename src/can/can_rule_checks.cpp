@@ -20,7 +20,7 @@ template <class Rule> std::optional<CheckFailure> checkRule(const Rule& rule, in
     const auto& t = rule.text;
     // A failure at the rule's field, placed at its column of the editor's table (the field after the
     // row number).
-    const auto fail = [&](int entry, int field) {
+    const auto fail = [&](CatalogEntry entry, int field) {
         return CheckFailure(Message::row(e.errorRow, rowNumber, entry), FailurePlace{0, rowNumber, field + 1});
     };
 

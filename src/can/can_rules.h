@@ -14,7 +14,9 @@
 
 #include <array>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zz {
@@ -43,14 +45,14 @@ struct CanCommonLooks {
 
 // The catalog entries of one direction's checks.
 struct CanCheckEntries {
-    int errorRow;       // "Error row "
-    int cobIdStandard;  // "!! CobID must be between 0 and 2047"
-    int cobIdExtended;  // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
-    int dimension;      // "!! Dimension must be between 1 and 8"
-    int time;           // "!! TimeOut ..." / "!! Time ..."
-    std::array<int, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
-    int orNone;         // " or None"
-    int samePosition;   // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
+    CatalogEntry errorRow;       // "Error row "
+    CatalogEntry cobIdStandard;  // "!! CobID must be between 0 and 2047"
+    CatalogEntry cobIdExtended;  // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
+    CatalogEntry dimension;      // "!! Dimension must be between 1 and 8"
+    CatalogEntry time;           // "!! TimeOut ..." / "!! Time ..."
+    std::array<CatalogEntry, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
+    CatalogEntry orNone;         // " or None"
+    CatalogEntry samePosition;   // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
 };
 
 // The full attribute list of a direction: its own leading fields, then Byte1..Byte8, then Mnemonic.
@@ -58,14 +60,19 @@ template <std::size_t FieldCount, std::size_t Head>
 constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute (&head)[Head],
                                                              const CanCommonLooks& looks) {
     static_assert(Head + kCanFrameBytes + 1 == FieldCount);
-    std::array<CanAttribute, FieldCount> all{};
-    for (std::size_t i = 0; i < Head; ++i) all[i] = head[i];
-    for (int k = 0; k < kCanFrameBytes; ++k) {
-        const ColumnLook look{looks.byte1.titleEntry + k, looks.byte1.hintEntry + k, looks.byte1.width};
-        all[Head + static_cast<std::size_t>(k)] = {{can_schema::kBytes[k], look, CellKind::BytePosition}};
-    }
-    all[FieldCount - 1] = {{can_schema::kMnemonic, looks.mnemonic}};
-    return all;
+    // Built element by element: a column's look has no empty value to fill an array with first.
+    const auto attribute = [&](std::size_t i) -> CanAttribute {
+        if (i < Head) return head[i];
+        if (i + 1 == FieldCount) return {{can_schema::kMnemonic, looks.mnemonic}};
+        const int k = static_cast<int>(i - Head);
+        const ColumnLook look{looks.byte1.titleEntry + k,
+                              looks.byte1.hintEntry ? std::optional(*looks.byte1.hintEntry + k) : std::nullopt,
+                              looks.byte1.width};
+        return {{can_schema::kBytes[k], look, CellKind::BytePosition}};
+    };
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<CanAttribute, FieldCount>{attribute(I)...};
+    }(std::make_index_sequence<FieldCount>{});
 }
 
 // A receive rule: CAN_Rec_Frames.xml, root Receive_Frames.
@@ -76,7 +83,7 @@ struct CanReceiveRule {
     static constexpr int kPositionLimit = 2000; // byte positions 0..1999
     static constexpr int kTimeField = TimeOut;
     static constexpr int kTimeOnlyWithYes = -1; // always checked
-    static constexpr CanCommonLooks kLooks = {{kEntryReceiveNumberColumn, -1, 40},
+    static constexpr CanCommonLooks kLooks = {{kEntryReceiveNumberColumn, {}, 40},
                                               {kEntryReceiveByte1Column, kEntryReceiveByte1Hint, 48},
                                               {kEntryReceiveMnemonicColumn, kEntryReceiveMnemonicHint, 185}};
     static constexpr auto kAttributes = canAttributes<FieldCount>(
@@ -115,7 +122,7 @@ struct CanSendRule {
     static constexpr int kPositionLimit = 2500; // byte positions 0..2499
     static constexpr int kTimeField = Time;
     static constexpr int kTimeOnlyWithYes = OnTimer; // the period matters only for timed sending
-    static constexpr CanCommonLooks kLooks = {{kEntrySendNumberColumn, -1, 40},
+    static constexpr CanCommonLooks kLooks = {{kEntrySendNumberColumn, {}, 40},
                                               {kEntrySendByte1Column, kEntrySendByte1Hint, 48},
                                               {kEntrySendMnemonicColumn, kEntrySendMnemonicHint, 110}};
     static constexpr auto kAttributes = canAttributes<FieldCount>(

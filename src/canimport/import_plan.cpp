@@ -337,7 +337,7 @@ Message ruleName(CanImportDirection d, int row) {
         .then(std::to_string(row));
 }
 
-Message importedBefore(const PreviousImport& before, int why) {
+Message importedBefore(const PreviousImport& before, CatalogEntry why) {
     return Message::entry(kEntryImportImportedBefore).then(ruleName(before.direction, before.ruleRow)).then(why);
 }
 
@@ -510,7 +510,7 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             if (std::none_of(db.messages.begin(), db.messages.end(),
                              [&](const CanMessage& m) { return names(entry, m); }))
                 plan.unmatched.push_back(entry);
-    auto limit = [&](Message what, std::int64_t count, int ofAtMost, int most) {
+    auto limit = [&](Message what, std::int64_t count, CatalogEntry ofAtMost, int most) {
         plan.limits.push_back(
             {what.then(std::to_string(count)).then(ofAtMost).then(std::to_string(most)), count, most});
     };

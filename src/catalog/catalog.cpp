@@ -6,8 +6,9 @@
 
 namespace zz {
 
-const std::string& Catalog::text(int n) const {
+const std::string& Catalog::text(CatalogEntry entry) const {
     static const std::string empty;
+    const int n = entry.number();
     if (n < 0 || n >= size()) return empty;
     return texts_[static_cast<std::size_t>(n)];
 }
@@ -17,8 +18,9 @@ void Catalog::resetToEnglish() {
     for (const auto& e : englishEntries()) texts_[static_cast<std::size_t>(e.number)] = e.text;
 }
 
-void Catalog::set(int n, std::string_view text) {
+void Catalog::set(CatalogEntry entry, std::string_view text) {
     // Into the entry's own string: a language applied over another reuses its room.
+    const int n = entry.number();
     if (n >= 0 && n < size()) texts_[static_cast<std::size_t>(n)].assign(text);
 }
 
@@ -29,7 +31,7 @@ std::string Catalog::compose(const Message& message) const {
 }
 
 void Catalog::composeTo(std::string& out, const Message& message) const {
-    for (const auto& part : message.parts()) out += part.entry >= 0 ? text(part.entry) : part.text;
+    for (const auto& part : message.parts()) out += part.entry ? text(*part.entry) : part.text;
 }
 
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder) {
@@ -55,7 +57,7 @@ void loadCatalog(Catalog& catalog, std::string& language,
 std::string catalogTemplate(const Catalog& catalog) {
     std::string out;
     for (int n = 0; n < catalog.size(); ++n) {
-        out += "STR" + std::to_string(n) + " = \xC2\xB6" + catalog.text(n) + "\xC2\xB6\n";
+        out += "STR" + std::to_string(n) + " = \xC2\xB6" + catalog.text(CatalogEntry(n)) + "\xC2\xB6\n";
     }
     return out;
 }

@@ -18,13 +18,13 @@ public:
     Catalog() = default;
 
     // Entry n; numbers outside 0..kSize-1 give the empty text rather than failing.
-    const std::string& text(int n) const;
-    std::string operator[](int n) const { return text(n); }
+    const std::string& text(CatalogEntry n) const;
+    std::string operator[](CatalogEntry n) const { return text(n); }
     int size() const { return static_cast<int>(texts_.size()); }
 
     // Clears the catalog and fills it with the English table.
     void resetToEnglish();
-    void set(int n, std::string_view text);
+    void set(CatalogEntry n, std::string_view text);
 
     // Entries, literals and row numbers of a message, joined with nothing between them.
     std::string compose(const Message& message) const;

@@ -25,7 +25,7 @@ void applyLine(Catalog& catalog, std::string_view rawLine) {
     if (const auto note = text.find(kNote); note != std::string_view::npos) text = trimView(text.substr(0, note));
     if (startsWith(text, kPilcrow)) text.remove_prefix(kPilcrow.size());
     if (const auto p = text.find(kPilcrow); p != std::string_view::npos) text = text.substr(0, p);
-    catalog.set(*number, text);
+    catalog.set(CatalogEntry(*number), text);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // A user-visible message as data: catalog entries and literal texts joined with nothing between them,
 // for instance "Error row " + "3" + "!! Dimension must be between 1 and 8". Checks return one of these
 // for their first failure; the user interface composes the text through the catalog when it shows it.
+#include "common/catalog_entry.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,24 +14,24 @@ namespace zz {
 class Message {
 public:
     struct Part {
-        int entry = -1; // catalog entry, or -1 for a literal text
+        std::optional<CatalogEntry> entry; // none for a literal text
         std::string text;
         bool operator==(const Part&) const = default;
     };
 
-    static Message entry(int n) { return Message().then(n); }
+    static Message entry(CatalogEntry e) { return Message().then(e); }
     static Message literal(std::string text) { return Message().then(std::move(text)); }
     // The row-level form of the editors: prefix entry ("Error row "), the row number, the check's text.
-    static Message row(int prefixEntry, int rowNumber, int entry) {
-        return Message().then(prefixEntry).then(std::to_string(rowNumber)).then(entry);
+    static Message row(CatalogEntry prefix, int rowNumber, CatalogEntry entry) {
+        return Message().then(prefix).then(std::to_string(rowNumber)).then(entry);
     }
 
-    Message& then(int n) {
-        parts_.push_back({n, {}});
+    Message& then(CatalogEntry e) {
+        parts_.push_back({e, {}});
         return *this;
     }
     Message& then(std::string text) {
-        parts_.push_back({-1, std::move(text)});
+        parts_.push_back({std::nullopt, std::move(text)});
         return *this;
     }
 

@@ -25,7 +25,7 @@ struct CodeInfo {
     FindingCode code;
     std::string_view text;
     Severity severity;
-    int entry;
+    CatalogEntry entry;
 };
 
 // By FindingCode: a row each, in the codes' order.
@@ -151,7 +151,7 @@ std::string_view severityText(Severity severity) {
     return severity == Severity::Error ? "error" : "warning";
 }
 
-int findingEntry(FindingCode code) {
+CatalogEntry findingEntry(FindingCode code) {
     return info(code).entry;
 }
 

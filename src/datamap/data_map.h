@@ -180,7 +180,7 @@ Severity findingSeverity(FindingCode code);
 // "error" or "warning".
 std::string_view severityText(Severity severity);
 // The catalog entry that names a code (its title in the findings list).
-int findingEntry(FindingCode code);
+CatalogEntry findingEntry(FindingCode code);
 
 struct Finding {
     FindingCode code = FindingCode::DoubleMappedByte;

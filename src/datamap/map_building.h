@@ -16,7 +16,7 @@ void buildMap(DataMap& map);
 // a text in one language.
 class MapText {
   public:
-    virtual void entry(int n) = 0;
+    virtual void entry(CatalogEntry n) = 0;
     virtual void literal(std::string_view text) = 0;
     void number(std::int64_t n);
 

@@ -14,7 +14,7 @@ namespace {
 class MessageText final : public MapText {
   public:
     explicit MessageText(Message& m) : m_(m) {}
-    void entry(int n) override {
+    void entry(CatalogEntry n) override {
         flush();
         m_.then(n);
     }
@@ -135,7 +135,7 @@ void writeRowLabel(MapText& out, const DataMap& map, TableRow row) {
 }
 
 // One of a variable's two places: which (saved or laid out), its Position and its Start Bit.
-void writePlace(MapText& out, int which, std::int64_t position, int bit) {
+void writePlace(MapText& out, CatalogEntry which, std::int64_t position, int bit) {
     out.entry(which);
     out.entry(kEntryPositionPart);
     out.number(position);

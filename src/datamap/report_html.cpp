@@ -96,7 +96,7 @@ void appendPaper(std::string& out, int blockSize) {
 class ComposedText final : public MapText {
   public:
     ComposedText(const Catalog& catalog, std::string& out) : catalog_(catalog), out_(out) {}
-    void entry(int n) override { out_ += catalog_.text(n); }
+    void entry(CatalogEntry n) override { out_ += catalog_.text(n); }
     void literal(std::string_view text) override { out_ += text; }
 
   private:
@@ -117,7 +117,7 @@ class Html {
         appendXmlText(out_, text);
         return *this;
     }
-    Html& entry(int n) { return text(catalog_.text(n)); }
+    Html& entry(CatalogEntry n) { return text(catalog_.text(n)); }
     // Composed whole before it is escaped, so that the report reads exactly as the composed text.
     Html& message(const Message& m) {
         composed_.clear();
@@ -160,9 +160,9 @@ class Html {
     }
     Html& decimalCell(double value) { return raw("<td>").decimal(value).raw("</td>"); }
     // Headings after the colour column.
-    Html& headings(std::initializer_list<int> entries) {
+    Html& headings(std::initializer_list<CatalogEntry> entries) {
         raw("<thead><tr><th></th>");
-        for (const int e : entries)
+        for (const CatalogEntry e : entries)
             raw("<th>").entry(e).raw("</th>");
         return raw("</tr></thead>");
     }

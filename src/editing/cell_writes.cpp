@@ -68,7 +68,7 @@ CellWriteCount writeCells(RuleTable& table, const std::vector<CellWrite>& writes
     return count;
 }
 
-std::optional<Message> skippedCellsMessage(int doneEntry, const CellWriteCount& count) {
+std::optional<Message> skippedCellsMessage(CatalogEntry doneEntry, const CellWriteCount& count) {
     if (count.skipped == 0) return std::nullopt;
     return Message::entry(doneEntry)
         .then(std::to_string(count.taken))

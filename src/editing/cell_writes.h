@@ -49,7 +49,7 @@ CellWriteCount writeCells(RuleTable& table, const std::vector<CellWrite>& writes
 
 // After a paste or fill that skipped cells: `doneEntry` ("Pasted ", "Filled ") with the cells that took
 // their text and those skipped; nullopt when none was skipped.
-std::optional<Message> skippedCellsMessage(int doneEntry, const CellWriteCount& count);
+std::optional<Message> skippedCellsMessage(CatalogEntry doneEntry, const CellWriteCount& count);
 
 // The cells a block pasted at `anchor` goes to: block cell (i, j) to table cell (anchor.row + i,
 // anchor.column + j), in reading order, whether or not that cell exists.

@@ -6,6 +6,9 @@
 //
 // The table shows the row number before the data columns; tableColumn() is the one place that counts
 // that column in, so callers name data columns and never add 1 themselves.
+#include "common/catalog_entry.h"
+
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -15,10 +18,10 @@ namespace zz {
 // How a column's cells are edited.
 enum class CellKind { Text, CheckBox, Choice, BytePosition };
 
-// What the user sees of a column: its title, its hint (-1: none) and its width in pixels.
+// What the user sees of a column: its title, its hint (none for some) and its width in pixels.
 struct ColumnLook {
-    int titleEntry;
-    int hintEntry = -1;
+    CatalogEntry titleEntry;
+    std::optional<CatalogEntry> hintEntry;
     int width = 100;
 };
 

@@ -21,13 +21,13 @@ struct GroupTableColumns {
 };
 
 inline constexpr std::array<GroupTableColumns, 2> kGroupColumns = {{
-    {{kEntrySlaveToMasterGroupNumberColumn, -1, 40},
-     {{{group_schema::kGroupName, {kEntrySlaveToMasterGroupNameColumn, -1, 280}},
-       {group_schema::kNumVariables, {kEntrySlaveToMasterGroupVariablesColumn, -1, 110}},
+    {{kEntrySlaveToMasterGroupNumberColumn, {}, 40},
+     {{{group_schema::kGroupName, {kEntrySlaveToMasterGroupNameColumn, {}, 280}},
+       {group_schema::kNumVariables, {kEntrySlaveToMasterGroupVariablesColumn, {}, 110}},
        {group_schema::kMnemonic, {kEntrySlaveToMasterGroupMnemonicColumn}}}}},
-    {{kEntryMasterToSlaveGroupNumberColumn, -1, 40},
-     {{{group_schema::kGroupName, {kEntryMasterToSlaveGroupNameColumn, -1, 280}},
-       {group_schema::kNumVariables, {kEntryMasterToSlaveGroupVariablesColumn, -1, 110}},
+    {{kEntryMasterToSlaveGroupNumberColumn, {}, 40},
+     {{{group_schema::kGroupName, {kEntryMasterToSlaveGroupNameColumn, {}, 280}},
+       {group_schema::kNumVariables, {kEntryMasterToSlaveGroupVariablesColumn, {}, 110}},
        {group_schema::kMnemonic, {kEntryMasterToSlaveGroupMnemonicColumn}}}}},
 }};
 

@@ -9,8 +9,8 @@ namespace zz {
 namespace {
 
 struct DirectionEntries {
-    int rowOutOfRange;
-    int totalTooLarge;
+    CatalogEntry rowOutOfRange;
+    CatalogEntry totalTooLarge;
 };
 
 constexpr DirectionEntries entriesOf(Direction d) {

@@ -46,13 +46,13 @@ struct RowFailure {
 // An enabled variable is an entry of the slave description, which names every entry.
 std::optional<RowFailure> nameFailure(const VariableRow& row, Direction d) {
     if (!trimView(row.name).empty()) return std::nullopt;
-    const int entry = d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty;
+    const CatalogEntry entry = d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty;
     return RowFailure{Message::entry(entry), variableColumns(d).name};
 }
 
 std::optional<RowFailure> slaveToMasterFailure(const VariableRow& row, char separator) {
     const VariableColumns c = variableColumns(Direction::SlaveToMaster);
-    const auto fail = [](int entry, int column) { return RowFailure{Message::entry(entry), column}; };
+    const auto fail = [](CatalogEntry entry, int column) { return RowFailure{Message::entry(entry), column}; };
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
     const VariableType type = variableTypeCode(findVariableType(row.type));

@@ -48,8 +48,8 @@ struct VariableTableColumns {
 };
 
 constexpr VariableTableColumns variableTableColumns(Direction d) {
-    if (d == Direction::SlaveToMaster) return {{kEntrySlaveToMasterVariableNumberColumn, -1, 40}, kSlaveToMasterVariableColumns};
-    return {{kEntryMasterToSlaveVariableNumberColumn, -1, 40}, kMasterToSlaveVariableColumns};
+    if (d == Direction::SlaveToMaster) return {{kEntrySlaveToMasterVariableNumberColumn, {}, 40}, kSlaveToMasterVariableColumns};
+    return {{kEntryMasterToSlaveVariableNumberColumn, {}, 40}, kMasterToSlaveVariableColumns};
 }
 
 // The table column of each field of one direction's grid, by name; Master to Slave has no Init Value

@@ -15,7 +15,7 @@ inline Message damagedProjectFile(const std::filesystem::path& file) {
 }
 
 // `entry` says which table overflowed; the limit follows the file.
-inline Message tableOverflow(int entry, const std::filesystem::path& file, std::size_t limit) {
+inline Message tableOverflow(CatalogEntry entry, const std::filesystem::path& file, std::size_t limit) {
     return Message::entry(entry).then(file.string()).then(kEntryCompileLimitIs).then(std::to_string(limit));
 }
 

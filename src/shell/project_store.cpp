@@ -9,7 +9,7 @@ namespace zz {
 
 bool isSafeProjectName(const std::string& name) { return isPlainFileName(name); }
 
-int createProject(AppState& state, const std::string& name) {
+std::optional<CatalogEntry> createProject(AppState& state, const std::string& name) {
     if (name.empty()) return kEntryNameEmpty;
     if (!isSafeProjectName(name)) return kEntryNameNotValid;
     const auto folder = state.projectsFolder / name;
@@ -23,7 +23,7 @@ int createProject(AppState& state, const std::string& name) {
     state.activeProjectName = name;
     state.activeProjectFolder = folder;
     Set_Files(state);
-    return 0;
+    return std::nullopt;
 }
 
 std::vector<std::string> listProjects(const std::filesystem::path& projectsFolder) {

@@ -1,7 +1,9 @@
 #pragma once
 // The project store: named project folders inside PROJECTS, each with its bin folder.
+#include "common/catalog_entry.h"
 #include "workspace/app_state.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,12 @@ namespace zz {
 // no control character.
 bool isSafeProjectName(const std::string& name);
 
-// Creates project `name` (as typed) and makes it active; returns 0 or the catalog entry of the error.
+// Creates project `name` (as typed) and makes it active; returns the catalog entry of the refusal, or
+// none when the project was created.
 // A name that differs from an existing project only in the letters a to z is taken as that project:
 // the open dialog finds projects without regard to case, and so does the desktop the projects are
 // shared with.
-int createProject(AppState& state, const std::string& name);
+std::optional<CatalogEntry> createProject(AppState& state, const std::string& name);
 
 // Load_Existing_Configuration: the folders directly inside PROJECTS (plain files skipped), sorted by
 // name without regard to the case of a to z so that the list reads the same on every file system.

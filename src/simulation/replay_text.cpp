@@ -6,13 +6,13 @@
 namespace zz {
 namespace {
 
-void appendCount(std::vector<Message>& lines, int entry, std::uint64_t count) {
+void appendCount(std::vector<Message>& lines, CatalogEntry entry, std::uint64_t count) {
     lines.push_back(Message::entry(entry).then(std::to_string(count)));
 }
 
 // A list line: its title, then the items joined with ", ".
 template <class List, class Item>
-void appendList(std::vector<Message>& lines, int title, const List& list, Item item) {
+void appendList(std::vector<Message>& lines, CatalogEntry title, const List& list, Item item) {
     if (list.empty()) return;
     Message line = Message::entry(title);
     bool first = true;

@@ -13,13 +13,13 @@ namespace {
 Catalog scrambled() {
     Catalog c;
     c.resetToEnglish();
-    for (int n = 0; n < Catalog::kSize; ++n) c.set(n, "scrambled");
+    for (int n = 0; n < Catalog::kSize; ++n) c.set(CatalogEntry(n), "scrambled");
     return c;
 }
 
 void expectSameTexts(const Catalog& a, const Catalog& b) {
     ASSERT_EQ(a.size(), b.size());
-    for (int n = 0; n < a.size(); ++n) ASSERT_EQ(a.text(n), b.text(n)) << "entry " << n;
+    for (int n = 0; n < a.size(); ++n) ASSERT_EQ(a.text(CatalogEntry(n)), b.text(CatalogEntry(n))) << "entry " << n;
 }
 
 TEST(CatalogTemplate, AppliedAsALanguageFileReproducesTheCatalog) {
@@ -27,7 +27,7 @@ TEST(CatalogTemplate, AppliedAsALanguageFileReproducesTheCatalog) {
     source.resetToEnglish();
     // A translation's awkward texts: outer blanks, an empty text, non-ASCII.
     applyLanguageText(source, "STR9 = \xC2\xB6  Nessuna \xC2\xB6\nSTR10 = /#/\nSTR11 = Gr\xC3\xBC\xC3\x9F" "e\n");
-    ASSERT_EQ(source.text(10), "");
+    ASSERT_EQ(source.text(CatalogEntry(10)), "");
 
     const std::string tmpl = catalogTemplate(source);
     EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), Catalog::kSize);

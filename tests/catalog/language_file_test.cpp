@@ -71,7 +71,7 @@ TEST(LanguageFile, AppliesLinesAsTranslatorsWriteThem) {
         SCOPED_TRACE(c.name);
         Catalog catalog = english();
         applyLanguageText(catalog, c.file);
-        EXPECT_EQ(catalog.text(c.entry), c.expected);
+        EXPECT_EQ(catalog.text(CatalogEntry(c.entry)), c.expected);
         EXPECT_EQ(catalog.size(), Catalog::kSize);
     }
 }
@@ -82,10 +82,10 @@ TEST(LanguageFile, ChangesOnlyTheEntriesItLists) {
     const Catalog base = english();
     for (int n = 0; n < Catalog::kSize; ++n) {
         if (n != 16) {
-            ASSERT_EQ(catalog.text(n), base.text(n)) << n;
+            ASSERT_EQ(catalog.text(CatalogEntry(n)), base.text(CatalogEntry(n))) << n;
         }
     }
-    EXPECT_EQ(catalog.text(15), "New Configuration");
+    EXPECT_EQ(catalog.text(CatalogEntry(15)), "New Configuration");
 }
 
 TEST(LanguageFile, BrokenBytesNeverCrashOrResize) {
@@ -108,7 +108,7 @@ TEST(LoadCatalog, FallsBackToEnglishWhenTheLanguageFileIsMissing) {
     EXPECT_EQ(catalog.size(), Catalog::kSize);
     EXPECT_EQ(catalog.text(kEntryProjectNotValid), "Error! Project not Valid");
     EXPECT_EQ(catalog.text(kEntryNoConfigurationOpened), "None Configuration Opened ");
-    EXPECT_EQ(catalog.text(85), " ") << "unused positions hold one blank";
+    EXPECT_EQ(catalog.text(CatalogEntry(85)), " ") << "unused positions hold one blank";
 
     dir.write("English.lng", test::languageLine(kEntryProjectNotValid, "Project missing"));
     language = "Italiano";

@@ -31,7 +31,7 @@ Catalog markedCatalog() {
     Catalog catalog;
     catalog.resetToEnglish();
     for (int n = 0; n < catalog.size(); ++n)
-        catalog.set(n, kUntouched);
+        catalog.set(CatalogEntry(n), kUntouched);
     return catalog;
 }
 
@@ -41,7 +41,7 @@ std::vector<int> entriesChangedBy(const Catalog& marked, std::string_view line) 
     applyLanguageText(catalog, line);
     std::vector<int> changed;
     for (int n = 0; n < catalog.size(); ++n)
-        if (catalog.text(n) != kUntouched) changed.push_back(n);
+        if (catalog.text(CatalogEntry(n)) != kUntouched) changed.push_back(n);
     return changed;
 }
 
@@ -76,8 +76,8 @@ TEST(ShippedLanguages, EveryLineAppliesAndKeepsTheEnglishBlanks) {
             ASSERT_EQ(changed.size(), 1u) << "the line is skipped";
             const int n = changed.front();
             EXPECT_TRUE(defined.insert(n).second) << "entry defined twice";
-            const std::string& en = english.text(n);
-            const std::string& translated = loaded.text(n);
+            const std::string& en = english.text(CatalogEntry(n));
+            const std::string& translated = loaded.text(CatalogEntry(n));
             EXPECT_NE(trim(en), "") << "the configurator shows no text at this entry";
             // The blank joins the text to what follows or precedes it in a message. A translation may
             // need a blank the English has not (German puts a verb after the last part of a question).

@@ -151,7 +151,7 @@ struct PasteCase {
     int clipboardTexts;         // -1: as copied
     const char* targetText;     // column 2 of the target row
     bool targetTicked;
-    int expectedError; // -1: none
+    std::optional<CatalogEntry> expectedError;
     bool expectedQuestion;
 };
 
@@ -161,12 +161,12 @@ TEST(RuleTable, PastePlanFollowsTheCopiedFlagTheClipboardAndTheRowInUse) {
          false},
         {"clipboard of another width", RuleTableKind::Column, true, 3, "", false, kEntryBadCopy, false},
         {"empty clipboard", RuleTableKind::CheckBox, true, 0, "", false, kEntryBadCopy, false},
-        {"free row", RuleTableKind::Column, true, -1, "", false, -1, false},
-        {"only a ticked box is free (column)", RuleTableKind::Column, true, -1, "", true, -1, false},
-        {"only a ticked box is free (check-box)", RuleTableKind::CheckBox, true, -1, "", true, -1, false},
-        {"blanks count in a check-box table", RuleTableKind::CheckBox, true, -1, "  ", false, -1, true},
-        {"blanks do not count in a column table", RuleTableKind::Column, true, -1, "  ", false, -1, false},
-        {"a text is in use", RuleTableKind::Column, true, -1, "x", false, -1, true},
+        {"free row", RuleTableKind::Column, true, -1, "", false, {}, false},
+        {"only a ticked box is free (column)", RuleTableKind::Column, true, -1, "", true, {}, false},
+        {"only a ticked box is free (check-box)", RuleTableKind::CheckBox, true, -1, "", true, {}, false},
+        {"blanks count in a check-box table", RuleTableKind::CheckBox, true, -1, "  ", false, {}, true},
+        {"blanks do not count in a column table", RuleTableKind::Column, true, -1, "  ", false, {}, false},
+        {"a text is in use", RuleTableKind::Column, true, -1, "x", false, {}, true},
     };
     for (const auto& c : cases) {
         RuleTable t(c.kind, 4, 3);
@@ -180,7 +180,7 @@ TEST(RuleTable, PastePlanFollowsTheCopiedFlagTheClipboardAndTheRowInUse) {
         t.setTicked(2, 1, c.targetTicked);
         const RuleTable before = t;
         const PastePlan plan = t.planPaste(2, clip);
-        EXPECT_EQ(plan.error ? plan.error->parts().front().entry : -1, c.expectedError) << c.name;
+        EXPECT_EQ(plan.error ? plan.error->parts().front().entry : std::nullopt, c.expectedError) << c.name;
         EXPECT_EQ(plan.question == Message::entry(kEntryRowInUse), c.expectedQuestion) << c.name;
         if (plan.error) {
             t.pasteRow(2, clip);

@@ -69,7 +69,7 @@ struct VariableCheckCase {
 };
 
 TEST(VariableChecks, ReportsTheFirstProblemInTableOrder) {
-    const auto err = [](int rowNumber, int entry) {
+    const auto err = [](int rowNumber, CatalogEntry entry) {
         return Message::row(kEntryVariableErrorRow, rowNumber, entry);
     };
     const VariableCheckCase cases[] = {

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProbeEntry = kEntryFileNotWritten;
+constexpr CatalogEntry kProbeEntry = kEntryFileNotWritten;
 
 class NamesFromTheSettingsFile : public testing::TestWithParam<std::string> {
 protected:

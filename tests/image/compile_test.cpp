@@ -73,7 +73,7 @@ TEST(Compile, InputBeyondATableOrDamagedFileWritesNothing) {
     struct Case {
         const char* name;
         std::function<void(const TempProject&)> setUp;
-        int entry;
+        CatalogEntry entry;
         const char* file;
         const char* limit;
     };

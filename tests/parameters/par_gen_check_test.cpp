@@ -17,7 +17,7 @@ using Edit = std::function<void(ParGen&)>;
 struct CheckCase {
     std::string name;
     Edit edit;
-    std::optional<int> entry; // nullopt: every check passes
+    std::optional<CatalogEntry> entry; // nullopt: every check passes
 };
 
 // A set in which every conditional check runs, so each row's bounds are seen.
@@ -33,7 +33,7 @@ void expectCase(const CheckCase& c, ParGen base) {
     c.edit(base);
     const auto failure = Controllo_dati(base);
     if (!c.entry) {
-        EXPECT_FALSE(failure) << "unexpected entry " << failure->parts().front().entry;
+        EXPECT_FALSE(failure) << "unexpected entry " << failure->parts().front().entry->number();
     } else {
         ASSERT_TRUE(failure);
         EXPECT_EQ(*failure, Message::entry(*c.entry));
@@ -43,7 +43,7 @@ void expectCase(const CheckCase& c, ParGen base) {
 struct OctetGroup {
     const char* name;
     OctetTexts ParGen::*octets;
-    int firstEntry;
+    CatalogEntry firstEntry;
 };
 
 // Every octet row of the table: both bounds, one past each, and the texts that are not numbers.
@@ -66,7 +66,7 @@ TEST(ParGenCheck, EveryOctetRowHasItsBoundsAndEntry) {
                 const std::string name =
                     std::string(g.name) + " octet " + std::to_string(octet + 1) + " '" + text + "'";
                 expectCase({name, [&](ParGen& p) { (p.*g.octets)[octet] = std::string(text); },
-                            valid ? std::nullopt : std::optional<int>(g.firstEntry + octet)},
+                            valid ? std::nullopt : std::optional<CatalogEntry>(g.firstEntry + octet)},
                            everyCheckOn());
             }
 }

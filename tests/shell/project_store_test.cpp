@@ -26,7 +26,7 @@ struct Store {
 
 TEST(CreateProject, MakesAnEmptyProjectWithItsBinFolderAndOpensIt) {
     Store s;
-    ASSERT_EQ(createProject(s.state, "Plant1"), 0);
+    ASSERT_EQ(createProject(s.state, "Plant1"), std::nullopt);
     const fs::path folder = s.state.projectsFolder / "Plant1";
     EXPECT_TRUE(fs::is_directory(folder / "bin"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "only bin";
@@ -40,7 +40,7 @@ TEST(CreateProject, MakesAnEmptyProjectWithItsBinFolderAndOpensIt) {
 TEST(CreateProject, RefusesNamesThatCannotBeAProjectAndChangesNothing) {
     struct Case {
         std::string name;
-        int entry;
+        CatalogEntry entry;
     };
     const Case cases[] = {
         {"", kEntryNameEmpty},
@@ -59,7 +59,7 @@ TEST(CreateProject, RefusesNamesThatCannotBeAProjectAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Store s;
-        ASSERT_EQ(createProject(s.state, "Plant1"), 0);
+        ASSERT_EQ(createProject(s.state, "Plant1"), std::nullopt);
         const auto before = s.entries();
         EXPECT_EQ(createProject(s.state, c.name), c.entry);
         EXPECT_EQ(s.state.activeProjectName, "Plant1");
@@ -71,7 +71,7 @@ TEST(CreateProject, RefusesNamesThatCannotBeAProjectAndChangesNothing) {
 
 TEST(CreateProject, TakesTheNameAsTyped) {
     Store s;
-    ASSERT_EQ(createProject(s.state, " Plant 2 "), 0);
+    ASSERT_EQ(createProject(s.state, " Plant 2 "), std::nullopt);
     EXPECT_TRUE(fs::is_directory(s.state.projectsFolder / " Plant 2 " / "bin"));
     EXPECT_EQ(s.state.activeProjectName, " Plant 2 ");
 }
@@ -96,8 +96,8 @@ TEST(SearchOpenConf, FindsTheFirstNameEqualWithoutRegardToTheCaseOfAToZ) {
 
 TEST(OpenProject, OpensAnExistingFolderAndKeepsTheCurrentOneWhenTheFolderIsGone) {
     Store s;
-    ASSERT_EQ(createProject(s.state, "Plant2"), 0);
-    ASSERT_EQ(createProject(s.state, "Plant1"), 0);
+    ASSERT_EQ(createProject(s.state, "Plant2"), std::nullopt);
+    ASSERT_EQ(createProject(s.state, "Plant1"), std::nullopt);
     EXPECT_EQ(currentProjectName(s.state), "Plant1");
 
     EXPECT_TRUE(openProject(s.state, "Plant2"));

@@ -17,35 +17,39 @@
 
 namespace zz {
 
-template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config) {
-    config.numberColumn = Rule::kLooks.number;
-    config.columns.clear();
-    for (const CanAttribute& a : Rule::kAttributes) config.columns.push_back(a.column);
-    config.positionLimit = Rule::kPositionLimit;
-    config.keyColumn = tableColumn(Rule::CobId);
-    config.dimColumn = tableColumn(Rule::Dim);
-    config.firstByteColumn = tableColumn(Rule::Byte1);
-    config.newTable = newCanRuleTable<Rule>;
-    config.load = [](const std::filesystem::path& path) {
-        const auto list = loadCanRules<Rule>(path);
-        return CanTableFile{canRuleTable(list.rules), list.status, list.rowsBeyondTable()};
+template <class Rule> CanRuleEditorConfig withRuleFunctions(const CanEditorWindow& window) {
+    std::vector<TableColumn> columns;
+    for (const CanAttribute& a : Rule::kAttributes) columns.push_back(a.column);
+    return {
+        .window = window,
+        .numberColumn = Rule::kLooks.number,
+        .columns = std::move(columns),
+        .positionLimit = Rule::kPositionLimit,
+        .keyColumn = tableColumn(Rule::CobId),
+        .dimColumn = tableColumn(Rule::Dim),
+        .firstByteColumn = tableColumn(Rule::Byte1),
+        .newTable = newCanRuleTable<Rule>,
+        .load =
+            [](const std::filesystem::path& path) {
+                const auto list = loadCanRules<Rule>(path);
+                return CanTableFile{canRuleTable(list.rules), list.status, list.rowsBeyondTable()};
+            },
+        .check = [](const RuleTable& table) { return checkCanRules(canRulesOf<Rule>(table)); },
+        .save = [](const RuleTable& table,
+                   const std::filesystem::path& path) { return saveCanRules(canRulesOf<Rule>(table), path); },
     };
-    config.check = [](const RuleTable& table) { return checkCanRules(canRulesOf<Rule>(table)); };
-    config.save = [](const RuleTable& table, const std::filesystem::path& path) {
-        return saveCanRules(canRulesOf<Rule>(table), path);
-    };
-    return config;
 }
 
-template CanRuleEditorConfig withRuleFunctions<CanReceiveRule>(CanRuleEditorConfig);
-template CanRuleEditorConfig withRuleFunctions<CanSendRule>(CanRuleEditorConfig);
+template CanRuleEditorConfig withRuleFunctions<CanReceiveRule>(const CanEditorWindow&);
+template CanRuleEditorConfig withRuleFunctions<CanSendRule>(const CanEditorWindow&);
 
 CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config)
     : RuleEditor(ctx, parent,
-                 {config.captionEntry, config.descriptionEntry, config.firstButtonEntry, config.firstButtonHintEntry}),
+                 {config.window.captionEntry, config.window.descriptionEntry, config.window.firstButtonEntry,
+                  config.window.firstButtonHintEntry}),
       config_(std::move(config)), MAX_Byte(config_.positionLimit) {
-    setObjectName(config_.objectName);
-    resize(config_.clientWidth, config_.clientHeight);
+    setObjectName(config_.window.objectName);
+    resize(config_.window.clientWidth, config_.window.clientHeight);
     buildTable();
     placeTables(table_, {table_}, nullptr);
     bytesFromVariables_ = buttons().addExtra("Btn_BytesFromVariables");
@@ -56,7 +60,7 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorCo
 void CanRulesDialog::buildTable() {
     model_ = new RuleTableModel(config_.newTable(), this);
     table_ = new RuleTableView(ctx_.state, this);
-    table_->setObjectName(config_.tableName);
+    table_->setObjectName(config_.window.tableName);
     table_->setRuleModel(model_);
     auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
     auto* positions = new PositionDelegate(MAX_Byte, this);
@@ -75,7 +79,7 @@ void CanRulesDialog::Set_Lang() {
     bytesFromVariables_->setToolTip(ctx_.tr(kEntryBytesFromVariablesHint));
 }
 
-std::filesystem::path CanRulesDialog::editedFile() const { return (ctx_.state.paths.*config_.file)(); }
+std::filesystem::path CanRulesDialog::editedFile() const { return (ctx_.state.paths.*config_.window.file)(); }
 
 std::optional<Message> CanRulesDialog::fillFromFile() {
     const std::filesystem::path path = editedFile();
@@ -95,7 +99,7 @@ SaveResult CanRulesDialog::saveShown(const std::filesystem::path& file) const {
 }
 
 QString CanRulesDialog::deleteRowQuestion(int row) const {
-    return questionWithRowNumber(ctx_, config_.deleteQuestionEntry, row);
+    return questionWithRowNumber(ctx_, config_.window.deleteQuestionEntry, row);
 }
 
 void CanRulesDialog::setVariableSource(VariableSource source) {

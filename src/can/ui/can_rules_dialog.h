@@ -29,33 +29,37 @@ struct CanTableFile {
     bool rowsBeyondTable;
 };
 
-// The configuration of one CAN rule editor dialog: its object names, size and texts, and its rules'
-// columns, file and functions.
-struct CanRuleEditorConfig {
+// What one CAN rule editor dialog declares of itself: its object names, size, texts and file.
+struct CanEditorWindow {
     const char* objectName;
     const char* tableName;
     int clientWidth;
     int clientHeight;
-    int captionEntry;
-    int descriptionEntry;
-    int firstButtonEntry;     // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
-    int firstButtonHintEntry; // in the same order
-    int deleteQuestionEntry;  // followed by the row number
+    CatalogEntry captionEntry;
+    CatalogEntry descriptionEntry;
+    CatalogEntry firstButtonEntry;     // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
+    CatalogEntry firstButtonHintEntry; // in the same order
+    CatalogEntry deleteQuestionEntry;  // followed by the row number
+    const std::filesystem::path& (ProjectPaths::*file)() const;
+};
+
+// The configuration of one CAN rule editor dialog: its window, and its rules' columns and functions.
+struct CanRuleEditorConfig {
+    CanEditorWindow window;
     ColumnLook numberColumn;
     std::vector<TableColumn> columns; // the rule's fields
     int positionLimit;
     int keyColumn;       // the CobID column: the first blank one ends the list
     int dimColumn;       // the Dimension column
     int firstByteColumn; // Byte1; Byte2 .. Byte8 follow it
-    const std::filesystem::path& (ProjectPaths::*file)() const;
     RuleTable (*newTable)();
     CanTableFile (*load)(const std::filesystem::path&);
     std::optional<CheckFailure> (*check)(const RuleTable&);
     SaveResult (*save)(const RuleTable&, const std::filesystem::path&);
 };
 
-// The core functions and columns of one direction's rules, as the editor needs them.
-template <class Rule> CanRuleEditorConfig withRuleFunctions(CanRuleEditorConfig config);
+// A window's configuration with the core functions and columns of one direction's rules.
+template <class Rule> CanRuleEditorConfig withRuleFunctions(const CanEditorWindow& window);
 
 // The enabled EtherCAT variables of the editor's direction (receive rules feed Slave to Master, send
 // rules read Master to Slave), read afresh from the project each time "Bytes from Variables..." is

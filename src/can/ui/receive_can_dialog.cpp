@@ -7,18 +7,18 @@ namespace zz {
 namespace {
 
 CanRuleEditorConfig receiveEditorConfig() {
-    CanRuleEditorConfig config{};
-    config.objectName = "TFReceiveCAN";
-    config.tableName = "ACG_CAN_Receive";
-    config.clientWidth = 1010;
-    config.clientHeight = 337;
-    config.captionEntry = kEntryReceiveCaption;
-    config.descriptionEntry = kEntryReceiveDescription;
-    config.firstButtonEntry = kEntryReceiveFirstButton;
-    config.firstButtonHintEntry = kEntryReceiveFirstButtonHint;
-    config.deleteQuestionEntry = kEntryReceiveDeleteRowQuestion;
-    config.file = &ProjectPaths::canReceive;
-    return withRuleFunctions<CanReceiveRule>(std::move(config));
+    return withRuleFunctions<CanReceiveRule>({
+        .objectName = "TFReceiveCAN",
+        .tableName = "ACG_CAN_Receive",
+        .clientWidth = 1010,
+        .clientHeight = 337,
+        .captionEntry = kEntryReceiveCaption,
+        .descriptionEntry = kEntryReceiveDescription,
+        .firstButtonEntry = kEntryReceiveFirstButton,
+        .firstButtonHintEntry = kEntryReceiveFirstButtonHint,
+        .deleteQuestionEntry = kEntryReceiveDeleteRowQuestion,
+        .file = &ProjectPaths::canReceive,
+    });
 }
 
 } // namespace

@@ -7,18 +7,18 @@ namespace zz {
 namespace {
 
 CanRuleEditorConfig transmitEditorConfig() {
-    CanRuleEditorConfig config{};
-    config.objectName = "TFTransmitCAN";
-    config.tableName = "ACG_CAN_Transmit";
-    config.clientWidth = 1100;
-    config.clientHeight = 337;
-    config.captionEntry = kEntrySendCaption;
-    config.descriptionEntry = kEntrySendDescription;
-    config.firstButtonEntry = kEntrySendFirstButton;
-    config.firstButtonHintEntry = kEntrySendFirstButtonHint;
-    config.deleteQuestionEntry = kEntrySendDeleteRowQuestion;
-    config.file = &ProjectPaths::canSend;
-    return withRuleFunctions<CanSendRule>(std::move(config));
+    return withRuleFunctions<CanSendRule>({
+        .objectName = "TFTransmitCAN",
+        .tableName = "ACG_CAN_Transmit",
+        .clientWidth = 1100,
+        .clientHeight = 337,
+        .captionEntry = kEntrySendCaption,
+        .descriptionEntry = kEntrySendDescription,
+        .firstButtonEntry = kEntrySendFirstButton,
+        .firstButtonHintEntry = kEntrySendFirstButtonHint,
+        .deleteQuestionEntry = kEntrySendDeleteRowQuestion,
+        .file = &ProjectPaths::canSend,
+    });
 }
 
 } // namespace

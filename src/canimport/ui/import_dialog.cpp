@@ -42,7 +42,7 @@ Message readError(const QString& file, const DbcError& e) {
     return m.then(e.message);
 }
 
-Message joined(int entry, const std::vector<Message>& lines) {
+Message joined(CatalogEntry entry, const std::vector<Message>& lines) {
     Message m = Message::entry(entry);
     for (std::size_t i = 0; i < lines.size(); ++i)
         m.then(i == 0 ? "" : "; ").then(lines[i]);

@@ -13,7 +13,7 @@ namespace {
 // A message row has no parent; a signal row's internal id is its message's place plus one.
 constexpr quintptr kMessageRow = 0;
 
-constexpr int kColumnTitles[] = {kEntryImportColumnName,     kEntryImportColumnReceive, kEntryImportColumnSend,
+constexpr CatalogEntry kColumnTitles[] = {kEntryImportColumnName,     kEntryImportColumnReceive, kEntryImportColumnSend,
                                  kEntryImportColumnIdentifier, kEntryImportColumnLength, kEntryImportColumnCycle,
                                  kEntryImportColumnCarried,  kEntryImportColumnVariable, kEntryImportColumnWhy};
 static_assert(std::size(kColumnTitles) == ImportTreeModel::ColumnCount);
@@ -30,7 +30,7 @@ QColor carriageColour(SignalCarriage c) {
     }
 }
 
-int carriageEntry(SignalCarriage c) {
+CatalogEntry carriageEntry(SignalCarriage c) {
     return c == SignalCarriage::Exact ? kEntryImportExact
            : c == SignalCarriage::Decoded ? kEntryImportDecoded
                                           : kEntryImportNotCarried;

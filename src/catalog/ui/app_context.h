@@ -16,7 +16,7 @@ struct AppContext {
     Prompter& prompter;
     RowClipboard& clipboard;
 
-    QString tr(int entry) const { return qs(catalog.text(entry)); }
+    QString tr(CatalogEntry entry) const { return qs(catalog.text(entry)); }
     QString compose(const Message& message) const { return qs(catalog.compose(message)); }
     // True, after telling the user why, when the open project is read-only: every step that writes into
     // the project asks this before it writes.

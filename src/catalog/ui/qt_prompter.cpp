@@ -23,7 +23,7 @@ QMessageBox::StandardButton QtPrompter::ask(QMessageBox::Icon icon, const QStrin
                                             QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, boxTitle(), text, buttons, QApplication::activeWindow());
     // Qt names its standard buttons in English unless it is given translations of its own.
-    const std::pair<QMessageBox::StandardButton, int> names[] = {
+    const std::pair<QMessageBox::StandardButton, CatalogEntry> names[] = {
         {QMessageBox::Yes, kEntryButtonYes}, {QMessageBox::No, kEntryButtonNo}, {QMessageBox::Ok, kEntryButtonOk}};
     for (const auto& [button, entry] : names)
         if (QAbstractButton* b = box.button(button)) b->setText(qs(catalog_.text(entry)));

@@ -12,7 +12,7 @@
 namespace zz {
 namespace {
 
-void reportSkipped(AppContext& ctx, int doneEntry, const CellWriteCount& count) {
+void reportSkipped(AppContext& ctx, CatalogEntry doneEntry, const CellWriteCount& count) {
     if (const auto message = skippedCellsMessage(doneEntry, count))
         ctx.prompter.warning(ctx.compose(*message));
 }

@@ -13,7 +13,7 @@ bool deleteRowAsking(AppContext& ctx, RuleTableView& view, const std::function<Q
     return true;
 }
 
-QString questionWithRowNumber(const AppContext& ctx, int entry, int row) {
+QString questionWithRowNumber(const AppContext& ctx, CatalogEntry entry, int row) {
     return ctx.compose(Message::entry(entry).then(std::to_string(row)));
 }
 

@@ -15,7 +15,7 @@ namespace zz {
 bool deleteRowAsking(AppContext& ctx, RuleTableView& view, const std::function<QString(int row)>& question,
                      bool tick);
 // A question made of `entry` followed by the row number.
-QString questionWithRowNumber(const AppContext& ctx, int entry, int row);
+QString questionWithRowNumber(const AppContext& ctx, CatalogEntry entry, int row);
 bool insertRowAt(RuleTableView& view, bool tick);
 // Copies the current row into the shared clipboard and sets this table's copied flag. An editor with a
 // second table clears that table's flag itself.

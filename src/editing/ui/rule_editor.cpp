@@ -40,7 +40,7 @@ void RuleEditor::placeTables(QWidget* area, std::vector<RuleTableView*> views, Q
 void RuleEditor::applyColumnTexts(const AppContext& ctx, RuleTableModel& model, const ColumnLook& number,
                                   std::span<const TableColumn> columns) {
     const auto hint = [&](const ColumnLook& look) {
-        return look.hintEntry < 0 ? QString() : ctx.tr(look.hintEntry);
+        return look.hintEntry ? ctx.tr(*look.hintEntry) : QString();
     };
     QStringList titles{ctx.tr(number.titleEntry)};
     QStringList hints{hint(number)};

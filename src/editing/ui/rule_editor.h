@@ -39,10 +39,10 @@ class RuleEditor : public EditorDialog {
   protected:
     // The window's texts; the six buttons' captions and hints are consecutive entries, OK first.
     struct Texts {
-        int caption;
-        int description;
-        int firstButton;
-        int firstButtonHint;
+        CatalogEntry caption;
+        CatalogEntry description;
+        CatalogEntry firstButton;
+        CatalogEntry firstButtonHint;
     };
     // What a row operation did, for the editor's follow-up.
     enum class RowChange { Deleted, Inserted, Pasted };

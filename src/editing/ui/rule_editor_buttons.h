@@ -16,7 +16,7 @@ public:
 
     // Adds a button of the editor's own after the row operations (for instance Move Up).
     QPushButton* addExtra(const char* objectName);
-    void applyTexts(const AppContext& ctx, int firstCaptionEntry, int firstHintEntry) const;
+    void applyTexts(const AppContext& ctx, CatalogEntry firstCaptionEntry, CatalogEntry firstHintEntry) const;
 
     QPushButton* Btn_OK;
     QPushButton* Btn_Cancel;

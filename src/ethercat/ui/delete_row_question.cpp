@@ -2,7 +2,7 @@
 
 namespace zz {
 
-QString deleteRowQuestion(const AppContext& ctx, int entry, int row) {
+QString deleteRowQuestion(const AppContext& ctx, CatalogEntry entry, int row) {
     return ctx.tr(entry).replace(QStringLiteral("%d"), QString::number(row));
 }
 

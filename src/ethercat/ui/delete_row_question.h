@@ -7,6 +7,6 @@
 namespace zz {
 
 // The delete question: the catalog entry with its "%d" replaced by the row number.
-QString deleteRowQuestion(const AppContext& ctx, int entry, int row);
+QString deleteRowQuestion(const AppContext& ctx, CatalogEntry entry, int row);
 
 } // namespace zz

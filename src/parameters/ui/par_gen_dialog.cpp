@@ -114,7 +114,7 @@ void TFParGen::FormCreate() {
     Set_Lang();
 }
 
-QLabel* TFParGen::addLabel(QWidget* body, int row, const char* name, int entry) {
+QLabel* TFParGen::addLabel(QWidget* body, int row, const char* name, CatalogEntry entry) {
     auto* label = new QLabel(body);
     label->setObjectName(name);
     label->setGeometry(kLabelX, rowTop(row), kLabelWidth, kFieldHeight);
@@ -122,7 +122,7 @@ QLabel* TFParGen::addLabel(QWidget* body, int row, const char* name, int entry) 
     return label;
 }
 
-QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, int hint,
+QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, CatalogEntry hint,
                                   EntryLimits::Allowed allowed, int maxLength) {
     auto* field = new QLineEdit(body);
     field->setObjectName(name);
@@ -132,7 +132,8 @@ QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, int 
     return field;
 }
 
-QCheckBox* TFParGen::addCheckBox(QWidget* body, int row, const char* name, int caption, int hint, int width) {
+QCheckBox* TFParGen::addCheckBox(QWidget* body, int row, const char* name, CatalogEntry caption, CatalogEntry hint,
+                                 int width) {
     auto* box = new QCheckBox(body);
     box->setObjectName(name);
     box->setGeometry(kLabelX, rowTop(row) + (kFieldHeight - kCheckHeight) / 2, width, kCheckHeight);
@@ -141,7 +142,7 @@ QCheckBox* TFParGen::addCheckBox(QWidget* body, int row, const char* name, int c
     return box;
 }
 
-OctetRow TFParGen::addOctetRow(QWidget* body, int row, const QString& namePrefix, int firstHint) {
+OctetRow TFParGen::addOctetRow(QWidget* body, int row, const QString& namePrefix, CatalogEntry firstHint) {
     OctetRow octets{};
     for (int i = 0; i < 4; ++i) {
         const int x = kControlX + i * kOctetStep;
@@ -231,7 +232,7 @@ void TFParGen::chainOctets() {
 }
 
 void TFParGen::Order_TAB_Panels() {
-    const std::array<std::pair<CategoryPanel*, int>, 4> panels = {
+    const std::array<std::pair<CategoryPanel*, CatalogEntry>, 4> panels = {
         {{CP_Ethernet_Connection, kEntryEthernetConnectionPanel},
          {CP_EtherCAT_Slave, kEntryEtherCATSlavePanel},
          {CP_CAN, kEntryCanPanel},

@@ -52,11 +52,12 @@ class TFParGen : public EditorDialog {
     void chainOctets();
 
     // Row builders: each places one control (or row) on a panel body and records its catalog texts.
-    QLabel* addLabel(QWidget* body, int row, const char* name, int entry);
-    QLineEdit* addTextField(QWidget* body, int row, const char* name, int hint, EntryLimits::Allowed allowed,
+    QLabel* addLabel(QWidget* body, int row, const char* name, CatalogEntry entry);
+    QLineEdit* addTextField(QWidget* body, int row, const char* name, CatalogEntry hint, EntryLimits::Allowed allowed,
                             int maxLength = 0);
-    QCheckBox* addCheckBox(QWidget* body, int row, const char* name, int caption, int hint, int width);
-    OctetRow addOctetRow(QWidget* body, int row, const QString& namePrefix, int firstHint);
+    QCheckBox* addCheckBox(QWidget* body, int row, const char* name, CatalogEntry caption, CatalogEntry hint,
+                           int width);
+    OctetRow addOctetRow(QWidget* body, int row, const QString& namePrefix, CatalogEntry firstHint);
 
     // Calls visit(control, value) for every control and its value of the set, in file order.
     template <class Set, class Visit> void forEachControl(Set& values, Visit&& visit) const;
@@ -98,7 +99,7 @@ class TFParGen : public EditorDialog {
     // Catalog texts re-applied by Set_Lang.
     struct CaptionText {
         QWidget* widget;
-        int entry;
+        CatalogEntry entry;
     };
     std::vector<CaptionText> captions_;
     std::vector<CaptionText> hints_;

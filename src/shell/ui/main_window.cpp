@@ -50,7 +50,7 @@ constexpr int kLaterUpdateCheckMs = 7200000;
 // Step labels and buttons: label entry, label top, left button, right button (may be empty).
 struct StepRow {
     const char* label;
-    int labelEntry;
+    CatalogEntry labelEntry;
     int buttonTop;
 };
 constexpr StepRow kSteps[] = {
@@ -79,14 +79,14 @@ VariableSource variablesOf(AppContext& ctx, Direction d) {
 
 } // namespace
 
-// A button: object name, place, caption entry (-1: none, or a fixed caption), hint entry (-1: none), the
+// A button: object name, place, caption entry (none, or a fixed caption), hint entry (none), the
 // corner buttons' picture, and what a click does.
 struct TFZadezorereeFirmWare::Button {
     const char* name;
     int left;
     int top;
-    int caption;
-    int hint;
+    std::optional<CatalogEntry> caption;
+    std::optional<CatalogEntry> hint;
     QStyle::StandardPixmap icon;
     Action action;
 };
@@ -94,11 +94,11 @@ struct TFZadezorereeFirmWare::Button {
 // The corner buttons, then the step buttons row by row: the order of the Tab key.
 // clang-format off
 const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
-    {"Btn_Info", 516, 8, -1, kEntryInformationButtonHint, QStyle::SP_MessageBoxInformation,
+    {"Btn_Info", 516, 8, {}, kEntryInformationButtonHint, QStyle::SP_MessageBoxInformation,
      {[](TFZadezorereeFirmWare& w) { w.aboutDialog()->exec(); }, false}},
-    {"Btn_Opz", 574, 8, -1, kEntryOptionsButtonHint, QStyle::SP_FileDialogDetailedView,
+    {"Btn_Opz", 574, 8, {}, kEntryOptionsButtonHint, QStyle::SP_FileDialogDetailedView,
      {[](TFZadezorereeFirmWare& w) { w.showOptions(); }, false}},
-    {"Btn_Close", 632, 8, -1, kEntryCloseButtonHint, QStyle::SP_DialogCloseButton,
+    {"Btn_Close", 632, 8, {}, kEntryCloseButtonHint, QStyle::SP_DialogCloseButton,
      {[](TFZadezorereeFirmWare& w) { w.close(); }, false}},
     {"Btn_New", 80, 112, kEntryNewConfigurationButton, kEntryNewConfigurationHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.Create_New_Project(); }, false}},
@@ -114,7 +114,7 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
      {[](TFZadezorereeFirmWare& w) { w.receiveCANDialog()->exec(); }, true}},
     {"Btn_CAN_Send_Frame", 80, 288, kEntrySendFramesButton, kEntrySendFramesHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.transmitCANDialog()->exec(); }, true}},
-    {"Btn_EtherCAT_ESI_File", 80, 332, -1, -1, kNoIcon,
+    {"Btn_EtherCAT_ESI_File", 80, 332, {}, {}, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { EtherCAT_ESI_File(w.ctx_); }, true}},
     {"Btn_CreateBin", 80, kUpdateButtonTop, kEntryUpdateDeviceButton, kEntryUpdateDeviceHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.Update_Device(); }, true}},
@@ -297,7 +297,7 @@ void TFZadezorereeFirmWare::setConfigurationLabels() {
 }
 
 void TFZadezorereeFirmWare::Set_Lang() {
-    auto setLabel = [this](const char* name, int entry) {
+    auto setLabel = [this](const char* name, CatalogEntry entry) {
         auto* l = findChild<QLabel*>(name);
         l->setText(ctx_.tr(entry));
         l->adjustSize();
@@ -307,8 +307,8 @@ void TFZadezorereeFirmWare::Set_Lang() {
     setLabel("L_Step_8", kEntryStep8Label);
     for (const Button& b : kButtons) {
         auto* button = findChild<QPushButton*>(b.name);
-        if (b.caption >= 0) button->setText(ctx_.tr(b.caption));
-        if (b.hint >= 0) button->setToolTip(ctx_.tr(b.hint));
+        if (b.caption) button->setText(ctx_.tr(*b.caption));
+        if (b.hint) button->setToolTip(ctx_.tr(*b.hint));
     }
     // The update link keeps its state and follows the language, shown or not.
     LL_Update->setText(newerVersionLink(ctx_.tr(kEntryNewVersionLink)));

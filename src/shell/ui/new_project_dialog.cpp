@@ -55,8 +55,8 @@ void TFNew_Project::FormShow() {
 
 void TFNew_Project::Btn_OKClick() {
     // The name is taken as typed: blanks are part of a folder name.
-    if (const int error = createProject(ctx_.state, us(E_New_Proj->text()))) {
-        ctx_.prompter.error(ctx_.tr(error));
+    if (const auto refusal = createProject(ctx_.state, us(E_New_Proj->text()))) {
+        ctx_.prompter.error(ctx_.tr(*refusal));
         return;
     }
     accept();

@@ -11,7 +11,7 @@
 namespace zz {
 namespace {
 
-constexpr int kTitles[] = {kEntrySimulateColumnPlot, kEntrySimulateColumnName,  kEntrySimulateColumnType,
+constexpr CatalogEntry kTitles[] = {kEntrySimulateColumnPlot, kEntrySimulateColumnName,  kEntrySimulateColumnType,
                            kEntrySimulateColumnValue, kEntrySimulateColumnUnit, kEntrySimulateColumnChangedAt};
 static_assert(std::size(kTitles) == ReplayValuesModel::ColumnCount);
 

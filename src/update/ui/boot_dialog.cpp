@@ -21,7 +21,7 @@ constexpr int kButtonsHeight = 40;
 constexpr int kOctetLefts[4] = {35, 91, 147, 203};
 constexpr int kOctetWidth = 41;
 // In UpdateOption order.
-constexpr int kOptionEntries[3] = {kEntryUpdateFirmwareAndConfiguration, kEntryUpdateFirmware,
+constexpr CatalogEntry kOptionEntries[3] = {kEntryUpdateFirmwareAndConfiguration, kEntryUpdateFirmware,
                                    kEntryUpdateConfiguration};
 
 QWidget* area(QWidget* parent, const char* name, int top, int height) {
@@ -136,7 +136,7 @@ void TFBoot::Set_Lang() {
         E_IP[i]->setToolTip(ctx_.tr(kEntryUpdateFirstOctetHint + i));
     L_Update_Option->setText(ctx_.tr(kEntryUpdateOptionsLabel));
     CB_Update_Options->clear();
-    for (int entry : kOptionEntries) CB_Update_Options->addItem(ctx_.tr(entry));
+    for (CatalogEntry entry : kOptionEntries) CB_Update_Options->addItem(ctx_.tr(entry));
     CB_Update_Options->setCurrentIndex(0);
     CB_Update_Options->setToolTip(ctx_.tr(kEntryUpdateOptionsHint));
     CB_Update_Option_Read_Back->setText(ctx_.tr(kEntryUpdateReadBack));

@@ -15,7 +15,7 @@ class AboutDialogTest : public QObject {
 private Q_SLOTS:
     void showsItsFixedTextsInTheirPlacesWhateverTheLanguage() {
         test::TestWorkspace ws;
-        for (int n = 0; n < Catalog::kSize; ++n) ws.catalog.set(n, "translated"); // the catalog plays no part
+        for (int n = 0; n < Catalog::kSize; ++n) ws.catalog.set(CatalogEntry(n), "translated"); // the catalog plays no part
         TFAbout d(ws.ctx, nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -50,7 +50,7 @@ class InstalledStartTest : public QObject {
         const fs::path workspace = installed.data.file("zadezorere");
         QCOMPARE(installed.ws.state.workspaceFolder, workspace);
         QVERIFY(installed.ws.prompter.shown.empty());
-        QCOMPARE(createProject(installed.ws.state, "Plant1"), 0);
+        QVERIFY(!createProject(installed.ws.state, "Plant1"));
         QVERIFY(fs::is_directory(workspace / "PROJECTS" / "Plant1"));
         QVERIFY(!fs::exists(installed.prefix.file("bin/PROJECTS")));
 
