@@ -19,7 +19,7 @@ namespace {
 
 // Answers every box with Yes and shows nothing.
 class SilentPrompter final : public zz::Prompter {
-public:
+  public:
     void error(const QString&) override { std::abort(); } // a full valid file must save
     void warning(const QString&) override {}
     void information(const QString&) override {}
@@ -51,7 +51,8 @@ template <class Rule> void writeFullFile(const std::filesystem::path& path) {
         t[Rule::Type] = zz::kCanTypeStandard;
         t[Rule::Dim] = "8";
         t[Rule::kTimeField] = "100";
-        for (int k = 0; k < zz::kCanFrameBytes; ++k) t[static_cast<std::size_t>(Rule::Byte1 + k)] = std::to_string(i % 1000 + k);
+        for (int k = 0; k < zz::kCanFrameBytes; ++k)
+            t[static_cast<std::size_t>(Rule::Byte1 + k)] = std::to_string(i % 1000 + k);
         t[Rule::Mnemonic] = "frame " + std::to_string(i);
     }
     if (!zz::saveCanRules(rules, path).ok) std::abort();
@@ -69,8 +70,8 @@ void BM_Open(benchmark::State& state, const std::filesystem::path& (zz::ProjectP
         dialog.hide();
         state.ResumeTiming();
     }
-    state.counters["table_widgets"] =
-        static_cast<double>(dialog.template findChild<zz::RuleTableView*>()->template findChildren<QWidget*>().size());
+    state.counters["table_widgets"] = static_cast<double>(
+        dialog.template findChild<zz::RuleTableView*>()->template findChildren<QWidget*>().size());
 }
 
 template <class Dialog, class Rule>
@@ -87,10 +88,18 @@ void BM_Save(benchmark::State& state, const std::filesystem::path& (zz::ProjectP
     }
 }
 
-void BM_OpenReceiveEditor(benchmark::State& s) { BM_Open<zz::TFReceiveCAN, zz::CanReceiveRule>(s, &zz::ProjectPaths::canReceive); }
-void BM_OpenSendEditor(benchmark::State& s) { BM_Open<zz::TFTransmitCAN, zz::CanSendRule>(s, &zz::ProjectPaths::canSend); }
-void BM_SaveReceiveEditor(benchmark::State& s) { BM_Save<zz::TFReceiveCAN, zz::CanReceiveRule>(s, &zz::ProjectPaths::canReceive); }
-void BM_SaveSendEditor(benchmark::State& s) { BM_Save<zz::TFTransmitCAN, zz::CanSendRule>(s, &zz::ProjectPaths::canSend); }
+void BM_OpenReceiveEditor(benchmark::State& s) {
+    BM_Open<zz::TFReceiveCAN, zz::CanReceiveRule>(s, &zz::ProjectPaths::canReceive);
+}
+void BM_OpenSendEditor(benchmark::State& s) {
+    BM_Open<zz::TFTransmitCAN, zz::CanSendRule>(s, &zz::ProjectPaths::canSend);
+}
+void BM_SaveReceiveEditor(benchmark::State& s) {
+    BM_Save<zz::TFReceiveCAN, zz::CanReceiveRule>(s, &zz::ProjectPaths::canReceive);
+}
+void BM_SaveSendEditor(benchmark::State& s) {
+    BM_Save<zz::TFTransmitCAN, zz::CanSendRule>(s, &zz::ProjectPaths::canSend);
+}
 BENCHMARK(BM_OpenReceiveEditor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSendEditor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveReceiveEditor)->Unit(benchmark::kMillisecond);
@@ -98,4 +107,6 @@ BENCHMARK(BM_SaveSendEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

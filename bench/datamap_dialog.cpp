@@ -4,8 +4,8 @@
 #include "catalog/ui/app_context.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
-#include "support/maximal_project.h"
 #include "support/bench_main.h"
+#include "support/maximal_project.h"
 #include "support/silent_prompter.h"
 #include "workspace/app_state.h"
 
@@ -45,7 +45,10 @@ void BM_OpenDataMapOnMaximalProject(benchmark::State& s) {
     }
     s.counters["findings"] = static_cast<double>(dialog.dataMap().findings.size());
 }
-BENCHMARK(BM_OpenDataMapOnMaximalProject)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenDataMapOnMaximalProject)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // One page down and its paint, anywhere in the picture.
 void BM_ScrollDataMapPicture(benchmark::State& s) {
@@ -63,4 +66,6 @@ BENCHMARK(BM_ScrollDataMapPicture)->Unit(benchmark::kMicrosecond)->Repetitions(9
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

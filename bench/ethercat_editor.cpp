@@ -89,4 +89,6 @@ BENCHMARK(BM_ToggleEnableRelabelAndLayout)
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

@@ -2,6 +2,7 @@
 // message for the tree, the tree's first paint) is held to under 100 ms; checking one message (the plan of
 // the checked ones made again and the tree repainted) must keep the window responsive.
 #include "canimport/ui/import_dialog.h"
+
 #include "canimport/ui/import_tree_model.h"
 #include "catalog/catalog.h"
 #include "catalog/ui/app_context.h"
@@ -97,8 +98,13 @@ void BM_CheckOneOfThousandMessages(benchmark::State& s) {
     }
     s.counters["checked"] = static_cast<double>(dialog.plan().messages.size());
 }
-BENCHMARK(BM_CheckOneOfThousandMessages)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckOneOfThousandMessages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

@@ -19,7 +19,7 @@ namespace {
 
 // Says Yes to the language question and shows nothing else.
 class YesToEverything final : public zz::Prompter {
-public:
+  public:
     void error(const QString&) override { std::abort(); }
     void warning(const QString&) override { std::abort(); }
     void information(const QString&) override { std::abort(); }
@@ -90,4 +90,6 @@ BENCHMARK(BM_ShowOptionsOverSixtyLanguages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

@@ -14,7 +14,8 @@ void BM_LoadCatalogWithAFullLanguageFile(benchmark::State& state) {
     zz::Catalog english;
     english.resetToEnglish();
     // The translator's template: one line per entry, every text between pilcrows.
-    if (!zz::writeFileAtomically(folder.file("Full.lng"), "\xEF\xBB\xBF" + zz::catalogTemplate(english)).ok) std::abort();
+    if (!zz::writeFileAtomically(folder.file("Full.lng"), "\xEF\xBB\xBF" + zz::catalogTemplate(english)).ok)
+        std::abort();
 
     zz::Catalog catalog;
     for (auto _ : state) {

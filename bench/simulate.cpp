@@ -40,7 +40,8 @@ const std::string& frameLog() {
             f.identifier = e.identifier;
             f.extended = e.extended;
             f.length = 8;
-            for (auto& b : f.data) b = static_cast<std::uint8_t>(random());
+            for (auto& b : f.data)
+                b = static_cast<std::uint8_t>(random());
             zz::appendCandumpLine(f, "can0", text);
         }
         return text;
@@ -53,7 +54,8 @@ bool readOnly() {
     zz::CanLogReader reader(in);
     zz::LogLine line;
     std::uint64_t frames = 0;
-    while (reader.next(line)) frames += line.kind == zz::LogLineKind::Frame;
+    while (reader.next(line))
+        frames += line.kind == zz::LogLineKind::Frame;
     return frames == kFrames;
 }
 
@@ -62,7 +64,8 @@ bool replay() {
     zz::LogReplay r(maximalModel());
     r.openStream(in);
     zz::ReplayStep step;
-    while (r.step(step)) step.clear();
+    while (r.step(step))
+        step.clear();
     return r.model().summary().framesCarried == kFrames;
 }
 

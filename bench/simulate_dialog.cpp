@@ -1,12 +1,13 @@
 // The replay dialog playing a long log as fast as possible through the largest project (every receive
 // rule fed, a signal on every variable, eight rows plotted): the window must stay responsive, so no
 // turn of its event loop may take longer than 50 ms. Reported: the longest turn and the frames a second.
+#include "simulation/ui/simulate_dialog.h"
+
 #include "catalog/catalog.h"
 #include "catalog/ui/app_context.h"
 #include "simulation/can_log.h"
 #include "simulation/log_replay.h"
 #include "simulation/ui/replay_values_model.h"
-#include "simulation/ui/simulate_dialog.h"
 #include "support/bench_main.h"
 #include "support/maximal_project.h"
 #include "support/silent_prompter.h"
@@ -53,7 +54,8 @@ std::filesystem::path writeLog(const std::filesystem::path& folder, const Replay
         f.identifier = e.identifier;
         f.extended = e.extended;
         f.length = 8;
-        for (int b = 0; b < 8; ++b) f.data[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(i * 7 + b);
+        for (int b = 0; b < 8; ++b)
+            f.data[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(i * 7 + b);
         appendCandumpLine(f, "can0", text);
     }
     out << text;
@@ -77,7 +79,8 @@ void BM_PlayAsFastAsPossible(benchmark::State& s) {
     double seconds = 0;
     for (auto _ : s) {
         dialog.seekTo(0);
-        while (dialog.playing()) QApplication::processEvents();
+        while (dialog.playing())
+            QApplication::processEvents();
         QElapsedTimer played;
         played.start();
         dialog.play();
@@ -93,10 +96,13 @@ void BM_PlayAsFastAsPossible(benchmark::State& s) {
     s.counters["longest_turn_ms"] = static_cast<double>(longest);
     s.counters["frames_per_s"] = static_cast<double>(frames) / seconds;
     s.counters["timeouts"] = 0;
-    for (const EntryCount& c : dialog.replay()->model().summary().timeouts) s.counters["timeouts"] += static_cast<double>(c.count);
+    for (const EntryCount& c : dialog.replay()->model().summary().timeouts)
+        s.counters["timeouts"] += static_cast<double>(c.count);
 }
 BENCHMARK(BM_PlayAsFastAsPossible)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

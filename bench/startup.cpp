@@ -17,7 +17,7 @@ namespace {
 
 // Start-up shows no box; one that did would be a fault worth seeing.
 class NoBoxes final : public zz::Prompter {
-public:
+  public:
     void error(const QString&) override { std::abort(); }
     void warning(const QString&) override { std::abort(); }
     void information(const QString&) override { std::abort(); }
@@ -67,4 +67,6 @@ BENCHMARK(BM_StartUpAndEveryDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return zz::bench::runWithQt(argc, argv); }
+int main(int argc, char** argv) {
+    return zz::bench::runWithQt(argc, argv);
+}

@@ -1,15 +1,17 @@
 // Preparing a device update: the address split of the remembered address and the job document of the
 // largest option (firmware and both banks).
+#include "update/update_job.h"
+
 #include "common/xml_access.h"
 #include "update/address_split.h"
-#include "update/update_job.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_SplitDottedAddress(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(zz::splitDottedAddress(" 192 . 168 . 2 . 205 "));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zz::splitDottedAddress(" 192 . 168 . 2 . 205 "));
 }
 BENCHMARK(BM_SplitDottedAddress);
 

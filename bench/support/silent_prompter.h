@@ -5,7 +5,7 @@
 namespace zz::bench {
 
 class SilentPrompter final : public Prompter {
-public:
+  public:
     void error(const QString&) override {}
     void warning(const QString&) override {}
     void information(const QString&) override {}

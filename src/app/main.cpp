@@ -21,7 +21,8 @@ int printVersion(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     zz::AppState where;
     zz::locateWorkspace(where, QCoreApplication::applicationDirPath().toStdString());
-    std::cout << "zadezorere " << zz::kProgramVersion << "\nworkspace: " << where.workspaceFolder.string() << "\n";
+    std::cout << "zadezorere " << zz::kProgramVersion << "\nworkspace: " << where.workspaceFolder.string()
+              << "\n";
     return 0;
 }
 

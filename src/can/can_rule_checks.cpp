@@ -21,7 +21,8 @@ template <class Rule> std::optional<CheckFailure> checkRule(const Rule& rule, in
     // A failure at the rule's field, placed at its column of the editor's table (the field after the
     // row number).
     const auto fail = [&](CatalogEntry entry, int field) {
-        return CheckFailure(Message::row(e.errorRow, rowNumber, entry), FailurePlace{0, rowNumber, field + 1});
+        return CheckFailure(Message::row(e.errorRow, rowNumber, entry),
+                            FailurePlace{0, rowNumber, field + 1});
     };
 
     const bool standard = trimView(t[Rule::Type]) == kCanTypeStandard;

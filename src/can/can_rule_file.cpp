@@ -56,7 +56,8 @@ template <class Rule> std::string canRulesText(const std::vector<Rule>& rules) {
     return projectXmlText(doc);
 }
 
-template <class Rule> SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path) {
+template <class Rule>
+SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path) {
     return writeFileAtomically(path, canRulesText(rules));
 }
 

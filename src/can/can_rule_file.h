@@ -31,7 +31,8 @@ template <class Rule> CanRuleList<Rule> loadCanRules(const std::filesystem::path
 // The same from bytes in memory (tests, fuzzing).
 template <class Rule> CanRuleList<Rule> parseCanRules(std::string_view bytes);
 
-template <class Rule> SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path);
+template <class Rule>
+SaveResult saveCanRules(const std::vector<Rule>& rules, const std::filesystem::path& path);
 // The bytes saveCanRules writes.
 template <class Rule> std::string canRulesText(const std::vector<Rule>& rules);
 

@@ -13,15 +13,15 @@
 #include "workspace/project_paths.h"
 
 #include <array>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zz {
 
-inline constexpr int kCanRuleRows = 512;  // rows of each editor's table
+inline constexpr int kCanRuleRows = 512; // rows of each editor's table
 inline constexpr int kCanMaxStandardId = 2047;
 inline constexpr int kCanMaxExtendedId = 536870911; // 0x1FFFFFFF
 inline constexpr int kCanMaxTimeMs = 100000000;
@@ -45,14 +45,15 @@ struct CanCommonLooks {
 
 // The catalog entries of one direction's checks.
 struct CanCheckEntries {
-    CatalogEntry errorRow;       // "Error row "
-    CatalogEntry cobIdStandard;  // "!! CobID must be between 0 and 2047"
-    CatalogEntry cobIdExtended;  // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
-    CatalogEntry dimension;      // "!! Dimension must be between 1 and 8"
-    CatalogEntry time;           // "!! TimeOut ..." / "!! Time ..."
+    CatalogEntry errorRow;                          // "Error row "
+    CatalogEntry cobIdStandard;                     // "!! CobID must be between 0 and 2047"
+    CatalogEntry cobIdExtended;                     // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
+    CatalogEntry dimension;                         // "!! Dimension must be between 1 and 8"
+    CatalogEntry time;                              // "!! TimeOut ..." / "!! Time ..."
     std::array<CatalogEntry, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
-    CatalogEntry orNone;         // " or None"
-    CatalogEntry samePosition;   // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
+    CatalogEntry orNone;                            // " or None"
+    // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
+    CatalogEntry samePosition;
 };
 
 // The full attribute list of a direction: its own leading fields, then Byte1..Byte8, then Mnemonic.
@@ -66,18 +67,29 @@ constexpr std::array<CanAttribute, FieldCount> canAttributes(const CanAttribute 
         if (i + 1 == FieldCount) return {{can_schema::kMnemonic, looks.mnemonic}};
         const int k = static_cast<int>(i - Head);
         const ColumnLook look{looks.byte1.titleEntry + k,
-                              looks.byte1.hintEntry ? std::optional(*looks.byte1.hintEntry + k) : std::nullopt,
+                              looks.byte1.hintEntry ? std::optional(*looks.byte1.hintEntry + k)
+                                                    : std::nullopt,
                               looks.byte1.width};
         return {{can_schema::kBytes[k], look, CellKind::BytePosition}};
     };
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const auto all = [&]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<CanAttribute, FieldCount>{attribute(I)...};
-    }(std::make_index_sequence<FieldCount>{});
+    };
+    return all(std::make_index_sequence<FieldCount>{});
 }
 
 // A receive rule: CAN_Rec_Frames.xml, root Receive_Frames.
 struct CanReceiveRule {
-    enum Field : int { Enable, CobId, Type, Dim, TimeOut, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount };
+    enum Field : int {
+        Enable,
+        CobId,
+        Type,
+        Dim,
+        TimeOut,
+        Byte1,
+        Mnemonic = Byte1 + kCanFrameBytes,
+        FieldCount
+    };
     static constexpr std::string_view kFileName = kProjectFileNames[kCanReceiveFile];
     static constexpr const char* kRoot = "Receive_Frames";
     static constexpr int kPositionLimit = 2000; // byte positions 0..1999
@@ -88,7 +100,9 @@ struct CanReceiveRule {
                                               {kEntryReceiveMnemonicColumn, kEntryReceiveMnemonicHint, 185}};
     static constexpr auto kAttributes = canAttributes<FieldCount>(
         {
-            {{can_schema::kEnable, {kEntryReceiveEnableColumn, kEntryReceiveEnableHint, 50}, CellKind::CheckBox},
+            {{can_schema::kEnable,
+              {kEntryReceiveEnableColumn, kEntryReceiveEnableHint, 50},
+              CellKind::CheckBox},
              can_schema::kYes},
             {{can_schema::kCobId, {kEntryReceiveCobIdColumn, kEntryReceiveCobIdHint, 90}}},
             {{can_schema::kType, {kEntryReceiveTypeColumn, kEntryReceiveTypeHint, 90}, CellKind::Choice}},
@@ -96,17 +110,17 @@ struct CanReceiveRule {
             {{can_schema::kTimeOut, {kEntryReceiveTimeOutColumn, kEntryReceiveTimeOutHint, 75}}, "0"},
         },
         kLooks);
-    static constexpr CanCheckEntries kEntries = {
-        kEntryReceiveErrorRow,
-        kEntryReceiveStandardCobIdOutOfRange,
-        kEntryReceiveExtendedCobIdOutOfRange,
-        kEntryReceiveDimensionOutOfRange,
-        kEntryReceiveTimeOutOutOfRange,
-        {kEntryReceiveByte1OutOfRange, kEntryReceiveByte2OutOfRange, kEntryReceiveByte3OutOfRange,
-         kEntryReceiveByte4OutOfRange, kEntryReceiveByte5OutOfRange, kEntryReceiveByte6OutOfRange,
-         kEntryReceiveByte7OutOfRange, kEntryReceiveByte8OutOfRange},
-        kEntryReceiveOrNone,
-        kEntryReceiveSamePosition};
+    static constexpr CanCheckEntries kEntries = {kEntryReceiveErrorRow,
+                                                 kEntryReceiveStandardCobIdOutOfRange,
+                                                 kEntryReceiveExtendedCobIdOutOfRange,
+                                                 kEntryReceiveDimensionOutOfRange,
+                                                 kEntryReceiveTimeOutOutOfRange,
+                                                 {kEntryReceiveByte1OutOfRange, kEntryReceiveByte2OutOfRange,
+                                                  kEntryReceiveByte3OutOfRange, kEntryReceiveByte4OutOfRange,
+                                                  kEntryReceiveByte5OutOfRange, kEntryReceiveByte6OutOfRange,
+                                                  kEntryReceiveByte7OutOfRange, kEntryReceiveByte8OutOfRange},
+                                                 kEntryReceiveOrNone,
+                                                 kEntryReceiveSamePosition};
 
     // The field texts as typed, by Field. A new rule is enabled and otherwise empty.
     std::array<std::string, FieldCount> text{can_schema::kYes};
@@ -115,7 +129,17 @@ struct CanReceiveRule {
 // A send rule: CAN_Send_Frames.xml, root Transmit_Frames.
 struct CanSendRule {
     enum Field : int {
-        Enable, CobId, Type, Dim, OnChange, OnCMD, OnTimer, Time, Byte1, Mnemonic = Byte1 + kCanFrameBytes, FieldCount
+        Enable,
+        CobId,
+        Type,
+        Dim,
+        OnChange,
+        OnCMD,
+        OnTimer,
+        Time,
+        Byte1,
+        Mnemonic = Byte1 + kCanFrameBytes,
+        FieldCount
     };
     static constexpr std::string_view kFileName = kProjectFileNames[kCanSendFile];
     static constexpr const char* kRoot = "Transmit_Frames";
@@ -133,9 +157,13 @@ struct CanSendRule {
             {{can_schema::kType, {kEntrySendTypeColumn, kEntrySendTypeHint, 90}, CellKind::Choice},
              kCanTypeStandard},
             {{can_schema::kDim, {kEntrySendDimensionColumn, kEntrySendDimensionHint, 70}}},
-            {{can_schema::kOnChange, {kEntrySendOnChangeColumn, kEntrySendOnChangeHint, 65}, CellKind::CheckBox},
+            {{can_schema::kOnChange,
+              {kEntrySendOnChangeColumn, kEntrySendOnChangeHint, 65},
+              CellKind::CheckBox},
              can_schema::kYes},
-            {{can_schema::kOnCmd, {kEntrySendOnCommandColumn, kEntrySendOnCommandHint, 50}, CellKind::CheckBox},
+            {{can_schema::kOnCmd,
+              {kEntrySendOnCommandColumn, kEntrySendOnCommandHint, 50},
+              CellKind::CheckBox},
              can_schema::kNo},
             // Before Time: a missing Time looks at it.
             {{can_schema::kOnTimer, {kEntrySendOnTimerColumn, kEntrySendOnTimerHint, 55}, CellKind::CheckBox},
@@ -143,16 +171,17 @@ struct CanSendRule {
             {{can_schema::kTime, {kEntrySendTimeColumn, kEntrySendTimeHint, 70}}, "0", OnTimer},
         },
         kLooks);
-    static constexpr CanCheckEntries kEntries = {
-        kEntrySendErrorRow,
-        kEntrySendStandardCobIdOutOfRange,
-        kEntrySendExtendedCobIdOutOfRange,
-        kEntrySendDimensionOutOfRange,
-        kEntrySendTimeOutOfRange,
-        {kEntrySendByte1OutOfRange, kEntrySendByte2OutOfRange, kEntrySendByte3OutOfRange, kEntrySendByte4OutOfRange,
-         kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange, kEntrySendByte7OutOfRange, kEntrySendByte8OutOfRange},
-        kEntrySendOrNone,
-        kEntrySendSamePosition};
+    static constexpr CanCheckEntries kEntries = {kEntrySendErrorRow,
+                                                 kEntrySendStandardCobIdOutOfRange,
+                                                 kEntrySendExtendedCobIdOutOfRange,
+                                                 kEntrySendDimensionOutOfRange,
+                                                 kEntrySendTimeOutOfRange,
+                                                 {kEntrySendByte1OutOfRange, kEntrySendByte2OutOfRange,
+                                                  kEntrySendByte3OutOfRange, kEntrySendByte4OutOfRange,
+                                                  kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange,
+                                                  kEntrySendByte7OutOfRange, kEntrySendByte8OutOfRange},
+                                                 kEntrySendOrNone,
+                                                 kEntrySendSamePosition};
 
     std::array<std::string, FieldCount> text{can_schema::kYes};
 };

@@ -83,12 +83,13 @@ class NameBook {
 struct DirectionState {
     DirectionState(const VariableTable& table, int rows) : names(table, rows), slots(rows) {
         for (int i = 0; i < slots; ++i)
-            take(layout.place(table[i].enabled, table[i].type, table[i].length), table[i].enabled, table[i].type,
-                 table[i].length);
+            take(layout.place(table[i].enabled, table[i].type, table[i].length), table[i].enabled,
+                 table[i].type, table[i].length);
     }
     // Counts a placed variable into the block's extent.
     void take(const LayoutPlace& at, bool enabled, std::string_view type, std::string_view length) {
-        if (enabled) end = std::max(end, at.position + std::max<std::int64_t>(1, variableByteSize(type, length)));
+        if (enabled)
+            end = std::max(end, at.position + std::max<std::int64_t>(1, variableByteSize(type, length)));
     }
     NameBook names;
     VariableLayout layout;
@@ -153,11 +154,13 @@ Message whyNotExact(const CanSignal& s) {
 
 // The frame bytes first..last (0-based) as the user counts them: "2" or "2..4".
 std::string byteNumbers(int first, int last) {
-    return first == last ? std::to_string(first + 1) : std::to_string(first + 1) + ".." + std::to_string(last + 1);
+    return first == last ? std::to_string(first + 1)
+                         : std::to_string(first + 1) + ".." + std::to_string(last + 1);
 }
 
 Message byteRange(int first, int last) {
-    return Message::entry(first == last ? kEntryImportByte : kEntryImportByteRange).then(byteNumbers(first, last));
+    return Message::entry(first == last ? kEntryImportByte : kEntryImportByteRange)
+        .then(byteNumbers(first, last));
 }
 
 // Plans one message's signals into variables; `positions` receives the data-block position of each
@@ -286,8 +289,9 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
             if (q.signal->multiplexValue)
                 ps.reason = whyNotExact(*q.signal);
             else if (group.size() > 1)
-                ps.reason =
-                    Message::entry(kEntryImportShares).then(byteRange(first, last)).then(kEntryImportWithOthers);
+                ps.reason = Message::entry(kEntryImportShares)
+                                .then(byteRange(first, last))
+                                .then(kEntryImportWithOthers);
             else if (q.signal->bitLength == 1)
                 ps.reason =
                     Message::entry(kEntryImportFlagCannotSit).then(std::to_string(q.signal->startBit % 8));
@@ -333,12 +337,15 @@ const PreviousImport* previousImport(const CanImportTables& project, const CanMe
 }
 
 Message ruleName(CanImportDirection d, int row) {
-    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow : kEntryImportSendRuleRow)
+    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow
+                                                           : kEntryImportSendRuleRow)
         .then(std::to_string(row));
 }
 
 Message importedBefore(const PreviousImport& before, CatalogEntry why) {
-    return Message::entry(kEntryImportImportedBefore).then(ruleName(before.direction, before.ruleRow)).then(why);
+    return Message::entry(kEntryImportImportedBefore)
+        .then(ruleName(before.direction, before.ruleRow))
+        .then(why);
 }
 
 template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const PreviousImport& before) {
@@ -352,7 +359,8 @@ template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const Previ
 // variables, found by name, are together the last rows of their list, so that taking them away moves no
 // row made by hand. `keep` receives the rows each list keeps; the others are refused, with the reason.
 std::map<const PreviousImport*, Message> replacements(const CanDatabase& db, const CanImportChoice& choice,
-                                                     const CanImportTables& project, std::array<int, 2>& keep) {
+                                                      const CanImportTables& project,
+                                                      std::array<int, 2>& keep) {
     std::map<const PreviousImport*, Message> refused;
     std::array<std::vector<const PreviousImport*>, 2> replacing;
     std::array<std::set<int>, 2> freed;

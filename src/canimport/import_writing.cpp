@@ -14,7 +14,9 @@
 
 namespace zz {
 
-std::string importStamp() { return timeNowText("%Y%m%d-%H%M%S", TimeBase::Local); }
+std::string importStamp() {
+    return timeNowText("%Y%m%d-%H%M%S", TimeBase::Local);
+}
 namespace {
 
 template <class Rule>

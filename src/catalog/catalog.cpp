@@ -15,7 +15,8 @@ const std::string& Catalog::text(CatalogEntry entry) const {
 
 void Catalog::resetToEnglish() {
     texts_.assign(kSize, " ");
-    for (const auto& e : englishEntries()) texts_[static_cast<std::size_t>(e.number)] = e.text;
+    for (const auto& e : englishEntries())
+        texts_[static_cast<std::size_t>(e.number)] = e.text;
 }
 
 void Catalog::set(CatalogEntry entry, std::string_view text) {
@@ -31,7 +32,8 @@ std::string Catalog::compose(const Message& message) const {
 }
 
 void Catalog::composeTo(std::string& out, const Message& message) const {
-    for (const auto& part : message.parts()) out += part.entry ? text(*part.entry) : part.text;
+    for (const auto& part : message.parts())
+        out += part.entry ? text(*part.entry) : part.text;
 }
 
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder) {

@@ -11,7 +11,7 @@
 namespace zz {
 
 class Catalog {
-public:
+  public:
     static constexpr int kSize = 5400;
 
     // Empty until the first load (the program builds it empty, then loads it before any dialog).
@@ -31,7 +31,7 @@ public:
     // The same appended to `out`, for texts built in bulk.
     void composeTo(std::string& out, const Message& message) const;
 
-private:
+  private:
     std::vector<std::string> texts_;
 };
 
@@ -44,7 +44,8 @@ void applyLanguageFile(Catalog& catalog, const std::filesystem::path& file);
 // missing, `language` becomes "English" and English.lng applies when present.
 void loadCatalog(Catalog& catalog, std::string& language, const std::filesystem::path& languageFolder);
 // The same over several LANGUAGE folders: the first that holds the file gives it.
-void loadCatalog(Catalog& catalog, std::string& language, const std::vector<std::filesystem::path>& languageFolders);
+void loadCatalog(Catalog& catalog, std::string& language,
+                 const std::vector<std::filesystem::path>& languageFolders);
 
 // One line per entry in language-file form, STR<n> = ¶<text>¶, each ended by LF: a translator's
 // template that, applied as a language file, reproduces the catalog.

@@ -43,8 +43,10 @@ const std::vector<EnglishEntry>& englishEntries() {
         {81, "Error! The configuration does not exist any more: "},
         // Shared by every editor and writer (free positions of the main window's block).
         {90, "Error! The file cannot be written: "},
-        {91, "Warning! The file is damaged. The defaults are shown, and the file will be replaced only when you confirm with OK: "},
-        {92, "Warning! The file holds more rows than the table. The rows beyond the table will be lost if you confirm with OK: "},
+        {91, "Warning! The file is damaged. The defaults are shown, and the file will be replaced only when "
+             "you confirm with OK: "},
+        {92, "Warning! The file holds more rows than the table. The rows beyond the table will be lost if "
+             "you confirm with OK: "},
         {100, "Create New Configuration"},
         {101, "Create New Configuration"},
         {102, "Name of the new Configuration"},
@@ -222,10 +224,14 @@ const std::vector<EnglishEntry>& englishEntries() {
         {1238, "Error! The updater cannot be started: "},
         {1239, "The updater is running. Elapsed seconds: "},
         {1240, "Error! The device image was not compiled. The file is not well-formed XML: "},
-        {1241, "Error! The device image was not compiled. More enabled CAN rules than the CAN table holds in the file: "},
-        {1242, "Error! The device image was not compiled. More enabled EtherCAT variables in one direction than the table holds in the file: "},
-        {1243, "Error! The device image was not compiled. More EtherCAT groups in one direction than the table holds in the file: "},
-        {1244, "Error! The device image was not compiled. The names and initial values make the bank larger than the device holds: "},
+        {1241, "Error! The device image was not compiled. More enabled CAN rules than the CAN table holds in "
+               "the file: "},
+        {1242, "Error! The device image was not compiled. More enabled EtherCAT variables in one direction "
+               "than the table holds in the file: "},
+        {1243, "Error! The device image was not compiled. More EtherCAT groups in one direction than the "
+               "table holds in the file: "},
+        {1244, "Error! The device image was not compiled. The names and initial values make the bank larger "
+               "than the device holds: "},
         {1245, " - the limit is "},
         {1250, "Error! This system does not allow the device test (ICMP echo): "},
         {1544, "Ethernet Connection"},
@@ -292,7 +298,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {2430, "Insert the CobID of the CAN Frame in receive"},
         {2431, "Select the Type of CAN for each CAN Frame (2.0A 11 bits of CobID or 2.0B 29 bits of CobID"},
         {2432, "Insert the Dimension in Byte of CAN Frame (from 1 to 8)"},
-        {2434, "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
+        {2434,
+         "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
         {2435, "Insert the position of array where put the byte 1 of CAN frame"},
         {2436, "Insert the position of array where put the byte 2 of CAN frame"},
         {2437, "Insert the position of array where put the byte 3 of CAN frame"},
@@ -354,7 +361,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {2534, "Insert the Dimension in Byte of CAN Frame (from 1 to 8)"},
         {2535, "Enable or Disable the possibility to send the CAN Frame if a Data Byte changes"},
         {2536, "Enable or Disable the possibility to send the CAN Frame on Timer"},
-        {2537, "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
+        {2537, "Insert the Time in milliseconds between the sending of CAN frames, only if checked the "
+               "OnTimer Option"},
         {2538, "Insert the position of array to place in byte 1 of CAN frame"},
         {2539, "Insert the position of array to place in byte 2 of CAN frame"},
         {2540, "Insert the position of array to place in byte 3 of CAN frame"},
@@ -381,18 +389,26 @@ const std::vector<EnglishEntry>& englishEntries() {
         {2561, "Are you sure to delete the Row number "},
         {2562, "OnCMD"},
         {2563, "Enable or Disable the possibility to send the CAN Frame by Command"},
-        {3000, "The map shows what the device does with the files as saved: each direction has its own data block counted from 0 (Slave to Master 2000 bytes, Master to Slave 2500 bytes), enabled receive rules write the Slave to Master block and its enabled variables are read from it, enabled Master to Slave variables write the other block and enabled send rules read it, every variable at the Position and Start Bit saved in its file."},
+        {3000, "The map shows what the device does with the files as saved: each direction has its own data "
+               "block counted from 0 (Slave to Master 2000 bytes, Master to Slave 2500 bytes), enabled "
+               "receive rules write the Slave to Master block and its enabled variables are read from it, "
+               "enabled Master to Slave variables write the other block and enabled send rules read it, "
+               "every variable at the Position and Start Bit saved in its file."},
         {3001, "Double-mapped byte: one rule puts two of its frame bytes at the same position"},
         {3002, "Overlapping writes: two receive rules write the same position"},
         {3003, "Torn variable: the bytes of one variable come from different frames"},
-        {3004, "Unfed variable: no receive rule writes these bytes, the master always reads the initial value"},
+        {3004,
+         "Unfed variable: no receive rule writes these bytes, the master always reads the initial value"},
         {3005, "Received nowhere: a received byte is written where no variable lies"},
         {3006, "Send reads nothing: a send byte is read where no variable is written"},
         {3007, "Unsent variable: no send rule reads any byte of this variable"},
-        {3008, "Duplicate identifier: two enabled rules of one table have the same identifier and frame format"},
+        {3008,
+         "Duplicate identifier: two enabled rules of one table have the same identifier and frame format"},
         {3009, "Duplicate name: two enabled variables of one direction have the same name"},
-        {3010, "Stale layout: the saved Position or Start Bit differs from the layout of the variable editor"},
-        {3011, "Beyond the block: bytes of a variable lie past its direction's data block, where no rule reaches"},
+        {3010,
+         "Stale layout: the saved Position or Start Bit differs from the layout of the variable editor"},
+        {3011,
+         "Beyond the block: bytes of a variable lie past its direction's data block, where no rule reaches"},
         {3012, "receive rule row "},
         {3013, "send rule row "},
         {3014, "Slave to Master variable row "},
@@ -464,7 +480,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3200, "Error! The workspace folder cannot be created: "},
         {3250, "!! [Slave to Master] Init Value must be an integer between "},
         {3251, " and "},
-        {3252, "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal separator "},
+        {3252, "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the "
+               "decimal separator "},
         {3253, "!! [Slave to Master] Init Value of a Bool must be 0 or 1"},
         {3254, "!! [Slave to Master] Name must not be empty"},
         {3255, "!! [Master to Slave] Name must not be empty"},
@@ -476,7 +493,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3262, "Bytes from Variables..."},
         {3263, "Fill the Byte cells of the selected row with the positions of EtherCAT variables"},
         {3264, "Bytes from Variables"},
-        {3265, "Pick the first variable of the frame: its bytes, then those of the variables after it, fill the Byte cells from Byte1 on. An empty Dimension takes the bytes filled."},
+        {3265, "Pick the first variable of the frame: its bytes, then those of the variables after it, fill "
+               "the Byte cells from Byte1 on. An empty Dimension takes the bytes filled."},
         {3266, "Reverse the bytes of each number (big-endian device)"},
         {3267, "Bytes"},
         {3268, "Cancel"},
@@ -486,8 +504,9 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3301, "Filled "},
         {3302, " cells; "},
         {3303, " cells could not take the value and were skipped."},
-        {3304, "Fill Series continues a number: the top cell of each filled column must hold one (decimal, or "
-               "hexadecimal after $, 0x or x)."},
+        {3304,
+         "Fill Series continues a number: the top cell of each filled column must hold one (decimal, or "
+         "hexadecimal after $, 0x or x)."},
         {3305, "Copy"},
         {3306, "Paste"},
         {3307, "Fill Down"},
@@ -532,7 +551,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3354, " data block: "},
         {3355, " of at most "},
         {3356, " bytes of at most "},
-        {3360, "Signal bytes moved: an imported signal's frame bytes no longer reach its variable as the import wrote them"},
+        {3360, "Signal bytes moved: an imported signal's frame bytes no longer reach its variable as the "
+               "import wrote them"},
         {3361, "signal "},
         {3362, "no enabled rule has its identifier "},
         {3363, "no enabled variable is named "},
@@ -573,7 +593,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3418, "Another program changed files of this project since they were read here."},
         {3419, "Refresh"},
         {3450, "Import CAN Database..."},
-        {3451, "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables"},
+        {3451,
+         "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables"},
         {3452, "Import CAN Database - "},
         {3453, "CAN database:"},
         {3454, "Open..."},
@@ -613,7 +634,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3488, " Open the Data Map now?"},
         {3489, "The file holds no messages."},
         {3490, "After the import: "},
-        {3491, "Click Receive or Send to import a message in that direction; click it again to leave the message out."},
+        {3491, "Click Receive or Send to import a message in that direction; click it again to leave the "
+               "message out."},
         {3500, "Log lines read: "},
         {3501, "Frames read: "},
         {3502, "Frames taken by receive entries: "},
@@ -650,11 +672,13 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3533, "Not a value of the variable "},
         {3534, "Send entry on timer with period 0, never sent by its timer: "},
         {3535, "The CAN log cannot be opened: "},
-        {3536, "Not a pair of bank files the device can take (bank 1 of 2048 bytes, bank 2 of at least 49325 bytes, every variable inside the data blocks)"},
+        {3536, "Not a pair of bank files the device can take (bank 1 of 2048 bytes, bank 2 of at least 49325 "
+               "bytes, every variable inside the data blocks)"},
         {3537, "Signals whose variable is not in the bank files: "},
         {3538, "The log jumps ahead; the timer's repeats over the gap are counted, not listed, for "},
         {3560, "Simulate..."},
-        {3561, "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, what the converter sends"},
+        {3561, "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, "
+               "what the converter sends"},
         {3562, "Simulate - "},
         {3563, "CAN log:"},
         {3564, "Open..."},
@@ -682,7 +706,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3586, " s of "},
         {3587, " s"},
         {3588, "Open a CAN log (candump -l) to replay it through the banks this project compiles to."},
-        {3589, "Type the value the master writes into a variable: the frames the converter sends appear on the right."},
+        {3589, "Type the value the master writes into a variable: the frames the converter sends appear on "
+               "the right."},
         {3590, "The CAN log cannot be read: "},
         {3591, "Tick variables or signals in the Plot column to draw them over the log's time."},
         {3592, "Log time (s)"},

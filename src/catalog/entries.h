@@ -20,8 +20,9 @@ inline constexpr CatalogEntry kEntryStep6Label{6};
 inline constexpr CatalogEntry kEntryStep7Label{7};
 inline constexpr CatalogEntry kEntryStep8Label{8};
 inline constexpr CatalogEntry kEntryNoConfigurationOpened{9};
-inline constexpr CatalogEntry kEntryOpenOrCreateConfiguration{10}; // "Use Step1 to open or create new configuration"
-inline constexpr CatalogEntry kEntryOpenedConfiguration{11};       // "Opened Configuration of the Converter : "
+inline constexpr CatalogEntry kEntryOpenOrCreateConfiguration{
+    10}; // "Use Step1 to open or create new configuration"
+inline constexpr CatalogEntry kEntryOpenedConfiguration{11}; // "Opened Configuration of the Converter : "
 inline constexpr CatalogEntry kEntryInformationButtonHint{12};
 inline constexpr CatalogEntry kEntryOptionsButtonHint{13};
 inline constexpr CatalogEntry kEntryCloseButtonHint{14};
@@ -29,7 +30,8 @@ inline constexpr CatalogEntry kEntryNewConfigurationButton{15};
 inline constexpr CatalogEntry kEntryOpenConfigurationButton{16};
 inline constexpr CatalogEntry kEntryUpdateDeviceButton{17};
 inline constexpr CatalogEntry kEntryProjectNotValid{18};
-inline constexpr CatalogEntry kEntryNewVersionLink{19}; // "New Version Available. Click Here for more Details"
+inline constexpr CatalogEntry kEntryNewVersionLink{
+    19}; // "New Version Available. Click Here for more Details"
 inline constexpr CatalogEntry kEntrySetCommunicationButton{20};
 inline constexpr CatalogEntry kEntryEtherCATSetAccessButton{21};
 inline constexpr CatalogEntry kEntryNewConfigurationHint{22};
@@ -213,8 +215,10 @@ inline constexpr CatalogEntry kEntrySlaveToMasterInitValueLongerThanString{1057}
 inline constexpr CatalogEntry kEntryMasterToSlaveLengthOutOfRange{1058};
 
 // The row operations every editor table shares.
-inline constexpr CatalogEntry kEntryRowInUse{1100};     // "Row Already used. Do you want to overwrite the values?"
-inline constexpr CatalogEntry kEntryBadCopy{1101};      // "Error in the Copy values!!! Copy a valid row before Paste it"
+inline constexpr CatalogEntry kEntryRowInUse{
+    1100}; // "Row Already used. Do you want to overwrite the values?"
+inline constexpr CatalogEntry kEntryBadCopy{
+    1101}; // "Error in the Copy values!!! Copy a valid row before Paste it"
 inline constexpr CatalogEntry kEntryNothingCopied{1102}; // "Error!!! Copy a valid row before Paste it"
 // Saving over a file that is there.
 inline constexpr CatalogEntry kEntryOverwriteFile{1105}; // "File already exists. Do you want to overwrite?"
@@ -395,14 +399,14 @@ inline constexpr CatalogEntry kEntryMapReaders{3047};
 // The data map's button, its dialog and the question before an update.
 inline constexpr CatalogEntry kEntryDataMapButton{3050};
 inline constexpr CatalogEntry kEntryDataMapHint{3051};
-inline constexpr CatalogEntry kEntryDataMapTitle{3052};         // "Data Map of the Configuration: " + name
-inline constexpr CatalogEntry kEntryMapSlaveToMaster{3053};     // tab "Slave To Master"
-inline constexpr CatalogEntry kEntryMapMasterToSlave{3054};     // tab "Master To Slave"
-inline constexpr CatalogEntry kEntryMapReceivedFrames{3055};    // column "Received CAN Frames"
-inline constexpr CatalogEntry kEntryMapSentFrames{3056};        // column "Sent CAN Frames"
-inline constexpr CatalogEntry kEntryMapDataArray{3057};         // column "Data Array"
-inline constexpr CatalogEntry kEntryMapVariables{3058};         // column "EtherCAT Variables"
-inline constexpr CatalogEntry kEntryMapSaveReport{3061};        // "Save Report…"
+inline constexpr CatalogEntry kEntryDataMapTitle{3052};      // "Data Map of the Configuration: " + name
+inline constexpr CatalogEntry kEntryMapSlaveToMaster{3053};  // tab "Slave To Master"
+inline constexpr CatalogEntry kEntryMapMasterToSlave{3054};  // tab "Master To Slave"
+inline constexpr CatalogEntry kEntryMapReceivedFrames{3055}; // column "Received CAN Frames"
+inline constexpr CatalogEntry kEntryMapSentFrames{3056};     // column "Sent CAN Frames"
+inline constexpr CatalogEntry kEntryMapDataArray{3057};      // column "Data Array"
+inline constexpr CatalogEntry kEntryMapVariables{3058};      // column "EtherCAT Variables"
+inline constexpr CatalogEntry kEntryMapSaveReport{3061};     // "Save Report…"
 inline constexpr CatalogEntry kEntryMapClose{3062};
 inline constexpr CatalogEntry kEntryMapZoomIn{3063};
 inline constexpr CatalogEntry kEntryMapZoomOut{3064};
@@ -450,9 +454,9 @@ inline constexpr CatalogEntry kEntryBytesFromVariablesHint{3263};
 inline constexpr CatalogEntry kEntryBytesFromVariablesCaption{3264};
 inline constexpr CatalogEntry kEntryBytesFromVariablesDescription{3265};
 inline constexpr CatalogEntry kEntryBytesFromVariablesReverse{3266};
-inline constexpr CatalogEntry kEntryBytesFromVariablesSize{3267};   // column "Bytes"
+inline constexpr CatalogEntry kEntryBytesFromVariablesSize{3267}; // column "Bytes"
 inline constexpr CatalogEntry kEntryBytesFromVariablesCancel{3268};
-inline constexpr CatalogEntry kEntryBytesFromVariablesNone{3269};   // + the variable file
+inline constexpr CatalogEntry kEntryBytesFromVariablesNone{3269}; // + the variable file
 // The table editors' block edits: copy and paste with spreadsheets, Fill Down and Fill Series. After a
 // paste or fill that skipped cells: "Pasted " / "Filled " + cells + " cells; " + skipped + " cells could
 // not take the value and were skipped."
@@ -488,43 +492,44 @@ inline constexpr CatalogEntry kEntryMapRange{3379}; // Minimum to Maximum
 
 // The CAN database import's plan: why a message is not imported, how each signal is carried, what goes
 // over a table's limit. Composed as the command line and the import dialog show them.
-inline constexpr CatalogEntry kEntryImportBothDirections{3320};  // "chosen both to receive and to send"
-inline constexpr CatalogEntry kEntryImportOutsideMessage{3321};  // + length + kEntryImportBytes
-inline constexpr CatalogEntry kEntryImportBytes{3322};           // " bytes"
+inline constexpr CatalogEntry kEntryImportBothDirections{3320}; // "chosen both to receive and to send"
+inline constexpr CatalogEntry kEntryImportOutsideMessage{3321}; // + length + kEntryImportBytes
+inline constexpr CatalogEntry kEntryImportBytes{3322};          // " bytes"
 inline constexpr CatalogEntry kEntryImportMotorolaReversed{3323};
-inline constexpr CatalogEntry kEntryImportBoolAtBit{3324};       // + bit
-inline constexpr CatalogEntry kEntryImportShares{3325};          // + byte range + kEntryImportWithOthers
+inline constexpr CatalogEntry kEntryImportBoolAtBit{3324}; // + bit
+inline constexpr CatalogEntry kEntryImportShares{3325};    // + byte range + kEntryImportWithOthers
 inline constexpr CatalogEntry kEntryImportWithOthers{3326};
-inline constexpr CatalogEntry kEntryImportFlagCannotSit{3327};   // + bit
+inline constexpr CatalogEntry kEntryImportFlagCannotSit{3327}; // + bit
 inline constexpr CatalogEntry kEntryImportMultiplexed{3328};
 inline constexpr CatalogEntry kEntryImportDouble{3329};
 inline constexpr CatalogEntry kEntryImportOddFloat{3330};
-inline constexpr CatalogEntry kEntryImportNoTypeOfSize{3331};    // bits + this
+inline constexpr CatalogEntry kEntryImportNoTypeOfSize{3331}; // bits + this
 inline constexpr CatalogEntry kEntryImportNotAligned{3332};
-inline constexpr CatalogEntry kEntryImportByte{3333};            // "byte " + number
-inline constexpr CatalogEntry kEntryImportByteRange{3334};       // "bytes " + first + ".." + last
-inline constexpr CatalogEntry kEntryImportImportedBefore{3335};  // + rule name
-inline constexpr CatalogEntry kEntryImportReceiveRuleRow{3336};  // + row
-inline constexpr CatalogEntry kEntryImportSendRuleRow{3337};     // + row
+inline constexpr CatalogEntry kEntryImportByte{3333};           // "byte " + number
+inline constexpr CatalogEntry kEntryImportByteRange{3334};      // "bytes " + first + ".." + last
+inline constexpr CatalogEntry kEntryImportImportedBefore{3335}; // + rule name
+inline constexpr CatalogEntry kEntryImportReceiveRuleRow{3336}; // + row
+inline constexpr CatalogEntry kEntryImportSendRuleRow{3337};    // + row
 inline constexpr CatalogEntry kEntryImportOtherWay{3338};
 inline constexpr CatalogEntry kEntryImportChangedByHand{3339};
 inline constexpr CatalogEntry kEntryImportFollowedByHand{3340};
-inline constexpr CatalogEntry kEntryImportIdentifier{3341};      // + identifier + kEntryImportBeyond29Bits
+inline constexpr CatalogEntry kEntryImportIdentifier{3341}; // + identifier + kEntryImportBeyond29Bits
 inline constexpr CatalogEntry kEntryImportBeyond29Bits{3342};
-inline constexpr CatalogEntry kEntryImportCanFd{3343};           // + length + kEntryImportAtMost8
+inline constexpr CatalogEntry kEntryImportCanFd{3343}; // + length + kEntryImportAtMost8
 inline constexpr CatalogEntry kEntryImportAtMost8{3344};
 inline constexpr CatalogEntry kEntryImportNoDataBytes{3345};
 inline constexpr CatalogEntry kEntryImportMessageNotImported{3346};
 inline constexpr CatalogEntry kEntryImportTakenAsExtended{3347};
-inline constexpr CatalogEntry kEntryImportReplaces{3348};        // + rule name + kEntryImportAndIts + count + ...
+inline constexpr CatalogEntry kEntryImportReplaces{3348}; // + rule name + kEntryImportAndIts + count + ...
 inline constexpr CatalogEntry kEntryImportAndIts{3349};
-inline constexpr CatalogEntry kEntryImportVariables{3350};       // " variables"
-inline constexpr CatalogEntry kEntryImportReceiveRules{3351};    // "receive rules: " + count + kEntryImportOfAtMost
+inline constexpr CatalogEntry kEntryImportVariables{3350}; // " variables"
+inline constexpr CatalogEntry kEntryImportReceiveRules{
+    3351}; // "receive rules: " + count + kEntryImportOfAtMost
 inline constexpr CatalogEntry kEntryImportSendRules{3352};
-inline constexpr CatalogEntry kEntryImportVariablesOf{3353};     // direction tag + " variables: " + count + ...
-inline constexpr CatalogEntry kEntryImportDataBlock{3354};       // direction tag + " data block: " + bytes + ...
-inline constexpr CatalogEntry kEntryImportOfAtMost{3355};        // " of at most " + limit
-inline constexpr CatalogEntry kEntryImportBytesOfAtMost{3356};   // " bytes of at most " + limit
+inline constexpr CatalogEntry kEntryImportVariablesOf{3353}; // direction tag + " variables: " + count + ...
+inline constexpr CatalogEntry kEntryImportDataBlock{3354};   // direction tag + " data block: " + bytes + ...
+inline constexpr CatalogEntry kEntryImportOfAtMost{3355};    // " of at most " + limit
+inline constexpr CatalogEntry kEntryImportBytesOfAtMost{3356}; // " bytes of at most " + limit
 
 // The import dialog ("Import CAN Database..." beside Data Map).
 inline constexpr CatalogEntry kEntryImportCanDatabaseButton{3450}; // main window: opens the import dialog
@@ -548,7 +553,7 @@ inline constexpr CatalogEntry kEntryImportExact{3467};
 inline constexpr CatalogEntry kEntryImportDecoded{3468};
 inline constexpr CatalogEntry kEntryImportNotCarried{3469};
 inline constexpr CatalogEntry kEntryImportNotImported{3470};
-inline constexpr CatalogEntry kEntryImportBit{3471}; // a signal's start bit: "bit " + number
+inline constexpr CatalogEntry kEntryImportBit{3471};  // a signal's start bit: "bit " + number
 inline constexpr CatalogEntry kEntryImportBits{3472}; // a signal's length: number + " bits"
 inline constexpr CatalogEntry kEntryImportCheckAll{3473};
 inline constexpr CatalogEntry kEntryImportCheckNone{3474};
@@ -557,13 +562,14 @@ inline constexpr CatalogEntry kEntryImportClose{3476};
 inline constexpr CatalogEntry kEntryImportChanges{3477};
 inline constexpr CatalogEntry kEntryImportNoChanges{3478};
 inline constexpr CatalogEntry kEntryImportFileFilter{3479}; // the open dialog's filter name
-inline constexpr CatalogEntry kEntryImportNotRead{3480}; // + file + ", " + where + what was expected
+inline constexpr CatalogEntry kEntryImportNotRead{3480};    // + file + ", " + where + what was expected
 inline constexpr CatalogEntry kEntryImportLine{3481};
 inline constexpr CatalogEntry kEntryImportColumn{3482};
 inline constexpr CatalogEntry kEntryImportNothingChecked{3483};
 inline constexpr CatalogEntry kEntryImportOverLimits{3484}; // + the limits gone over
 inline constexpr CatalogEntry kEntryImportNoneImportable{3485};
-inline constexpr CatalogEntry kEntryImportDone{3486}; // + count + kEntryImportKept + folder + "." + kEntryImportOpenMap
+inline constexpr CatalogEntry kEntryImportDone{
+    3486}; // + count + kEntryImportKept + folder + "." + kEntryImportOpenMap
 inline constexpr CatalogEntry kEntryImportKept{3487};
 inline constexpr CatalogEntry kEntryImportOpenMap{3488};
 inline constexpr CatalogEntry kEntryImportNoMessages{3489};

@@ -22,7 +22,8 @@ void applyLine(Catalog& catalog, std::string_view rawLine) {
     if (!number || *number < 0 || *number >= catalog.size()) return;
     std::string_view text = trimView(line.substr(eq + 1));
     if (text.empty()) return;
-    if (const auto note = text.find(kNote); note != std::string_view::npos) text = trimView(text.substr(0, note));
+    if (const auto note = text.find(kNote); note != std::string_view::npos)
+        text = trimView(text.substr(0, note));
     if (startsWith(text, kPilcrow)) text.remove_prefix(kPilcrow.size());
     if (const auto p = text.find(kPilcrow); p != std::string_view::npos) text = text.substr(0, p);
     catalog.set(CatalogEntry(*number), text);
@@ -32,7 +33,8 @@ void applyLine(Catalog& catalog, std::string_view rawLine) {
 
 void applyLanguageText(Catalog& catalog, std::string_view fileBytes) {
     std::string converted;
-    forEachLine(decodeTextFile(fileBytes, converted), [&](std::string_view line) { applyLine(catalog, line); });
+    forEachLine(decodeTextFile(fileBytes, converted),
+                [&](std::string_view line) { applyLine(catalog, line); });
 }
 
 void applyLanguageFile(Catalog& catalog, const std::filesystem::path& file) {

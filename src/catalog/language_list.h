@@ -18,7 +18,8 @@ std::vector<std::string> languageFileNames(const std::vector<std::filesystem::pa
 
 // The file `fileName` (a plain name) in the first of `folders` that holds it as a regular file, so that
 // the user's own file wins over a shipped one of the same name; empty when none holds it.
-std::filesystem::path findLanguageFile(const std::vector<std::filesystem::path>& folders, const std::string& fileName);
+std::filesystem::path findLanguageFile(const std::vector<std::filesystem::path>& folders,
+                                       const std::string& fileName);
 
 // The language a file name stands for: the name without ".lng".
 std::string languageOfFile(const std::string& fileName);

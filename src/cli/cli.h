@@ -14,7 +14,7 @@
 namespace zz {
 class Catalog;
 struct AppState;
-}
+} // namespace zz
 
 namespace zz::cli {
 

@@ -1,8 +1,7 @@
-#include "cli/cli.h"
-
 #include "can/can_rule_checks.h"
 #include "canimport/signal_file.h"
 #include "catalog/catalog.h"
+#include "cli/cli.h"
 #include "common/message.h"
 #include "ethercat/file_checks.h"
 #include "parameters/par_gen_check.h"
@@ -42,7 +41,8 @@ int runCheck(const Arguments& args, const Env& env) {
     bool allPassed = true;
     for (const auto& check : fileChecks()) {
         const auto failure = check.run(project / check.fileName);
-        env.out << check.fileName << ": " << (failure ? english.compose(*failure) : std::string("OK")) << "\n";
+        env.out << check.fileName << ": " << (failure ? english.compose(*failure) : std::string("OK"))
+                << "\n";
         allPassed = allPassed && !failure;
     }
     return allPassed ? kOk : kFailed;

@@ -1,5 +1,5 @@
-#include "cli/cli.h"
 #include "catalog/catalog.h"
+#include "cli/cli.h"
 #include "esi/esi_writer.h"
 #include "workspace/project_paths.h"
 
@@ -23,8 +23,9 @@ int runEsi(const Arguments& args, const Env& env) {
         if (!lock) return kFailed;
     }
     const EsiData data = Read_ESI_Data(project);
-    for (const auto& [status, name] : {std::pair{data.parGenStatus, kProjectFileNames[kParGenFile]},
-                                       std::pair{data.variablesStatus, kProjectFileNames[kEtherCATSlaveFile]}}) {
+    for (const auto& [status, name] :
+         {std::pair{data.parGenStatus, kProjectFileNames[kParGenFile]},
+          std::pair{data.variablesStatus, kProjectFileNames[kEtherCATSlaveFile]}}) {
         if (status == LoadStatus::Damaged)
             env.err << "zadezorere-cli: warning: " << name << " is damaged; its defaults are used\n";
     }

@@ -19,7 +19,8 @@ std::string dotted(const std::array<std::uint8_t, 4>& o) {
 
 void addProblems(ReportNode& report, const std::vector<std::string>& problems) {
     ReportNode& list = report.list("problems");
-    for (const auto& p : problems) list.add("", p);
+    for (const auto& p : problems)
+        list.add("", p);
 }
 
 ReportNode bank1Report(const Bank1View& v) {
@@ -111,7 +112,8 @@ ReportNode bank2Report(const Bank2View& v, std::size_t size) {
     addCanEntries(r, v);
     ReportNode& h = r.object("ethercat_header");
     std::string eeprom;
-    for (std::uint8_t b : v.eepromConfig) eeprom += describeInitialValue(0, std::span(&b, 1));
+    for (std::uint8_t b : v.eepromConfig)
+        eeprom += describeInitialValue(0, std::span(&b, 1));
     h.add("eeprom_config", eeprom);
     h.add("node_address", v.nodeAddress);
     h.add("clear_data", v.clearData);

@@ -12,7 +12,8 @@ namespace zz::cli {
 int runLayout(const Arguments& args, const Env& env) {
     const std::filesystem::path project = args.project();
     const ProjectPaths paths = projectPaths(project);
-    const VariableEditorContent content = openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
+    const VariableEditorContent content =
+        openVariableEditorContent(paths.etherCATSlave(), paths.etherCATGroup());
     for (const Direction d : kDirections) {
         const VariableTable& table = content.variables.table(d);
         for (int i = 0, n = variableListLength(table); i < n; ++i) {

@@ -1,6 +1,6 @@
 // zadezorere-cli simulate: replays a CAN log through the project's bank files.
-#include "catalog/catalog.h"
 #include "canimport/signal_file.h"
+#include "catalog/catalog.h"
 #include "cli/cli.h"
 #include "cli/report_tree.h"
 #include "common/atomic_file.h"
@@ -77,7 +77,9 @@ std::string numberText(double value) {
     return out.str();
 }
 
-std::string signalLabel(const ReplaySignal& s) { return s.message + "." + s.name; }
+std::string signalLabel(const ReplaySignal& s) {
+    return s.message + "." + s.name;
+}
 
 // The rows of one step: a row per changed variable and, with the signals, a row per signal it carries.
 void appendCsvRows(const ReplayStep& step, const ReplayModel& model, bool signals, std::string& out) {
@@ -145,10 +147,15 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
     ReportNode& sum = root.object("summary");
     if (s.firstTimeUs) sum.add("first_time", logTimeText(*s.firstTimeUs));
     if (s.lastTimeUs) sum.add("last_time", logTimeText(*s.lastTimeUs));
-    for (const auto& [key, count] :
-         {std::pair{"lines_read", s.linesRead}, {"frames_read", s.framesRead}, {"frames_carried", s.framesCarried},
-          {"frames_sent", s.framesSent}, {"writes", s.writes}, {"remote_frames", s.remoteFrames},
-          {"fd_frames", s.fdFrames}, {"error_frames", s.errorFrames}, {"malformed_lines", s.malformedLines}})
+    for (const auto& [key, count] : {std::pair{"lines_read", s.linesRead},
+                                     {"frames_read", s.framesRead},
+                                     {"frames_carried", s.framesCarried},
+                                     {"frames_sent", s.framesSent},
+                                     {"writes", s.writes},
+                                     {"remote_frames", s.remoteFrames},
+                                     {"fd_frames", s.fdFrames},
+                                     {"error_frames", s.errorFrames},
+                                     {"malformed_lines", s.malformedLines}})
         sum.add(key, count);
     addIdentifiers(sum.list("unknown_identifiers"), s.unknownIdentifiers);
     addIdentifiers(sum.list("shared_identifiers"), s.sharedIdentifiers);
@@ -160,7 +167,8 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
         unfed.add("", model.variables(Direction::SlaveToMaster)[static_cast<std::size_t>(v)].name);
     addEntries(sum.list("on_command_not_modelled"), s.onCommandEntries, model);
     ReportNode& lines = sum.list("lines");
-    for (const Message& line : summaryLines(s, model)) lines.add("", english.compose(line));
+    for (const Message& line : summaryLines(s, model))
+        lines.add("", english.compose(line));
     addImage(root.list("slave_to_master"), model, Direction::SlaveToMaster);
     addImage(root.list("master_to_slave"), model, Direction::MasterToSlave);
     if (signals) {
@@ -212,7 +220,8 @@ int runSimulate(const Arguments& args, const Env& env) {
             return kFailed;
         }
         MasterWrites writes = readMasterWrites(in);
-        for (const Message& problem : writes.problems) env.err << o.outputs << ": " << english.compose(problem) << "\n";
+        for (const Message& problem : writes.problems)
+            env.err << o.outputs << ": " << english.compose(problem) << "\n";
         replay.setMasterWrites(std::move(writes.writes));
     }
 
@@ -228,10 +237,12 @@ int runSimulate(const Arguments& args, const Env& env) {
     std::string csvText, canText;
     ReplayStep step;
     while (replay.step(step)) {
-        for (const ReplayEvent& e : step.events) env.err << logTimeText(e.timeUs) << ": " << english.compose(e.text) << "\n";
+        for (const ReplayEvent& e : step.events)
+            env.err << logTimeText(e.timeUs) << ": " << english.compose(e.text) << "\n";
         if (csv) appendCsvRows(step, replay.model(), o.signals, csvText);
         if (canOut)
-            for (const CanFrame& f : step.sent) appendCandumpLine(f, "can0", canText);
+            for (const CanFrame& f : step.sent)
+                appendCandumpLine(f, "can0", canText);
         if (csvText.size() > kPiece) csv->write(std::exchange(csvText, {}));
         if (canText.size() > kPiece) canOut->write(std::exchange(canText, {}));
         step.clear();

@@ -103,7 +103,8 @@ int runUpdate(const Arguments& args, const Env& env) {
     case ProgramRun::Outcome::StillRunning:
         env.err << "updater: still running after " << kUpdaterWaitLimitMs / 1000 << " s; no longer waiting\n";
         return kUpdaterStillRunning;
-    case ProgramRun::Outcome::Ended: break;
+    case ProgramRun::Outcome::Ended:
+        break;
     }
     env.out << "updater: ended\n";
     return kOk;

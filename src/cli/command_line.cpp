@@ -125,4 +125,3 @@ int runCommandLine(const Args& commandLine, const Env& env) {
 }
 
 } // namespace zz::cli
-

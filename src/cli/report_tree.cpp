@@ -21,13 +21,17 @@ ReportNode made(ReportNode::Kind kind, std::string key) {
 
 std::string scalarText(const ReportNode& n) {
     switch (n.kind) {
-    case ReportNode::Kind::Text: return n.quoted ? std::string(1, '"').append(n.text).append("\"") : n.text;
-    case ReportNode::Kind::Flag: return n.flag ? "yes" : "no";
-    case ReportNode::Kind::None: return "-";
+    case ReportNode::Kind::Text:
+        return n.quoted ? std::string(1, '"').append(n.text).append("\"") : n.text;
+    case ReportNode::Kind::Flag:
+        return n.flag ? "yes" : "no";
+    case ReportNode::Kind::None:
+        return "-";
     case ReportNode::Kind::Number:
         if (n.hexDigits > 0) {
             char text[32];
-            std::snprintf(text, sizeof text, "0x%0*llX", n.hexDigits, static_cast<unsigned long long>(n.number));
+            std::snprintf(text, sizeof text, "0x%0*llX", n.hexDigits,
+                          static_cast<unsigned long long>(n.number));
             return text;
         }
         return std::to_string(n.number);
@@ -43,12 +47,15 @@ std::string scalarText(const ReportNode& n) {
         }
         return joined;
     }
-    case ReportNode::Kind::Object: break;
+    case ReportNode::Kind::Object:
+        break;
     }
     return {};
 }
 
-bool isScalar(const ReportNode& n) { return n.kind != ReportNode::Kind::Object && n.kind != ReportNode::Kind::List; }
+bool isScalar(const ReportNode& n) {
+    return n.kind != ReportNode::Kind::Object && n.kind != ReportNode::Kind::List;
+}
 
 // Short lists of numbers print on one line.
 bool isInline(const ReportNode& n) {
@@ -59,13 +66,15 @@ bool isInline(const ReportNode& n) {
     return true;
 }
 
-void printTextNode(const ReportNode& n, const std::string& label, const std::string& indent, std::ostream& out) {
+void printTextNode(const ReportNode& n, const std::string& label, const std::string& indent,
+                   std::ostream& out) {
     if (isInline(n)) {
         out << indent << label << ": " << scalarText(n) << "\n";
         return;
     }
     bool flat = true;
-    for (const auto& c : n.items) flat = flat && isInline(c);
+    for (const auto& c : n.items)
+        flat = flat && isInline(c);
     if (flat && n.kind == ReportNode::Kind::Object && !n.items.empty()) {
         out << indent << label << ":";
         for (std::size_t i = 0; i < n.items.size(); ++i)
@@ -77,7 +86,8 @@ void printTextNode(const ReportNode& n, const std::string& label, const std::str
     for (std::size_t i = 0; i < n.items.size(); ++i) {
         const auto& c = n.items[i];
         std::string itemLabel = c.key;
-        if (n.kind == ReportNode::Kind::List) itemLabel = std::string(1, '[').append(std::to_string(i)).append("]");
+        if (n.kind == ReportNode::Kind::List)
+            itemLabel = std::string(1, '[').append(std::to_string(i)).append("]");
         printTextNode(c, itemLabel, indent + "  ", out);
     }
 }
@@ -100,13 +110,24 @@ void printJsonString(const std::string& s, std::ostream& out) {
 
 void printJsonNode(const ReportNode& n, std::ostream& out) {
     switch (n.kind) {
-    case ReportNode::Kind::Text: printJsonString(n.text, out); return;
-    case ReportNode::Kind::Number: out << n.number; return;
-    case ReportNode::Kind::Real: out << (std::isfinite(n.real) ? scalarText(n) : std::string("null")); return;
-    case ReportNode::Kind::Flag: out << (n.flag ? "true" : "false"); return;
-    case ReportNode::Kind::None: out << "null"; return;
+    case ReportNode::Kind::Text:
+        printJsonString(n.text, out);
+        return;
+    case ReportNode::Kind::Number:
+        out << n.number;
+        return;
+    case ReportNode::Kind::Real:
+        out << (std::isfinite(n.real) ? scalarText(n) : std::string("null"));
+        return;
+    case ReportNode::Kind::Flag:
+        out << (n.flag ? "true" : "false");
+        return;
+    case ReportNode::Kind::None:
+        out << "null";
+        return;
     case ReportNode::Kind::Object:
-    case ReportNode::Kind::List: break;
+    case ReportNode::Kind::List:
+        break;
     }
     const bool object = n.kind == ReportNode::Kind::Object;
     out << (object ? '{' : '[');
@@ -123,8 +144,12 @@ void printJsonNode(const ReportNode& n, std::ostream& out) {
 
 } // namespace
 
-ReportNode& ReportNode::object(std::string name) { return push(*this, made(Kind::Object, std::move(name))); }
-ReportNode& ReportNode::list(std::string name) { return push(*this, made(Kind::List, std::move(name))); }
+ReportNode& ReportNode::object(std::string name) {
+    return push(*this, made(Kind::Object, std::move(name)));
+}
+ReportNode& ReportNode::list(std::string name) {
+    return push(*this, made(Kind::List, std::move(name)));
+}
 
 ReportNode& ReportNode::add(std::string name, std::string value) {
     ReportNode n = made(Kind::Text, std::move(name));
@@ -145,7 +170,9 @@ ReportNode& ReportNode::add(std::string name, std::uint64_t value, int hexDigits
     return push(*this, std::move(n));
 }
 
-ReportNode& ReportNode::addNone(std::string name) { return push(*this, made(Kind::None, std::move(name))); }
+ReportNode& ReportNode::addNone(std::string name) {
+    return push(*this, made(Kind::None, std::move(name)));
+}
 
 ReportNode& ReportNode::addFlag(std::string name, bool value) {
     ReportNode n = made(Kind::Flag, std::move(name));
@@ -160,7 +187,8 @@ ReportNode& ReportNode::addReal(std::string name, double value) {
 }
 
 void printText(const ReportNode& root, std::ostream& out) {
-    for (const auto& c : root.items) printTextNode(c, c.key, "", out);
+    for (const auto& c : root.items)
+        printTextNode(c, c.key, "", out);
 }
 
 void printJson(const ReportNode& root, std::ostream& out) {

@@ -14,8 +14,8 @@ struct ReportNode {
     std::string key; // name inside an object; lists number their items in text output
     std::string text;
     std::uint64_t number = 0;
-    double real = 0; // a measured or scaled value, any sign or fraction
-    int hexDigits = 0; // addresses and flags: hexadecimal with this many digits in text output
+    double real = 0;     // a measured or scaled value, any sign or fraction
+    int hexDigits = 0;   // addresses and flags: hexadecimal with this many digits in text output
     bool quoted = false; // a user's text: quoted in text output, so that blanks and empty names show
     bool flag = false;
     std::vector<ReportNode> items;

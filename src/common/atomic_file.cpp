@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <iterator>
 #include <sys/stat.h>
-#include <fstream>
 #include <unistd.h>
 #include <utility>
 
@@ -38,7 +38,8 @@ std::string cannotCreate(const std::filesystem::path& target, int error) {
 
 // A fresh temporary file in the target's folder: its descriptor, or -1 with the failure in `result`.
 int openTemp(const std::filesystem::path& target, TempFile& temp, SaveResult& result) {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         result = SaveResult::failure(cannotCreate(target, errno));
@@ -99,7 +100,8 @@ SaveResult writeFileAtomically(const std::filesystem::path& target, std::string_
 SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string_view>>& files) {
     std::vector<TempFile> temps;
     auto discard = [&temps] {
-        for (const auto& t : temps) ::unlink(t.path.c_str());
+        for (const auto& t : temps)
+            ::unlink(t.path.c_str());
     };
     for (const auto& [target, bytes] : files) {
         TempFile t;
@@ -126,15 +128,18 @@ SaveResult writeFilesTogether(const std::vector<std::pair<std::filesystem::path,
         if (::rename(temps[i].path.c_str(), files[i].first.c_str()) == 0) continue;
         const int error = errno;
         const std::filesystem::path& target = files[i].first;
-        const auto r = error == EISDIR ? SaveResult::failure("cannot write " + target.string() + ": it is a folder", target)
-                                       : SaveResult::failure(describe(target, "cannot replace", error), target);
+        const auto r =
+            error == EISDIR
+                ? SaveResult::failure("cannot write " + target.string() + ": it is a folder", target)
+                : SaveResult::failure(describe(target, "cannot replace", error), target);
         for (std::size_t j = 0; j < i; ++j) {
             if (!kept[j].empty())
                 ::rename(kept[j].c_str(), files[j].first.c_str());
             else
                 ::unlink(files[j].first.c_str());
         }
-        for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].path.c_str());
+        for (std::size_t j = i; j < temps.size(); ++j)
+            ::unlink(temps[j].path.c_str());
         forgetKept();
         return r;
     }

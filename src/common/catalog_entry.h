@@ -5,7 +5,7 @@
 namespace zz {
 
 class CatalogEntry {
-public:
+  public:
     constexpr explicit CatalogEntry(int number) : number_(number) {}
     constexpr int number() const { return number_; }
     // The entry `k` places further on, for the runs of consecutive entries a screen walks (the four
@@ -13,7 +13,7 @@ public:
     constexpr CatalogEntry operator+(int k) const { return CatalogEntry(number_ + k); }
     constexpr bool operator==(const CatalogEntry&) const = default;
 
-private:
+  private:
     int number_;
 };
 

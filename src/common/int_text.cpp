@@ -25,7 +25,8 @@ template <class AtEnd> int hexPrefixLength(const char* p, AtEnd atEnd) {
 // ends an attribute's text (project files hold thousands of numbers, so they are not measured first).
 template <class AtEnd>
 bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, std::int64_t& value) {
-    while (!atEnd(p) && (*p == ' ' || *p == '\t')) ++p;
+    while (!atEnd(p) && (*p == ' ' || *p == '\t'))
+        ++p;
     bool negative = false;
     if (!atEnd(p) && (*p == '+' || *p == '-')) negative = *p++ == '-';
     const int prefix = hexPrefixLength(p, atEnd);
@@ -46,15 +47,16 @@ bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, 
         magnitude = 0;
         for (const char* q = digits; q != p; ++q)
             if (__builtin_mul_overflow(magnitude, base, &magnitude) ||
-                __builtin_add_overflow(magnitude, static_cast<std::uint64_t>(digitValue(*q, hex)), &magnitude))
+                __builtin_add_overflow(magnitude, static_cast<std::uint64_t>(digitValue(*q, hex)),
+                                       &magnitude))
                 return false; // past 64 bits is past every range
     }
     // The magnitude of the lowest 64-bit number, which has no positive counterpart.
     constexpr std::uint64_t lowestMagnitude = std::uint64_t{1} << 63;
     if (magnitude > (negative ? lowestMagnitude : lowestMagnitude - 1)) return false;
-    const std::int64_t v = !negative ? static_cast<std::int64_t>(magnitude)
+    const std::int64_t v = !negative                      ? static_cast<std::int64_t>(magnitude)
                            : magnitude == lowestMagnitude ? std::numeric_limits<std::int64_t>::min()
-                                                         : -static_cast<std::int64_t>(magnitude);
+                                                          : -static_cast<std::int64_t>(magnitude);
     if (v < min || v > max) return false;
     value = v;
     return true;
@@ -64,11 +66,13 @@ bool readDigits(const char* p, AtEnd atEnd, std::int64_t min, std::int64_t max, 
 
 bool readInteger(std::string_view text, std::int64_t min, std::int64_t max, std::int64_t& value) {
     const char* const end = text.data() + text.size();
-    return readDigits(text.data(), [end](const char* p) { return p == end; }, min, max, value);
+    return readDigits(
+        text.data(), [end](const char* p) { return p == end; }, min, max, value);
 }
 
 bool readIntegerText(const char* text, std::int64_t min, std::int64_t max, std::int64_t& value) {
-    return text && readDigits(text, [](const char* p) { return *p == '\0'; }, min, max, value);
+    return text && readDigits(
+                       text, [](const char* p) { return *p == '\0'; }, min, max, value);
 }
 
 std::optional<IntegerForm> integerForm(std::string_view text) {

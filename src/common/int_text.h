@@ -62,10 +62,20 @@ std::optional<IntegerForm> integerForm(std::string_view text);
 // `value` in `form`: a minus sign when negative, the prefix, then the digits padded with zeros to the width.
 std::string writeInteger(std::int64_t value, const IntegerForm& form);
 
-inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) { return toInt(text, fallback); }
-inline std::int32_t toInt32(const char* text, std::int32_t fallback) { return toInt(text, fallback); }
-inline std::int64_t toInt64(std::string_view text, std::int64_t fallback) { return toInt(text, fallback); }
-inline std::optional<std::int32_t> parseInt32(std::string_view text) { return parseInt<std::int32_t>(text); }
-inline std::optional<std::int64_t> parseInt64(std::string_view text) { return parseInt<std::int64_t>(text); }
+inline std::int32_t toInt32(std::string_view text, std::int32_t fallback) {
+    return toInt(text, fallback);
+}
+inline std::int32_t toInt32(const char* text, std::int32_t fallback) {
+    return toInt(text, fallback);
+}
+inline std::int64_t toInt64(std::string_view text, std::int64_t fallback) {
+    return toInt(text, fallback);
+}
+inline std::optional<std::int32_t> parseInt32(std::string_view text) {
+    return parseInt<std::int32_t>(text);
+}
+inline std::optional<std::int64_t> parseInt64(std::string_view text) {
+    return parseInt<std::int64_t>(text);
+}
 
 } // namespace zz

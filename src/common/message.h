@@ -12,7 +12,7 @@
 namespace zz {
 
 class Message {
-public:
+  public:
     struct Part {
         std::optional<CatalogEntry> entry; // none for a literal text
         std::string text;
@@ -51,7 +51,7 @@ public:
     bool empty() const { return parts_.empty(); }
     bool operator==(const Message&) const = default;
 
-private:
+  private:
     std::vector<Part> parts_;
 };
 
@@ -67,7 +67,7 @@ struct FailurePlace {
 
 // The first failure of a check: its message, and where it is when the check knows.
 class CheckFailure : public Message {
-public:
+  public:
     CheckFailure(Message message, std::optional<FailurePlace> where = std::nullopt)
         : Message(std::move(message)), place(where) {}
     std::optional<FailurePlace> place;

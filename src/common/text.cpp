@@ -4,14 +4,18 @@
 
 namespace zz {
 namespace {
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool isBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 } // namespace
 
 std::string_view trimView(std::string_view text) {
     std::size_t b = 0;
     std::size_t e = text.size();
-    while (b < e && isBlankOrControl(text[b])) ++b;
-    while (e > b && isBlankOrControl(text[e - 1])) --e;
+    while (b < e && isBlankOrControl(text[b]))
+        ++b;
+    while (e > b && isBlankOrControl(text[e - 1]))
+        --e;
     return text.substr(b, e - b);
 }
 
@@ -22,7 +26,9 @@ std::string upperAZ(std::string_view text) {
     return out;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 bool isPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;

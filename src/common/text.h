@@ -7,7 +7,9 @@ namespace zz {
 
 // Removes blanks and control characters (every byte up to 0x20) at both ends.
 std::string_view trimView(std::string_view text);
-inline std::string trim(std::string_view text) { return std::string(trimView(text)); }
+inline std::string trim(std::string_view text) {
+    return std::string(trimView(text));
+}
 
 // Upper-cases the letters a to z only; every other character, non-ASCII included, stays as it is.
 std::string upperAZ(std::string_view text);

@@ -72,8 +72,10 @@ std::string fromCp1252(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // ASCII is the same in both: each run of it goes over in one piece.
         const std::size_t run = i;
-        while (i + 8 <= bytes.size() && asciiOnly8(bytes.data() + i)) i += 8;
-        while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+        while (i + 8 <= bytes.size() && asciiOnly8(bytes.data() + i))
+            i += 8;
+        while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;
         out.append(bytes, run, i - run);
         if (i == bytes.size()) break;
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -98,8 +100,10 @@ bool isValidUtf8(std::string_view s) {
 
 std::string_view decodeTextFile(std::string_view bytes, std::string& converted) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return converted = fromUtf16(bytes.substr(2), false);
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return converted = fromUtf16(bytes.substr(2), true);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
+        return converted = fromUtf16(bytes.substr(2), false);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
+        return converted = fromUtf16(bytes.substr(2), true);
     if (isValidUtf8(bytes)) return bytes;
     return converted = fromCp1252(bytes);
 }

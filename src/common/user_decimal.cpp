@@ -34,10 +34,12 @@ std::optional<float> parseUserDecimal(std::string_view text, char separator) {
     std::string plain;
     std::size_t i = 0;
     std::size_t digits = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) plain += s[i];
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+        plain += s[i];
     if (i < s.size() && s[i] == separator) {
         plain += '.';
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) plain += s[i];
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+            plain += s[i];
     }
     if (digits == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -45,13 +47,15 @@ std::optional<float> parseUserDecimal(std::string_view text, char separator) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
         std::size_t exponentDigits = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++exponentDigits) plain += s[i];
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++exponentDigits)
+            plain += s[i];
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
     float value = 0;
     const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
     return negative ? -value : value;
 }
 

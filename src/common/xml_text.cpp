@@ -19,7 +19,8 @@ bool xmlAllows(char32_t c) {
 // The bytes that stand for themselves: ASCII from the blank up, but for the four that XML reserves here.
 constexpr std::array<bool, 256> kPlain = [] {
     std::array<bool, 256> plain{};
-    for (int b = 0x20; b < 0x80; ++b) plain[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
+    for (int b = 0x20; b < 0x80; ++b)
+        plain[static_cast<std::size_t>(b)] = b != '&' && b != '<' && b != '>' && b != '"';
     return plain;
 }();
 

@@ -12,13 +12,16 @@ namespace zz {
 RuleTable::RuleTable(RuleTableKind kind, int rows, int columns)
     : kind_(kind), rows_(std::max(rows, 1)), columns_(std::max(columns, 1)),
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)),
-      checkBoxColumns_(static_cast<std::size_t>(columns_)), hiddenColumns_(static_cast<std::size_t>(columns_)) {
-    for (int r = 1; r < rows_; ++r) cell(r, 0).text = std::to_string(r);
+      checkBoxColumns_(static_cast<std::size_t>(columns_)),
+      hiddenColumns_(static_cast<std::size_t>(columns_)) {
+    for (int r = 1; r < rows_; ++r)
+        cell(r, 0).text = std::to_string(r);
 }
 
 const RuleCell& RuleTable::cell(int row, int column) const {
     if (!contains({row, column})) throw std::out_of_range("rule table cell outside the table");
-    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)];
 }
 
 RuleCell& RuleTable::cell(int row, int column) {
@@ -45,8 +48,10 @@ bool RuleTable::isTicked(int row, int column) const {
 
 void RuleTable::setTicked(int row, int column, bool ticked) {
     RuleCell& c = cell(row, column);
-    if (kind_ == RuleTableKind::CheckBox) c.ticked = ticked;
-    else c.text = ticked ? "Y" : "N";
+    if (kind_ == RuleTableKind::CheckBox)
+        c.ticked = ticked;
+    else
+        c.text = ticked ? "Y" : "N";
 }
 
 void RuleTable::setColumnHidden(int column, bool hidden) {
@@ -72,8 +77,10 @@ void RuleTable::copyRowContent(int from, int to) {
             dst.text = src.text;
             continue;
         }
-        if (src.checkBox) dst.ticked = src.ticked;
-        else dst.text = src.text;
+        if (src.checkBox)
+            dst.ticked = src.ticked;
+        else
+            dst.text = src.text;
         dst.readOnly = src.readOnly;
     }
 }
@@ -85,21 +92,25 @@ void RuleTable::clearRow(int r, bool tick, bool readOnly) {
             dst.text.clear();
             continue;
         }
-        if (dst.checkBox) dst.ticked = tick && c == 1;
-        else dst.text.clear();
+        if (dst.checkBox)
+            dst.ticked = tick && c == 1;
+        else
+            dst.text.clear();
         dst.readOnly = readOnly;
     }
 }
 
 void RuleTable::deleteRow(int r, bool tick) {
     if (!validRow(r)) return;
-    for (int i = r; i < rows_ - 1; ++i) copyRowContent(i + 1, i);
+    for (int i = r; i < rows_ - 1; ++i)
+        copyRowContent(i + 1, i);
     clearRow(rows_ - 1, tick, true);
 }
 
 void RuleTable::insertRow(int r, bool tick) {
     if (!validRow(r)) return;
-    for (int i = rows_ - 2; i >= r; --i) copyRowContent(i, i + 1);
+    for (int i = rows_ - 2; i >= r; --i)
+        copyRowContent(i, i + 1);
     clearRow(r, tick, false);
     if (kind_ == RuleTableKind::Column && tick && columns_ > 1) cell(r, 1).text = "Y";
 }
@@ -130,9 +141,12 @@ bool RuleTable::rowInUse(int r) const {
 
 PastePlan RuleTable::planPaste(int r, const RowClipboard& clipboard) const {
     PastePlan plan;
-    if (!copied_) plan.error = Message::entry(kEntryNothingCopied);
-    else if (clipboard.texts.size() != static_cast<std::size_t>(columns_ - 1)) plan.error = Message::entry(kEntryBadCopy);
-    else if (rowInUse(r)) plan.question = Message::entry(kEntryRowInUse);
+    if (!copied_)
+        plan.error = Message::entry(kEntryNothingCopied);
+    else if (clipboard.texts.size() != static_cast<std::size_t>(columns_ - 1))
+        plan.error = Message::entry(kEntryBadCopy);
+    else if (rowInUse(r))
+        plan.question = Message::entry(kEntryRowInUse);
     return plan;
 }
 
@@ -141,9 +155,12 @@ void RuleTable::pasteRow(int r, const RowClipboard& clipboard) {
     for (int c = 1; c < columns_; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
         RuleCell& dst = cell(r, c);
-        const bool box = kind_ == RuleTableKind::CheckBox && i < clipboard.checkBox.size() && clipboard.checkBox[i];
-        if (box) dst.ticked = clipboard.texts[i] == "Y";
-        else dst.text = clipboard.texts[i];
+        const bool box =
+            kind_ == RuleTableKind::CheckBox && i < clipboard.checkBox.size() && clipboard.checkBox[i];
+        if (box)
+            dst.ticked = clipboard.texts[i] == "Y";
+        else
+            dst.text = clipboard.texts[i];
     }
 }
 
@@ -159,7 +176,8 @@ std::optional<ListCut> RuleTable::listCut(int keyColumn) const {
     if (keyColumn < 1 || keyColumn >= columns_) return std::nullopt;
     const auto blank = [&](int r) { return trimView(text(r, keyColumn)).empty(); };
     int r = 1;
-    while (r < rows_ && !blank(r)) ++r;
+    while (r < rows_ && !blank(r))
+        ++r;
     ListCut cut{r, 0};
     for (++r; r < rows_; ++r)
         if (!blank(r)) ++cut.rowsBelow;

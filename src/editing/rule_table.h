@@ -67,7 +67,7 @@ struct PastePlan {
 };
 
 class RuleTable {
-public:
+  public:
     // `rows` and `columns` include the header row and the number column; the number column is filled
     // with the row numbers 1..rows-1.
     RuleTable(RuleTableKind kind, int rows, int columns);
@@ -75,7 +75,9 @@ public:
     RuleTableKind kind() const { return kind_; }
     int rowCount() const { return rows_; }
     int columnCount() const { return columns_; }
-    bool contains(CellPos p) const { return p.row >= 0 && p.row < rows_ && p.column >= 0 && p.column < columns_; }
+    bool contains(CellPos p) const {
+        return p.row >= 0 && p.row < rows_ && p.column >= 0 && p.column < columns_;
+    }
     bool isDataCell(CellPos p) const { return contains(p) && p.row >= 1 && p.column >= 1; }
 
     // Direct access; the position must be inside the table (throws std::out_of_range otherwise).
@@ -138,7 +140,7 @@ public:
     // 1. No move (nullopt) when `current` is not a data cell.
     std::optional<CellPos> enterJump(CellPos current) const;
 
-private:
+  private:
     bool validRow(int r) const { return r >= 1 && r < rows_; }
     void copyRowContent(int from, int to);
     void clearRow(int r, bool tick, bool readOnly);

@@ -35,9 +35,11 @@ struct TableColumn {
 inline constexpr int kNumberColumn = 0;
 
 // The table column of data column `dataColumn` (counted from 0).
-constexpr int tableColumn(int dataColumn) { return dataColumn + 1; }
+constexpr int tableColumn(int dataColumn) {
+    return dataColumn + 1;
+}
 template <class Field>
-    requires std::is_enum_v<Field>
+requires std::is_enum_v<Field>
 constexpr int tableColumn(Field field) {
     return static_cast<int>(field) + 1;
 }

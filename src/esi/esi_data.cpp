@@ -18,7 +18,8 @@ namespace {
 const VariableTypeInfo* esiVariableType(std::string_view type) {
     static const std::array<std::string, kVariableTypes.size()> upperNames = [] {
         std::array<std::string, kVariableTypes.size()> names;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = upperAZ(kVariableTypes[i].name);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = upperAZ(kVariableTypes[i].name);
         return names;
     }();
     const std::string upper = upperAZ(trimView(type));
@@ -31,10 +32,14 @@ const VariableTypeInfo* esiVariableType(std::string_view type) {
 EsiType esiType(const VariableTypeInfo* t, std::int32_t length) {
     const std::int64_t n = length;
     switch (t ? t->size : TypeSize::Bit) {
-    case TypeSize::Bit: return {std::string(kEsiBitType), 1};
-    case TypeSize::Fixed: return {std::string(t->esiName), 8 * std::int64_t{t->bytes}};
-    case TypeSize::Length: return {"ARRAY [0.." + std::to_string(n - 1) + "] OF BYTE", 8 * n};
-    case TypeSize::LengthPlusOne: return {"STRING(" + std::to_string(n) + ")", 8 * (n + 1)};
+    case TypeSize::Bit:
+        return {std::string(kEsiBitType), 1};
+    case TypeSize::Fixed:
+        return {std::string(t->esiName), 8 * std::int64_t{t->bytes}};
+    case TypeSize::Length:
+        return {"ARRAY [0.." + std::to_string(n - 1) + "] OF BYTE", 8 * n};
+    case TypeSize::LengthPlusOne:
+        return {"STRING(" + std::to_string(n) + ")", 8 * (n + 1)};
     }
     return {};
 }
@@ -73,7 +78,8 @@ struct UnnamedRow {
 };
 
 // Appends the enabled rows of one direction to `entries`; returns the bytes they take.
-std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherCAT_Rule>& entries, UnnamedRow& unnamed) {
+std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherCAT_Rule>& entries,
+                           UnnamedRow& unnamed) {
     ByteCounter counter;
     int rowNumber = 0;
     for (pugi::xml_node node : variableRows(root, d)) {
@@ -119,13 +125,14 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
     data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs, unnamed);
     readDirection(slave.root(), Direction::MasterToSlave, data.outputs, unnamed);
     if (unnamed.row != 0)
-        data.refusal = Message::entry(kEntryEsiNameMissing)
-                           .then(projectFilePath(projectFolder, kEtherCATSlaveFile).string())
-                           .then(": ")
-                           .then(kEntryVariableErrorRow)
-                           .then(std::to_string(unnamed.row))
-                           .then(unnamed.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty
-                                                                                : kEntryMasterToSlaveNameEmpty);
+        data.refusal =
+            Message::entry(kEntryEsiNameMissing)
+                .then(projectFilePath(projectFolder, kEtherCATSlaveFile).string())
+                .then(": ")
+                .then(kEntryVariableErrorRow)
+                .then(std::to_string(unnamed.row))
+                .then(unnamed.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty
+                                                                    : kEntryMasterToSlaveNameEmpty);
     return data;
 }
 

@@ -17,7 +17,8 @@ void writeGroupRows(RuleTable& grid, const GroupTable& table) {
 GroupTable readGroupRows(const RuleTable& grid) {
     GroupTable table;
     for (int i = 0; i < kGroupSlots && i + 1 < grid.rowCount(); ++i)
-        table[i] = {grid.text(i + 1, tableColumn(GroupField::Name)), grid.text(i + 1, tableColumn(GroupField::NumVariables)),
+        table[i] = {grid.text(i + 1, tableColumn(GroupField::Name)),
+                    grid.text(i + 1, tableColumn(GroupField::NumVariables)),
                     grid.text(i + 1, tableColumn(GroupField::Mnemonic))};
     return table;
 }

@@ -31,7 +31,9 @@ inline constexpr std::array<GroupTableColumns, 2> kGroupColumns = {{
        {group_schema::kMnemonic, {kEntryMasterToSlaveGroupMnemonicColumn}}}}},
 }};
 
-constexpr const GroupTableColumns& groupColumns(Direction d) { return kGroupColumns[directionIndex(d)]; }
+constexpr const GroupTableColumns& groupColumns(Direction d) {
+    return kGroupColumns[directionIndex(d)];
+}
 
 // 16 empty data rows under the header row.
 RuleTable makeGroupGrid();

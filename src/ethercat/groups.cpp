@@ -45,7 +45,8 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATGroups& groups) {
         }
         // The total is the whole list's: its place is the first row's count.
         if (sum > kMaxGroupVariables)
-            return CheckFailure(Message::entry(entries.totalTooLarge), FailurePlace{list, 1, tableColumn(GroupField::NumVariables)});
+            return CheckFailure(Message::entry(entries.totalTooLarge),
+                                FailurePlace{list, 1, tableColumn(GroupField::NumVariables)});
     }
     return std::nullopt;
 }

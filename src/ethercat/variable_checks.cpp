@@ -46,13 +46,16 @@ struct RowFailure {
 // An enabled variable is an entry of the slave description, which names every entry.
 std::optional<RowFailure> nameFailure(const VariableRow& row, Direction d) {
     if (!trimView(row.name).empty()) return std::nullopt;
-    const CatalogEntry entry = d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty;
+    const CatalogEntry entry =
+        d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty;
     return RowFailure{Message::entry(entry), variableColumns(d).name};
 }
 
 std::optional<RowFailure> slaveToMasterFailure(const VariableRow& row, char separator) {
     const VariableColumns c = variableColumns(Direction::SlaveToMaster);
-    const auto fail = [](CatalogEntry entry, int column) { return RowFailure{Message::entry(entry), column}; };
+    const auto fail = [](CatalogEntry entry, int column) {
+        return RowFailure{Message::entry(entry), column};
+    };
     const std::int32_t length = toInt32(row.length, -1);
     const bool lengthInRange = length >= 1 && length <= kMaxLength;
     const VariableType type = variableTypeCode(findVariableType(row.type));
@@ -63,7 +66,8 @@ std::optional<RowFailure> slaveToMasterFailure(const VariableRow& row, char sepa
             if (characters % 2 != 0) return fail(kEntrySlaveToMasterInitValueOddDigits, c.initValue);
             if (characters / 2 > static_cast<std::size_t>(length))
                 return fail(kEntrySlaveToMasterInitValueLongerThanArray, c.initValue);
-            if (!CheckArraySting(row.initValue)) return fail(kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue);
+            if (!CheckArraySting(row.initValue))
+                return fail(kEntrySlaveToMasterInitValueNotHexadecimal, c.initValue);
         }
     } else if (type == VariableType::String) {
         if (!lengthInRange) return fail(kEntrySlaveToMasterStringLengthOutOfRange, c.length);
@@ -101,8 +105,9 @@ std::optional<CheckFailure> Controllo_dati(const EtherCATVariables& variables, c
             auto failure = d == Direction::SlaveToMaster ? slaveToMasterFailure(table[i], decimalSeparator)
                                                          : masterToSlaveFailure(table[i]);
             if (failure)
-                return CheckFailure(Message::entry(kEntryVariableErrorRow).then(std::to_string(i + 1)).then(failure->problem),
-                                    FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure->column});
+                return CheckFailure(
+                    Message::entry(kEntryVariableErrorRow).then(std::to_string(i + 1)).then(failure->problem),
+                    FailurePlace{static_cast<int>(directionIndex(d)), i + 1, failure->column});
         }
     }
     return std::nullopt;

@@ -16,30 +16,44 @@ namespace zz {
 
 // The columns of each direction's grid, in file order; Master to Slave has no Init Value.
 inline constexpr TableColumn kSlaveToMasterVariableColumns[] = {
-    {variable_schema::kEnable, {kEntrySlaveToMasterVariableEnableColumn, kEntrySlaveToMasterVariableEnableHint, 50},
+    {variable_schema::kEnable,
+     {kEntrySlaveToMasterVariableEnableColumn, kEntrySlaveToMasterVariableEnableHint, 50},
      CellKind::CheckBox},
-    {variable_schema::kType, {kEntrySlaveToMasterVariableTypeColumn, kEntrySlaveToMasterVariableTypeHint, 120},
+    {variable_schema::kType,
+     {kEntrySlaveToMasterVariableTypeColumn, kEntrySlaveToMasterVariableTypeHint, 120},
      CellKind::Choice},
-    {variable_schema::kLength, {kEntrySlaveToMasterVariableLengthColumn, kEntrySlaveToMasterVariableLengthHint, 100}},
-    {variable_schema::kName, {kEntrySlaveToMasterVariableNameColumn, kEntrySlaveToMasterVariableNameHint, 280}},
+    {variable_schema::kLength,
+     {kEntrySlaveToMasterVariableLengthColumn, kEntrySlaveToMasterVariableLengthHint, 100}},
+    {variable_schema::kName,
+     {kEntrySlaveToMasterVariableNameColumn, kEntrySlaveToMasterVariableNameHint, 280}},
     {variable_schema::kInitValue,
      {kEntrySlaveToMasterVariableInitValueColumn, kEntrySlaveToMasterVariableInitValueHint}},
-    {variable_schema::kPosition, {kEntrySlaveToMasterVariablePositionColumn, kEntrySlaveToMasterVariablePositionHint}},
-    {variable_schema::kStartBit, {kEntrySlaveToMasterVariableStartBitColumn, kEntrySlaveToMasterVariableStartBitHint}},
+    {variable_schema::kPosition,
+     {kEntrySlaveToMasterVariablePositionColumn, kEntrySlaveToMasterVariablePositionHint}},
+    {variable_schema::kStartBit,
+     {kEntrySlaveToMasterVariableStartBitColumn, kEntrySlaveToMasterVariableStartBitHint}},
     {variable_schema::kGroup, {kEntrySlaveToMasterVariableGroupColumn, kEntrySlaveToMasterVariableGroupHint}},
-    {variable_schema::kMnemonic, {kEntrySlaveToMasterVariableMnemonicColumn, kEntrySlaveToMasterVariableMnemonicHint}},
+    {variable_schema::kMnemonic,
+     {kEntrySlaveToMasterVariableMnemonicColumn, kEntrySlaveToMasterVariableMnemonicHint}},
 };
 inline constexpr TableColumn kMasterToSlaveVariableColumns[] = {
-    {variable_schema::kEnable, {kEntryMasterToSlaveVariableEnableColumn, kEntryMasterToSlaveVariableEnableHint, 50},
+    {variable_schema::kEnable,
+     {kEntryMasterToSlaveVariableEnableColumn, kEntryMasterToSlaveVariableEnableHint, 50},
      CellKind::CheckBox},
-    {variable_schema::kType, {kEntryMasterToSlaveVariableTypeColumn, kEntryMasterToSlaveVariableTypeHint, 120},
+    {variable_schema::kType,
+     {kEntryMasterToSlaveVariableTypeColumn, kEntryMasterToSlaveVariableTypeHint, 120},
      CellKind::Choice},
-    {variable_schema::kLength, {kEntryMasterToSlaveVariableLengthColumn, kEntryMasterToSlaveVariableLengthHint, 100}},
-    {variable_schema::kName, {kEntryMasterToSlaveVariableNameColumn, kEntryMasterToSlaveVariableNameHint, 280}},
-    {variable_schema::kPosition, {kEntryMasterToSlaveVariablePositionColumn, kEntryMasterToSlaveVariablePositionHint}},
-    {variable_schema::kStartBit, {kEntryMasterToSlaveVariableStartBitColumn, kEntryMasterToSlaveVariableStartBitHint}},
+    {variable_schema::kLength,
+     {kEntryMasterToSlaveVariableLengthColumn, kEntryMasterToSlaveVariableLengthHint, 100}},
+    {variable_schema::kName,
+     {kEntryMasterToSlaveVariableNameColumn, kEntryMasterToSlaveVariableNameHint, 280}},
+    {variable_schema::kPosition,
+     {kEntryMasterToSlaveVariablePositionColumn, kEntryMasterToSlaveVariablePositionHint}},
+    {variable_schema::kStartBit,
+     {kEntryMasterToSlaveVariableStartBitColumn, kEntryMasterToSlaveVariableStartBitHint}},
     {variable_schema::kGroup, {kEntryMasterToSlaveVariableGroupColumn, kEntryMasterToSlaveVariableGroupHint}},
-    {variable_schema::kMnemonic, {kEntryMasterToSlaveVariableMnemonicColumn, kEntryMasterToSlaveVariableMnemonicHint}},
+    {variable_schema::kMnemonic,
+     {kEntryMasterToSlaveVariableMnemonicColumn, kEntryMasterToSlaveVariableMnemonicHint}},
 };
 
 struct VariableTableColumns {
@@ -48,7 +62,8 @@ struct VariableTableColumns {
 };
 
 constexpr VariableTableColumns variableTableColumns(Direction d) {
-    if (d == Direction::SlaveToMaster) return {{kEntrySlaveToMasterVariableNumberColumn, {}, 40}, kSlaveToMasterVariableColumns};
+    if (d == Direction::SlaveToMaster)
+        return {{kEntrySlaveToMasterVariableNumberColumn, {}, 40}, kSlaveToMasterVariableColumns};
     return {{kEntryMasterToSlaveVariableNumberColumn, {}, 40}, kMasterToSlaveVariableColumns};
 }
 
@@ -70,10 +85,11 @@ struct VariableColumns {
 constexpr VariableColumns variableColumns(Direction d) {
     const std::span<const TableColumn> f = variableTableColumns(d).fields;
     namespace s = variable_schema;
-    return {columnOfField(f, s::kEnable),   columnOfField(f, s::kType),     columnOfField(f, s::kLength),
-            columnOfField(f, s::kName),     columnOfField(f, s::kInitValue), columnOfField(f, s::kPosition),
-            columnOfField(f, s::kStartBit), columnOfField(f, s::kGroup),    columnOfField(f, s::kMnemonic),
-            tableColumn(static_cast<int>(f.size()))};
+    return {columnOfField(f, s::kEnable),    columnOfField(f, s::kType),
+            columnOfField(f, s::kLength),    columnOfField(f, s::kName),
+            columnOfField(f, s::kInitValue), columnOfField(f, s::kPosition),
+            columnOfField(f, s::kStartBit),  columnOfField(f, s::kGroup),
+            columnOfField(f, s::kMnemonic),  tableColumn(static_cast<int>(f.size()))};
 }
 
 // A fresh grid: every Enable ticked, every other cell empty, the layout's columns locked.

@@ -15,10 +15,10 @@ inline constexpr std::size_t kCanEntrySize = 32;
 inline constexpr std::size_t kCanTableSize = kCanEntries * kCanEntrySize;
 static_assert(kCanTableSize == kEtherCatAreaOffset);
 // Fields of one CAN entry.
-inline constexpr std::size_t kCanIdentifier = 0; // u32, bit 31 = extended identifier
-inline constexpr std::size_t kCanSendPeriod = 4; // u32 ms, send rules
-inline constexpr std::size_t kCanTimeout = 8;    // u32 ms, receive rules
-inline constexpr std::size_t kCanFlags = 13;     // u8
+inline constexpr std::size_t kCanIdentifier = 0;  // u32, bit 31 = extended identifier
+inline constexpr std::size_t kCanSendPeriod = 4;  // u32 ms, send rules
+inline constexpr std::size_t kCanTimeout = 8;     // u32 ms, receive rules
+inline constexpr std::size_t kCanFlags = 13;      // u8
 inline constexpr std::size_t kCanDataLength = 14; // u8
 inline constexpr std::size_t kCanPositions = 16;  // 8 x u16, 0xFFFF = byte not used
 inline constexpr std::size_t kCanDataBytes = 8;
@@ -33,31 +33,31 @@ inline constexpr std::uint8_t kFlagRestoreOnTimeout = 0x20;
 
 // EtherCAT header (40 bytes at the start of the area).
 inline constexpr std::size_t kHeaderSize = 40;
-inline constexpr std::size_t kEepromConfig = 0;        // 14 bytes
-inline constexpr std::size_t kNodeAddress = 14;        // u16
-inline constexpr std::size_t kClearData = 16;          // u8
-inline constexpr std::size_t kGroupNamesAddress = 20;  // u32 device address of group_In_Add
-inline constexpr std::size_t kRevisionNumber = 24;     // u32
-inline constexpr std::size_t kCountIn = 28;            // u16, slave-to-master variables
-inline constexpr std::size_t kCountOut = 30;           // u16, master-to-slave variables
-inline constexpr std::size_t kTableInAddress = 32;     // u32 device address
-inline constexpr std::size_t kTableOutAddress = 36;    // u32 device address
+inline constexpr std::size_t kEepromConfig = 0;       // 14 bytes
+inline constexpr std::size_t kNodeAddress = 14;       // u16
+inline constexpr std::size_t kClearData = 16;         // u8
+inline constexpr std::size_t kGroupNamesAddress = 20; // u32 device address of group_In_Add
+inline constexpr std::size_t kRevisionNumber = 24;    // u32
+inline constexpr std::size_t kCountIn = 28;           // u16, slave-to-master variables
+inline constexpr std::size_t kCountOut = 30;          // u16, master-to-slave variables
+inline constexpr std::size_t kTableInAddress = 32;    // u32 device address
+inline constexpr std::size_t kTableOutAddress = 36;   // u32 device address
 
 // Variable tables: 256 records of 32 bytes per direction.
 inline constexpr std::size_t kVariables = 256;
 inline constexpr std::size_t kRecordSize = 32;
 inline constexpr std::size_t kTableSize = kVariables * kRecordSize;
-inline constexpr std::size_t kTableIn = kHeaderSize;             // slave to master
-inline constexpr std::size_t kTableOut = kTableIn + kTableSize;  // master to slave
+inline constexpr std::size_t kTableIn = kHeaderSize;            // slave to master
+inline constexpr std::size_t kTableOut = kTableIn + kTableSize; // master to slave
 // Fields of one record.
-inline constexpr std::size_t kRecDataType = 0;   // u8 type code
-inline constexpr std::size_t kRecLength = 1;     // u8 size in bytes
-inline constexpr std::size_t kRecAccess = 2;     // u8, 1 slave to master
-inline constexpr std::size_t kRecBitAddress = 3; // u8
-inline constexpr std::size_t kRecPosition = 4;   // u32
-inline constexpr std::size_t kRecSubindex = 8;   // u32
-inline constexpr std::size_t kRecEntryIndex = 12; // u32
-inline constexpr std::size_t kRecGroupIndex = 16; // u32, 0xFFFFFFFF = no group
+inline constexpr std::size_t kRecDataType = 0;          // u8 type code
+inline constexpr std::size_t kRecLength = 1;            // u8 size in bytes
+inline constexpr std::size_t kRecAccess = 2;            // u8, 1 slave to master
+inline constexpr std::size_t kRecBitAddress = 3;        // u8
+inline constexpr std::size_t kRecPosition = 4;          // u32
+inline constexpr std::size_t kRecSubindex = 8;          // u32
+inline constexpr std::size_t kRecEntryIndex = 12;       // u32
+inline constexpr std::size_t kRecGroupIndex = 16;       // u32, 0xFFFFFFFF = no group
 inline constexpr std::size_t kRecInitValueAddress = 20; // u32, 0 = none
 inline constexpr std::size_t kRecNameLength = 24;       // u32 UTF-8 bytes
 inline constexpr std::size_t kRecNameAddress = 28;      // u32
@@ -69,7 +69,7 @@ inline constexpr std::size_t kGroupInAddresses = kTableOut + kTableSize; // 16 x
 inline constexpr std::size_t kGroupOutAddresses = kGroupInAddresses + kGroups * 4;
 inline constexpr std::size_t kNumIn = kGroupOutAddresses + kGroups * 4; // u8
 inline constexpr std::size_t kNumOut = kNumIn + 1;                      // u8
-inline constexpr std::size_t kEmptyString = kNumOut + 3; // after the two spare bytes
+inline constexpr std::size_t kEmptyString = kNumOut + 3;                // after the two spare bytes
 inline constexpr std::size_t kHeap = kEmptyString + 1;
 static_assert(kGroupInAddresses == 16424 && kEmptyString == 16556 && kHeap == 16557);
 

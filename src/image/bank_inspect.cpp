@@ -66,8 +66,8 @@ Bank1View inspectBank1(std::span<const std::uint8_t> b) {
     v.checksum = getU32(b, kChecksum);
     v.computedChecksum = bank1Checksum(b);
     if (v.checksum != v.computedChecksum)
-        v.problems.push_back("checksum " + std::to_string(v.checksum) + " differs from the sum of the bytes " +
-                             std::to_string(v.computedChecksum));
+        v.problems.push_back("checksum " + std::to_string(v.checksum) +
+                             " differs from the sum of the bytes " + std::to_string(v.computedChecksum));
     if (v.canBitRate != v.canBitRateCopy) v.problems.push_back("the two CAN bit rates differ");
     if (v.canRuleCount > bank2::kCanEntries) v.problems.push_back("CAN rule count beyond the CAN table");
     return v;
@@ -103,7 +103,7 @@ struct Place {
 
 // Follows device addresses inside one bank 2 and records those that lead outside it.
 class Resolver {
-public:
+  public:
     Resolver(std::span<const std::uint8_t> bank, std::vector<std::string>& problems)
         : bank_(bank), problems_(problems) {}
 
@@ -121,19 +121,22 @@ public:
         const auto offset = range(address, 1, what);
         if (!offset) return {};
         std::size_t end = *offset;
-        while (end < bank_.size() && bank_[end] != 0) ++end;
-        if (end == bank_.size()) problems_.push_back(what.problem(" at ", address, " runs past the end of the bank"));
+        while (end < bank_.size() && bank_[end] != 0)
+            ++end;
+        if (end == bank_.size())
+            problems_.push_back(what.problem(" at ", address, " runs past the end of the bank"));
         return std::string(bank_.begin() + static_cast<std::ptrdiff_t>(*offset),
                            bank_.begin() + static_cast<std::ptrdiff_t>(end));
     }
     std::span<const std::uint8_t> bank() const { return bank_; }
 
-private:
+  private:
     std::span<const std::uint8_t> bank_;
     std::vector<std::string>& problems_;
 };
 
-std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t count, std::string_view direction) {
+std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t count,
+                                    std::string_view direction) {
     using namespace bank2;
     std::vector<VariableView> views;
     views.reserve(count);
@@ -147,9 +150,11 @@ std::vector<VariableView> variables(Resolver& r, std::size_t table, std::size_t 
                           r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + v.record.nameLength));
         if (v.record.initValueAddress != 0) {
             const std::size_t size = initialValueSize(v.record);
-            if (const auto offset = r.range(v.record.initValueAddress, size, {direction, "variable", j, "initial value"}))
-                v.initialValue = std::vector<std::uint8_t>(r.bank().begin() + static_cast<std::ptrdiff_t>(*offset),
-                                                           r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + size));
+            if (const auto offset =
+                    r.range(v.record.initValueAddress, size, {direction, "variable", j, "initial value"}))
+                v.initialValue =
+                    std::vector<std::uint8_t>(r.bank().begin() + static_cast<std::ptrdiff_t>(*offset),
+                                              r.bank().begin() + static_cast<std::ptrdiff_t>(*offset + size));
         }
         views.push_back(std::move(v));
     }
@@ -169,9 +174,11 @@ std::vector<GroupView> groups(Resolver& r, std::size_t table, std::size_t count,
 }
 
 // A count read from the file, held to what its table can hold.
-std::size_t bounded(std::size_t count, std::size_t limit, const std::string& what, std::vector<std::string>& problems) {
+std::size_t bounded(std::size_t count, std::size_t limit, const std::string& what,
+                    std::vector<std::string>& problems) {
     if (count <= limit) return count;
-    problems.push_back(what + " " + std::to_string(count) + " is beyond the table of " + std::to_string(limit));
+    problems.push_back(what + " " + std::to_string(count) + " is beyond the table of " +
+                       std::to_string(limit));
     return limit;
 }
 
@@ -197,8 +204,10 @@ Bank2View inspectBank2(std::span<const std::uint8_t> b) {
     r.range(v.groupNamesAddress, 2 * kGroups * 4 + 2, {"group-name table"});
     r.range(v.tableInAddress, kTableSize, {"slave-to-master table"});
     r.range(v.tableOutAddress, kTableSize, {"master-to-slave table"});
-    const std::size_t countIn = bounded(getU16(a, kCountIn), kVariables, "slave-to-master variable count", v.problems);
-    const std::size_t countOut = bounded(getU16(a, kCountOut), kVariables, "master-to-slave variable count", v.problems);
+    const std::size_t countIn =
+        bounded(getU16(a, kCountIn), kVariables, "slave-to-master variable count", v.problems);
+    const std::size_t countOut =
+        bounded(getU16(a, kCountOut), kVariables, "master-to-slave variable count", v.problems);
     v.slaveToMaster = variables(r, kTableIn, countIn, "slave-to-master");
     v.masterToSlave = variables(r, kTableOut, countOut, "master-to-slave");
     const std::size_t numIn = bounded(a[kNumIn], kGroups, "slave-to-master group count", v.problems);
@@ -220,8 +229,10 @@ std::size_t initialValueSize(const VariableRecord& record) {
     switch (static_cast<VariableType>(record.dataType)) {
     case VariableType::String:
     case VariableType::Array:
-    case VariableType::Unknown: return record.length;
-    default: return variableSize(variableTypeInfo(static_cast<VariableType>(record.dataType)), "");
+    case VariableType::Unknown:
+        return record.length;
+    default:
+        return variableSize(variableTypeInfo(static_cast<VariableType>(record.dataType)), "");
     }
 }
 
@@ -236,17 +247,22 @@ std::string describeInitialValue(std::uint8_t typeCode, std::span<const std::uin
     const bool numeric = type >= VariableType::Bool && type <= VariableType::Float32;
     if (numeric && bytes.size() == variableSize(variableTypeInfo(type), "")) {
         std::uint32_t u = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i) u |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            u |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
         switch (type) {
-        case VariableType::Int8: return std::to_string(static_cast<std::int8_t>(u));
-        case VariableType::Int16: return std::to_string(static_cast<std::int16_t>(u));
-        case VariableType::Int32: return std::to_string(static_cast<std::int32_t>(u));
+        case VariableType::Int8:
+            return std::to_string(static_cast<std::int8_t>(u));
+        case VariableType::Int16:
+            return std::to_string(static_cast<std::int16_t>(u));
+        case VariableType::Int32:
+            return std::to_string(static_cast<std::int32_t>(u));
         case VariableType::Float32: {
             char text[32];
             std::snprintf(text, sizeof text, "%g", static_cast<double>(std::bit_cast<float>(u)));
             return text;
         }
-        default: return std::to_string(u);
+        default:
+            return std::to_string(u);
         }
     }
     if (type == VariableType::String) return deviceBytesText(bytes);

@@ -33,7 +33,7 @@ struct Bank1View {
 
 struct VariableView {
     VariableRecord record;
-    std::string name;                                // UTF-8 as stored
+    std::string name;                                      // UTF-8 as stored
     std::optional<std::vector<std::uint8_t>> initialValue; // when the record has one inside the bank
 };
 

@@ -7,7 +7,9 @@
 
 namespace zz {
 
-inline void putU8(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value) { bytes[offset] = value; }
+inline void putU8(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value) {
+    bytes[offset] = value;
+}
 
 inline void putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
     bytes[offset] = static_cast<std::uint8_t>(value);
@@ -15,7 +17,8 @@ inline void putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint1
 }
 
 inline void putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 inline std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -24,7 +27,8 @@ inline std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t off
 
 inline std::uint32_t getU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
     return v;
 }
 

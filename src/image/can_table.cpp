@@ -14,7 +14,8 @@ using namespace bank2;
 static_assert(kCanUnusedPosition == kUnusedPosition);
 
 // The taken rows of a rule file in file order; `read` is the device's reading of one row of its kind.
-template <class Read, class Flags> std::vector<CanEntry> entriesOf(pugi::xml_node root, Read read, Flags flags) {
+template <class Read, class Flags>
+std::vector<CanEntry> entriesOf(pugi::xml_node root, Read read, Flags flags) {
     std::vector<CanEntry> entries;
     for (pugi::xml_node node : rowsOf(root)) {
         RowAttributes row(node);
@@ -55,7 +56,8 @@ void putCanEntry(const CanEntry& e, std::span<std::uint8_t> b) {
     putU32(b, kCanTimeout, e.timeout);
     putU8(b, kCanFlags, e.flags);
     putU8(b, kCanDataLength, e.dataLength);
-    for (std::size_t k = 0; k < kCanDataBytes; ++k) putU16(b, kCanPositions + 2 * k, e.positions[k]);
+    for (std::size_t k = 0; k < kCanDataBytes; ++k)
+        putU16(b, kCanPositions + 2 * k, e.positions[k]);
 }
 
 CanEntry getCanEntry(std::span<const std::uint8_t> b) {
@@ -65,7 +67,8 @@ CanEntry getCanEntry(std::span<const std::uint8_t> b) {
     e.timeout = getU32(b, kCanTimeout);
     e.flags = b[kCanFlags];
     e.dataLength = b[kCanDataLength];
-    for (std::size_t k = 0; k < kCanDataBytes; ++k) e.positions[k] = getU16(b, kCanPositions + 2 * k);
+    for (std::size_t k = 0; k < kCanDataBytes; ++k)
+        e.positions[k] = getU16(b, kCanPositions + 2 * k);
     return e;
 }
 

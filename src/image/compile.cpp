@@ -1,13 +1,13 @@
 #include "image/compile.h"
 
 #include "catalog/entries.h"
+#include "common/user_decimal.h"
 #include "common/xml_access.h"
 #include "image/bank2_layout.h"
 #include "image/can_table.h"
 #include "image/compile_messages.h"
 #include "image/ethercat_area.h"
 #include "image/general_block.h"
-#include "common/user_decimal.h"
 #include "workspace/project_paths.h"
 
 namespace zz {
@@ -49,19 +49,20 @@ CompileResult compileProject(const std::filesystem::path& projectFolder, char de
     GroupLists groups;
     EtherCatArea area;
     // The restore-on-timeout flag of ParGen.xml marks the receive rules, so ParGen.xml is read first.
-    if ((result.failure = readSource(load, parGenPath, [&](const SourceFile& f) {
-             parGen = block.readGeneralParameters(f.root);
-         })) ||
-        (result.failure = readSource(load, canReceivePath, [&](const SourceFile& f) {
-             received = receiveEntries(f.root, parGen.restoreOnTimeout);
-         })) ||
-        (result.failure = readSource(load, canSendPath, [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
+    if ((result.failure = readSource(
+             load, parGenPath, [&](const SourceFile& f) { parGen = block.readGeneralParameters(f.root); })) ||
+        (result.failure = readSource(
+             load, canReceivePath,
+             [&](const SourceFile& f) { received = receiveEntries(f.root, parGen.restoreOnTimeout); })) ||
+        (result.failure =
+             readSource(load, canSendPath, [&](const SourceFile& f) { sent = sendEntries(f.root); })) ||
         (result.failure = readSource(load, groupPath, [&](const SourceFile& f) { groups = groupLists(f); })))
         return result;
 
     std::optional<Message> areaFailure;
     if ((result.failure = readSource(load, variablePath, [&](const SourceFile& f) {
-             areaFailure = buildEtherCatArea(groups, f, parGen, kEtherCatAreaDeviceAddress, decimalSeparator, area);
+             areaFailure =
+                 buildEtherCatArea(groups, f, parGen, kEtherCatAreaDeviceAddress, decimalSeparator, area);
          })))
         return result;
     // Tables are checked only once every file is known to be readable, the CAN table first.

@@ -17,7 +17,7 @@ struct CompiledBanks {
 };
 
 struct CompileResult {
-    CompiledBanks banks;           // empty when the compile failed
+    CompiledBanks banks;            // empty when the compile failed
     std::optional<Message> failure; // a damaged file or input beyond a table
 };
 

@@ -15,12 +15,15 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-std::optional<Message> writeBankFiles(const std::filesystem::path& projectFolder, const CompiledBanks& banks) {
+std::optional<Message> writeBankFiles(const std::filesystem::path& projectFolder,
+                                      const CompiledBanks& banks) {
     const std::filesystem::path bank1 = bank1Path(projectFolder);
     const std::filesystem::path bank2 = bank2Path(projectFolder);
     std::error_code ec;
     std::filesystem::create_directories(bank1.parent_path(), ec);
-    if (ec) return fileNotWrittenMessage(bank1, SaveResult::failure(bank1.parent_path().string() + ": " + ec.message()));
+    if (ec)
+        return fileNotWrittenMessage(bank1,
+                                     SaveResult::failure(bank1.parent_path().string() + ": " + ec.message()));
     const SaveResult r = writeFilesTogether({{bank1, asText(banks.bank1)}, {bank2, asText(banks.bank2)}});
     if (r.ok) return std::nullopt;
     // Neither file was replaced; the message names the one that failed.

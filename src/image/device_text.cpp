@@ -23,7 +23,8 @@ std::u16string utf16Units(std::string_view utf8) {
 std::vector<std::uint8_t> deviceText(std::string_view utf8, std::size_t limit) {
     const std::u16string units = utf16Units(utf8);
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < units.size() && i < limit; ++i) bytes.push_back(static_cast<std::uint8_t>(units[i]));
+    for (std::size_t i = 0; i < units.size() && i < limit; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(units[i]));
     return bytes;
 }
 

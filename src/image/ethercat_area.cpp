@@ -34,21 +34,22 @@ std::vector<NamedGroup> namedGroups(std::vector<TGroup>& rows) {
 // it. Variables are numbered upwards, and a group passed for one variable is passed for every later
 // one, so each search resumes where the previous one stopped.
 class GroupOfVariable {
-public:
+  public:
     explicit GroupOfVariable(const std::vector<NamedGroup>& groups) : groups_(groups) {}
     std::uint32_t of(std::size_t j) {
-        while (g_ < groups_.size() && groups_[g_].boundary <= static_cast<std::int64_t>(j)) ++g_;
+        while (g_ < groups_.size() && groups_[g_].boundary <= static_cast<std::int64_t>(j))
+            ++g_;
         return g_ < groups_.size() ? static_cast<std::uint32_t>(g_) : kNoGroup;
     }
 
-private:
+  private:
     const std::vector<NamedGroup>& groups_;
     std::size_t g_ = 0;
 };
 
 // Hands out device addresses in the order the bytes are laid down behind the empty string.
 class HeapWriter {
-public:
+  public:
     HeapWriter(std::uint32_t heapAddress, EtherCatArea& area) : heapAddress_(heapAddress), area_(area) {}
 
     std::uint32_t addName(std::string_view name) {
@@ -60,13 +61,14 @@ public:
     }
     // Initial values follow the whole heap, so every name must be added before the first of them.
     // Nothing is stored, and 0 is the address, when the value has no bytes.
-    std::uint32_t addInitialValue(VariableType type, std::uint8_t size, std::string_view text, char separator) {
+    std::uint32_t addInitialValue(VariableType type, std::uint8_t size, std::string_view text,
+                                  char separator) {
         const auto address =
             static_cast<std::uint32_t>(heapAddress_ + area_.heap.size() + area_.initialValues.size());
         return appendInitialValue(type, size, text, separator, area_.initialValues) ? address : 0;
     }
 
-private:
+  private:
     std::uint32_t heapAddress_;
     EtherCatArea& area_;
 };
@@ -123,11 +125,13 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
             r.subindex = static_cast<std::uint32_t>(j);
             r.groupIndex = groupOf.of(j);
         }
-        if (dir.groups.size() > kGroups) return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
+        if (dir.groups.size() > kGroups)
+            return tableOverflow(kEntryCompileTooManyGroups, groups.path, kGroups);
     }
     for (const Side& dir : directions) {
         auto& addresses = dir.slaveToMaster ? area.groupInAddresses : area.groupOutAddresses;
-        for (const NamedGroup& g : dir.groups) addresses.push_back(heap.addName(g.name));
+        for (const NamedGroup& g : dir.groups)
+            addresses.push_back(heap.addName(g.name));
     }
     for (std::size_t j = 0; j < initialTexts.size(); ++j) {
         const auto& [type, text] = initialTexts[j];
@@ -166,7 +170,8 @@ VariableRecord getVariableRecord(std::span<const std::uint8_t> b) {
     return r;
 }
 
-void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress, std::vector<std::uint8_t>& out) {
+void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress,
+                           std::vector<std::uint8_t>& out) {
     const std::size_t start = out.size();
     out.resize(start + kHeap, 0);
     const std::span<std::uint8_t> a(out.data() + start, kHeap);

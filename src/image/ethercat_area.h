@@ -33,8 +33,8 @@ struct VariableRecord {
 
 struct EtherCatArea {
     ParGenHeaderValues parGen;
-    std::vector<VariableRecord> in;  // slave to master, at most 256
-    std::vector<VariableRecord> out; // master to slave, at most 256
+    std::vector<VariableRecord> in;               // slave to master, at most 256
+    std::vector<VariableRecord> out;              // master to slave, at most 256
     std::vector<std::uint32_t> groupInAddresses;  // at most 16
     std::vector<std::uint32_t> groupOutAddresses; // at most 16
     std::vector<std::uint8_t> heap;               // names, each followed by a zero byte
@@ -70,7 +70,8 @@ std::optional<Message> buildEtherCatArea(const GroupLists& groups, const SourceF
                                          char decimalSeparator, EtherCatArea& area);
 
 // Appends the area, addresses as built, to `out`.
-void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress, std::vector<std::uint8_t>& out);
+void serialiseEtherCatArea(const EtherCatArea& area, std::uint32_t areaAddress,
+                           std::vector<std::uint8_t>& out);
 
 void putVariableRecord(const VariableRecord& record, std::span<std::uint8_t> bytes32);
 VariableRecord getVariableRecord(std::span<const std::uint8_t> bytes32);

@@ -20,7 +20,9 @@ constexpr std::string_view kFormatVersionText = "1.003";
 constexpr std::string_view kDefaultEepromConfig = "800F00CC8813ff00000000800000";
 
 // Flags in ParGen.xml are on only for exactly "1": no trimming.
-bool flagOn(pugi::xml_node root, const char* name) { return childText(root, name, "") == file::kOn; }
+bool flagOn(pugi::xml_node root, const char* name) {
+    return childText(root, name, "") == file::kOn;
+}
 
 std::int32_t number(pugi::xml_node root, const char* name, std::int32_t fallback) {
     return toInt32(childText(root, name, ""), fallback);
@@ -112,7 +114,8 @@ const std::array<std::uint8_t, kSize>& GeneralBlock::seal() {
 
 std::uint32_t bank1Checksum(std::span<const std::uint8_t> bytes) {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < kChecksum; ++i) sum += bytes[i];
+    for (std::size_t i = 0; i < kChecksum; ++i)
+        sum += bytes[i];
     return sum;
 }
 

@@ -27,7 +27,7 @@ struct ParGenHeaderValues {
 std::array<std::uint8_t, kEepromConfigSize> eepromConfigBytes(std::string_view text);
 
 class GeneralBlock {
-public:
+  public:
     // Every byte at its preset.
     GeneralBlock();
 
@@ -37,12 +37,13 @@ public:
 
     // The three values the compile sets: where bank 2's two areas lie in the device and how many
     // CAN rules the CAN table holds.
-    void setCompileFields(std::uint32_t canTableAddress, std::uint32_t etherCatAreaAddress, std::uint32_t canRuleCount);
+    void setCompileFields(std::uint32_t canTableAddress, std::uint32_t etherCatAreaAddress,
+                          std::uint32_t canRuleCount);
 
     // Stores the checksum and returns the 2048 bytes.
     const std::array<std::uint8_t, bank1::kSize>& seal();
 
-private:
+  private:
     std::array<std::uint8_t, bank1::kSize> bytes_{};
 };
 

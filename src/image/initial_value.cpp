@@ -2,8 +2,8 @@
 
 #include "common/int_text.h"
 #include "common/text.h"
-#include "image/device_text.h"
 #include "common/user_decimal.h"
+#include "image/device_text.h"
 
 #include <bit>
 
@@ -11,7 +11,8 @@ namespace zz {
 namespace {
 
 void appendLittleEndian(std::uint64_t value, std::size_t count, std::vector<std::uint8_t>& out) {
-    for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 } // namespace
@@ -27,15 +28,24 @@ bool appendInitialValue(VariableType type, std::uint8_t size, std::string_view t
     // Integers are read as 64-bit so that the whole UInt32 range reaches the device.
     const auto integer = [&] { return static_cast<std::uint64_t>(toInt64(text, 0)); };
     switch (type) {
-    case VariableType::Bool: appendLittleEndian(integer() & 1u, 1, out); return true;
+    case VariableType::Bool:
+        appendLittleEndian(integer() & 1u, 1, out);
+        return true;
     case VariableType::Int8:
-    case VariableType::UInt8: appendLittleEndian(integer(), 1, out); return true;
+    case VariableType::UInt8:
+        appendLittleEndian(integer(), 1, out);
+        return true;
     case VariableType::Int16:
-    case VariableType::UInt16: appendLittleEndian(integer(), 2, out); return true;
+    case VariableType::UInt16:
+        appendLittleEndian(integer(), 2, out);
+        return true;
     case VariableType::Int32:
-    case VariableType::UInt32: appendLittleEndian(integer(), 4, out); return true;
+    case VariableType::UInt32:
+        appendLittleEndian(integer(), 4, out);
+        return true;
     case VariableType::Float32:
-        appendLittleEndian(std::bit_cast<std::uint32_t>(parseUserDecimal(text, separator).value_or(0.0f)), 4, out);
+        appendLittleEndian(std::bit_cast<std::uint32_t>(parseUserDecimal(text, separator).value_or(0.0f)), 4,
+                           out);
         return true;
     case VariableType::String: {
         const std::vector<std::uint8_t> bytes = deviceText(text, size);
@@ -54,7 +64,8 @@ bool appendInitialValue(VariableType type, std::uint8_t size, std::string_view t
         }
         return true;
     }
-    case VariableType::Unknown: break;
+    case VariableType::Unknown:
+        break;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #include "parameters/par_gen.h"
 
-#include "common/int_text.h"
 #include "common/atomic_file.h"
+#include "common/int_text.h"
 #include "common/xml_access.h"
 
 #include <type_traits>

@@ -50,7 +50,8 @@ struct ParGen {
 template <class Set, class Visit> void forEachParGenValue(Set& set, Visit&& visit) {
     namespace file = par_gen_schema;
     const auto octets = [&visit](const file::OctetNames& names, auto& texts) {
-        for (std::size_t i = 0; i < names.size(); ++i) visit(names[i], texts[i]);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            visit(names[i], texts[i]);
     };
     visit(file::kDeviceName, set.Eth_Conn_Device_Name);
     visit(file::kDhcpCable, set.Eth_Conn_DHCP_Cable);

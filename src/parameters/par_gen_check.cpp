@@ -21,7 +21,8 @@ CheckFailure failureAt(CatalogEntry entry, ParGenField field, int octet = 0) {
     return CheckFailure(Message::entry(entry), FailurePlace{0, octet, static_cast<int>(field)});
 }
 
-std::optional<CheckFailure> checkOctets(const OctetTexts& octets, CatalogEntry firstEntry, ParGenField field) {
+std::optional<CheckFailure> checkOctets(const OctetTexts& octets, CatalogEntry firstEntry,
+                                        ParGenField field) {
     for (std::size_t i = 0; i < octets.size(); ++i) {
         const int octet = static_cast<int>(i);
         if (!octetValid(octets[i])) return failureAt(firstEntry + octet, field, octet + 1);

@@ -10,7 +10,16 @@ namespace zz {
 
 // The fields the checks can fail on, as the field of a failure's place; the row of the place is the
 // octet (1 to 4) of an address, 0 for a single value.
-enum class ParGenField { PrimaryDns, SecondaryDns, RevisionNumber, SlaveName, NodeAddress, IpAddress, SubnetMask, Gateway };
+enum class ParGenField {
+    PrimaryDns,
+    SecondaryDns,
+    RevisionNumber,
+    SlaveName,
+    NodeAddress,
+    IpAddress,
+    SubnetMask,
+    Gateway
+};
 
 // The first failing check in the editor's order, or nullopt when every value may be saved.
 std::optional<CheckFailure> Controllo_dati(const ParGen& values);

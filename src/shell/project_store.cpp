@@ -7,14 +7,17 @@
 
 namespace zz {
 
-bool isSafeProjectName(const std::string& name) { return isPlainFileName(name); }
+bool isSafeProjectName(const std::string& name) {
+    return isPlainFileName(name);
+}
 
 std::optional<CatalogEntry> createProject(AppState& state, const std::string& name) {
     if (name.empty()) return kEntryNameEmpty;
     if (!isSafeProjectName(name)) return kEntryNameNotValid;
     const auto folder = state.projectsFolder / name;
     std::error_code ec;
-    if (std::filesystem::exists(folder, ec) || Search_Open_Conf(listProjects(state.projectsFolder), name) >= 0)
+    if (std::filesystem::exists(folder, ec) ||
+        Search_Open_Conf(listProjects(state.projectsFolder), name) >= 0)
         return kEntryNameExists;
     // Belt and braces: whatever the name, the folder must sit directly inside PROJECTS.
     if (folder.parent_path() != state.projectsFolder) return kEntryNameNotValid;
@@ -29,7 +32,8 @@ std::optional<CatalogEntry> createProject(AppState& state, const std::string& na
 std::vector<std::string> listProjects(const std::filesystem::path& projectsFolder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(projectsFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(projectsFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
     }

@@ -16,7 +16,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // "(seconds.fraction)": the fraction has 1 to 9 digits; the time keeps microseconds.
 bool readTime(std::string_view& s, std::int64_t& timeUs) {
@@ -39,7 +41,8 @@ bool readTime(std::string_view& s, std::int64_t& timeUs) {
         ++i;
     }
     if (digits == 0 || digits > 9 || i >= s.size() || s[i] != ')') return false;
-    for (std::size_t d = digits; d < 6; ++d) micro *= 10;
+    for (std::size_t d = digits; d < 6; ++d)
+        micro *= 10;
     timeUs = seconds * 1000000 + micro;
     s.remove_prefix(i + 1);
     return true;
@@ -48,15 +51,18 @@ bool readTime(std::string_view& s, std::int64_t& timeUs) {
 // A word and the blanks after it.
 std::string_view takeWord(std::string_view& s) {
     std::size_t n = 0;
-    while (n < s.size() && !isBlank(s[n])) ++n;
+    while (n < s.size() && !isBlank(s[n]))
+        ++n;
     const std::string_view word = s.substr(0, n);
-    while (n < s.size() && isBlank(s[n])) ++n;
+    while (n < s.size() && isBlank(s[n]))
+        ++n;
     s.remove_prefix(n);
     return word;
 }
 
 void skipBlanks(std::string_view& s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
 }
 
 LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
@@ -76,8 +82,10 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     if (!s.empty() && s.front() == '#') return LogLineKind::Fd;
     if (!s.empty() && s.front() == 'R') {
         frame.length = 0;
-        if (s.size() == 2 && s[1] >= '0' && s[1] <= '8') frame.length = static_cast<std::uint8_t>(s[1] - '0');
-        else if (s.size() != 1) return LogLineKind::Malformed;
+        if (s.size() == 2 && s[1] >= '0' && s[1] <= '8')
+            frame.length = static_cast<std::uint8_t>(s[1] - '0');
+        else if (s.size() != 1)
+            return LogLineKind::Malformed;
         return LogLineKind::Remote;
     }
     std::size_t n = 0;
@@ -91,7 +99,8 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     if (n == 8 && s.size() == 2 && s[0] == '_' && hexDigit(s[1]) >= 9) s = {};
     if (!s.empty()) return LogLineKind::Malformed;
     frame.length = static_cast<std::uint8_t>(n);
-    for (std::size_t i = n; i < 8; ++i) frame.data[i] = 0;
+    for (std::size_t i = n; i < 8; ++i)
+        frame.data[i] = 0;
     return LogLineKind::Frame;
 }
 
@@ -99,7 +108,8 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
 
 void parseCandumpLine(std::string_view s, LogLine& line) {
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     skipBlanks(s);
     if (s.empty()) {
         line.kind = LogLineKind::Blank;
@@ -124,13 +134,15 @@ void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, st
     out += '.';
     char digits[6];
     std::int64_t m = micro;
-    for (int i = 5; i >= 0; --i, m /= 10) digits[i] = static_cast<char>('0' + m % 10);
+    for (int i = 5; i >= 0; --i, m /= 10)
+        digits[i] = static_cast<char>('0' + m % 10);
     out.append(digits, 6);
     out += ") ";
     out += interfaceName;
     out += ' ';
     const int idDigits = frame.extended ? 8 : 3;
-    for (int i = idDigits - 1; i >= 0; --i) out += kHex[(frame.identifier >> (4 * i)) & 0xF];
+    for (int i = idDigits - 1; i >= 0; --i)
+        out += kHex[(frame.identifier >> (4 * i)) & 0xF];
     out += '#';
     for (std::size_t i = 0; i < frame.length && i < 8; ++i) {
         out += kHex[frame.data[i] >> 4];

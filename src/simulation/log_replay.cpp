@@ -57,7 +57,9 @@ void LogReplay::writesDue(std::int64_t timeUs, bool through, ReplayStep& step) {
 }
 
 namespace {
-bool hasTime(LogLineKind kind) { return kind != LogLineKind::Malformed && kind != LogLineKind::Blank; }
+bool hasTime(LogLineKind kind) {
+    return kind != LogLineKind::Malformed && kind != LogLineKind::Blank;
+}
 } // namespace
 
 bool LogReplay::step(ReplayStep& step) {
@@ -113,7 +115,8 @@ std::optional<std::int64_t> LogReplay::nextTime() {
     if (!pending_ && reader_ && reader_->next(line_)) pending_ = true;
     std::optional<std::int64_t> next;
     if (pending_) next = hasTime(line_.kind) ? line_.frame.timeUs : now_;
-    if (nextWrite_ < writes_.size() && (!next || writes_[nextWrite_].timeUs < *next)) next = writes_[nextWrite_].timeUs;
+    if (nextWrite_ < writes_.size() && (!next || writes_[nextWrite_].timeUs < *next))
+        next = writes_[nextWrite_].timeUs;
     return next;
 }
 

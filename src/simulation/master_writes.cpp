@@ -10,7 +10,8 @@ namespace zz {
 bool readLogTime(std::string_view text, std::int64_t& timeUs) {
     const std::size_t dot = text.find('.');
     const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
+    const std::string_view fraction =
+        dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
     if (whole.empty() || whole.size() > 12 || (dot != std::string_view::npos && fraction.empty()) ||
         fraction.size() > 9)
         return false;
@@ -24,7 +25,8 @@ bool readLogTime(std::string_view text, std::int64_t& timeUs) {
         if (c < '0' || c > '9') return false;
         if (i < 6) micro = micro * 10 + (c - '0');
     }
-    for (std::size_t d = fraction.size(); d < 6; ++d) micro *= 10;
+    for (std::size_t d = fraction.size(); d < 6; ++d)
+        micro *= 10;
     timeUs = seconds * 1000000 + micro;
     return true;
 }
@@ -49,8 +51,9 @@ MasterWrites readMasterWrites(std::istream& in) {
         MasterWrite w;
         if (second == std::string::npos || !readLogTime(line.substr(0, first), w.timeUs) ||
             second == first + 1) {
-            result.problems.push_back(
-                Message::entry(kEntryReplayWriteLine).then(std::to_string(number)).then(kEntryReplayWriteForm));
+            result.problems.push_back(Message::entry(kEntryReplayWriteLine)
+                                          .then(std::to_string(number))
+                                          .then(kEntryReplayWriteForm));
             continue;
         }
         w.variable = line.substr(first + 1, second - first - 1);

@@ -34,10 +34,14 @@ std::uint32_t frameKey(std::uint32_t identifier, bool extended) {
     return identifier | (extended ? kExtendedKey : 0u);
 }
 
-bool isBool(const ReplayVariable& v) { return v.typeCode == static_cast<std::uint8_t>(VariableType::Bool); }
+bool isBool(const ReplayVariable& v) {
+    return v.typeCode == static_cast<std::uint8_t>(VariableType::Bool);
+}
 
 // The bytes of the block a variable occupies: a Bool its one byte.
-std::size_t span(const ReplayVariable& v) { return isBool(v) ? 1 : v.length; }
+std::size_t span(const ReplayVariable& v) {
+    return isBool(v) ? 1 : v.length;
+}
 
 bool touches(const ReplayVariable& v, std::uint16_t position) {
     return position >= v.position && position < v.position + span(v);
@@ -60,8 +64,8 @@ std::vector<std::uint8_t> initialBlock(const std::vector<ReplayVariable>& variab
         if (v.initialValue.empty()) continue;
         if (isBool(v)) {
             const auto mask = static_cast<std::uint8_t>(1u << v.bit);
-            block[v.position] = static_cast<std::uint8_t>((v.initialValue[0] & 1) ? block[v.position] | mask
-                                                                                  : block[v.position] & ~mask);
+            block[v.position] = static_cast<std::uint8_t>(
+                (v.initialValue[0] & 1) ? block[v.position] | mask : block[v.position] & ~mask);
         } else {
             std::copy_n(v.initialValue.begin(), std::min<std::size_t>(v.initialValue.size(), v.length),
                         block.begin() + v.position);
@@ -76,19 +80,24 @@ std::vector<std::uint8_t> initialBlock(const std::vector<ReplayVariable>& variab
 bool valueFits(std::uint8_t typeCode, std::uint8_t length, std::string_view text) {
     const auto type = static_cast<VariableType>(typeCode);
     switch (type) {
-    case VariableType::Bool: return text == "0" || text == "1";
+    case VariableType::Bool:
+        return text == "0" || text == "1";
     case VariableType::Int8:
     case VariableType::UInt8:
     case VariableType::Int16:
     case VariableType::UInt16:
     case VariableType::Int32:
     case VariableType::UInt32:
-    case VariableType::Float32: return !trimView(text).empty() && !initialValueProblem(type, text, '.');
-    case VariableType::String: return text.size() <= length;
+    case VariableType::Float32:
+        return !trimView(text).empty() && !initialValueProblem(type, text, '.');
+    case VariableType::String:
+        return text.size() <= length;
     case VariableType::Array:
         return text.size() % 2 == 0 && text.size() / 2 <= length &&
-               std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-    default: return false;
+               std::all_of(text.begin(), text.end(),
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    default:
+        return false;
     }
 }
 
@@ -100,7 +109,8 @@ void ReplayStep::clear() {
     events.clear();
 }
 
-ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, std::span<const std::uint8_t> bank2) {
+ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1,
+                                         std::span<const std::uint8_t> bank2) {
     Load load;
     const auto view1 = inspectBank(bank1);
     const auto view2 = inspectBank(bank2);
@@ -113,8 +123,10 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, st
     const Bank2View& b2 = std::get<Bank2View>(*view2);
     ReplayModel m;
     m.bitRate_ = b1.canBitRate;
-    for (const auto& v : b2.slaveToMaster) m.side(Direction::SlaveToMaster).variables.push_back(variableOf(v));
-    for (const auto& v : b2.masterToSlave) m.side(Direction::MasterToSlave).variables.push_back(variableOf(v));
+    for (const auto& v : b2.slaveToMaster)
+        m.side(Direction::SlaveToMaster).variables.push_back(variableOf(v));
+    for (const auto& v : b2.masterToSlave)
+        m.side(Direction::MasterToSlave).variables.push_back(variableOf(v));
 
     // The device takes as many entries from the start of the table as bank 1 counts.
     const std::size_t count = std::min<std::size_t>(b1.canRuleCount, bank2::kCanEntries);
@@ -144,7 +156,8 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, st
                 return load;
             }
         std::size_t size = d == Direction::SlaveToMaster ? kSlaveToMasterBlock : kMasterToSlaveBlock;
-        for (const ReplayVariable& v : s.variables) size = std::max<std::size_t>(size, v.position + span(v));
+        for (const ReplayVariable& v : s.variables)
+            size = std::max<std::size_t>(size, v.position + span(v));
         for (const ReplayEntry& e : m.entries_)
             if (e.send == (d == Direction::MasterToSlave))
                 for (const std::uint16_t p : e.positions)
@@ -157,8 +170,9 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, st
         const Side& s = m.side(e.send ? Direction::MasterToSlave : Direction::SlaveToMaster);
         const std::size_t bytes = std::min<std::size_t>(e.dataLength, bank2::kCanDataBytes);
         for (std::size_t v = 0; v < s.variables.size(); ++v) {
-            const bool fed = std::any_of(e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(bytes),
-                                         [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(s.variables[v], p); });
+            const bool fed = std::any_of(
+                e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(bytes),
+                [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(s.variables[v], p); });
             if (!fed) continue;
             e.variables.push_back(static_cast<int>(v));
             if (e.send) m.sendersOf_[v].push_back(e.index);
@@ -173,7 +187,8 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1, st
 }
 
 void ReplayModel::reset() {
-    for (Side& s : sides_) s.block = initialBlock(s.variables, s.block.size());
+    for (Side& s : sides_)
+        s.block = initialBlock(s.variables, s.block.size());
     runs_.assign(entries_.size(), EntryRun{});
     due_.clear();
     fed_.assign(side(Direction::SlaveToMaster).variables.size(), 0);
@@ -182,9 +197,13 @@ void ReplayModel::reset() {
     started_ = false;
 }
 
-const std::vector<ReplayVariable>& ReplayModel::variables(Direction d) const { return side(d).variables; }
+const std::vector<ReplayVariable>& ReplayModel::variables(Direction d) const {
+    return side(d).variables;
+}
 
-std::span<const std::uint8_t> ReplayModel::block(Direction d) const { return side(d).block; }
+std::span<const std::uint8_t> ReplayModel::block(Direction d) const {
+    return side(d).block;
+}
 
 std::span<const std::uint8_t> ReplayModel::valueBytes(Direction d, int variable) const {
     const ReplayVariable& v = side(d).variables[static_cast<std::size_t>(variable)];
@@ -205,17 +224,27 @@ std::optional<double> ReplayModel::valueNumber(Direction d, int variable) const 
     const ReplayVariable& v = side(d).variables[static_cast<std::size_t>(variable)];
     const auto b = valueBytes(d, variable);
     std::uint32_t u = 0;
-    for (std::size_t i = 0; i < b.size() && i < 4; ++i) u |= static_cast<std::uint32_t>(b[i]) << (8 * i);
+    for (std::size_t i = 0; i < b.size() && i < 4; ++i)
+        u |= static_cast<std::uint32_t>(b[i]) << (8 * i);
     switch (static_cast<VariableType>(v.typeCode)) {
-    case VariableType::Bool: return (b[0] >> v.bit) & 1;
-    case VariableType::Int8: return static_cast<std::int8_t>(u);
-    case VariableType::Int16: return static_cast<std::int16_t>(u);
-    case VariableType::Int32: return static_cast<std::int32_t>(u);
-    case VariableType::UInt8: return static_cast<std::uint8_t>(u);
-    case VariableType::UInt16: return static_cast<std::uint16_t>(u);
-    case VariableType::UInt32: return u;
-    case VariableType::Float32: return std::bit_cast<float>(u);
-    default: return std::nullopt;
+    case VariableType::Bool:
+        return (b[0] >> v.bit) & 1;
+    case VariableType::Int8:
+        return static_cast<std::int8_t>(u);
+    case VariableType::Int16:
+        return static_cast<std::int16_t>(u);
+    case VariableType::Int32:
+        return static_cast<std::int32_t>(u);
+    case VariableType::UInt8:
+        return static_cast<std::uint8_t>(u);
+    case VariableType::UInt16:
+        return static_cast<std::uint16_t>(u);
+    case VariableType::UInt32:
+        return u;
+    case VariableType::Float32:
+        return std::bit_cast<float>(u);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -227,7 +256,8 @@ void ReplayModel::keepValues(Direction d, std::span<const int> variables) {
     }
 }
 
-void ReplayModel::reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs, ReplayStep& step) {
+void ReplayModel::reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs,
+                                ReplayStep& step) {
     std::size_t at = 0;
     for (const int v : variables) {
         const auto now = valueBytes(d, v);
@@ -252,7 +282,8 @@ void ReplayModel::setValue(Direction d, int variable, std::span<const std::uint8
     if (isBool(v)) {
         const auto mask = static_cast<std::uint8_t>(1u << v.bit);
         const bool on = !bytes.empty() && (bytes[0] & 1);
-        s.block[v.position] = static_cast<std::uint8_t>(on ? s.block[v.position] | mask : s.block[v.position] & ~mask);
+        s.block[v.position] =
+            static_cast<std::uint8_t>(on ? s.block[v.position] | mask : s.block[v.position] & ~mask);
         return;
     }
     std::fill_n(s.block.begin() + v.position, v.length, std::uint8_t{0});
@@ -342,16 +373,23 @@ void ReplayModel::runDue(std::int64_t timeUs, ReplayStep& step) {
 void ReplayModel::restore(const ReplayEntry& entry, std::int64_t timeUs, ReplayStep& step) {
     constexpr Direction d = Direction::SlaveToMaster;
     keepValues(d, entry.variables);
-    for (const int v : entry.variables) setValue(d, v, side(d).variables[static_cast<std::size_t>(v)].initialValue);
+    for (const int v : entry.variables)
+        setValue(d, v, side(d).variables[static_cast<std::size_t>(v)].initialValue);
     reportChanges(d, entry.variables, timeUs, step);
 }
 
 void ReplayModel::skip(const LogLine& line, ReplayStep& step) {
     ++summary_.linesRead;
     switch (line.kind) {
-    case LogLineKind::Remote: ++summary_.remoteFrames; break;
-    case LogLineKind::Fd: ++summary_.fdFrames; break;
-    case LogLineKind::Error: ++summary_.errorFrames; break;
+    case LogLineKind::Remote:
+        ++summary_.remoteFrames;
+        break;
+    case LogLineKind::Fd:
+        ++summary_.fdFrames;
+        break;
+    case LogLineKind::Error:
+        ++summary_.errorFrames;
+        break;
     case LogLineKind::Malformed:
         ++summary_.malformedLines;
         if (summary_.firstMalformedLine == 0) summary_.firstMalformedLine = line.number;
@@ -359,7 +397,8 @@ void ReplayModel::skip(const LogLine& line, ReplayStep& step) {
                                Message::entry(kEntryReplayEventMalformed).then(std::to_string(line.number))});
         return;
     case LogLineKind::Frame:
-    case LogLineKind::Blank: return;
+    case LogLineKind::Blank:
+        return;
     }
     advanceTo(line.frame.timeUs, step);
 }
@@ -376,14 +415,16 @@ void ReplayModel::receive(const CanFrame& frame, ReplayStep& step) {
         if (fresh) {
             summary_.unknownIdentifiers.push_back({frame.identifier, frame.extended, 0, frame.timeUs});
             step.events.push_back({frame.timeUs, ReplayEventKind::UnknownIdentifier,
-                                   Message::entry(kEntryReplayEventUnknown).then(identifierText(frame.identifier, frame.extended))});
+                                   Message::entry(kEntryReplayEventUnknown)
+                                       .then(identifierText(frame.identifier, frame.extended))});
         }
         ++summary_.unknownIdentifiers[u->second].count;
         return;
     }
     if (it + 1 != receiveIndex_.end() && (it + 1)->first == key) {
-        auto s = std::find_if(summary_.sharedIdentifiers.begin(), summary_.sharedIdentifiers.end(),
-                              [&](const IdentifierCount& c) { return frameKey(c.identifier, c.extended) == key; });
+        auto s =
+            std::find_if(summary_.sharedIdentifiers.begin(), summary_.sharedIdentifiers.end(),
+                         [&](const IdentifierCount& c) { return frameKey(c.identifier, c.extended) == key; });
         if (s == summary_.sharedIdentifiers.end()) {
             s = summary_.sharedIdentifiers.insert(s, {frame.identifier, frame.extended, 0, frame.timeUs});
             Message text = Message::entry(kEntryReplayEventShared);
@@ -440,8 +481,10 @@ void ReplayModel::carry(int index, const CanFrame& frame, ReplayStep& step) {
         if (fed_[static_cast<std::size_t>(v)]) continue;
         const ReplayVariable& var = s.variables[static_cast<std::size_t>(v)];
         // A short frame feeds only the variables its bytes reach.
-        const bool reached = !isShort || std::any_of(e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(n),
-                                                     [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(var, p); });
+        const bool reached =
+            !isShort ||
+            std::any_of(e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(n),
+                        [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(var, p); });
         if (reached) fed_[static_cast<std::size_t>(v)] = 1;
     }
     reportChanges(d, e.variables, frame.timeUs, step);
@@ -471,7 +514,8 @@ void ReplayModel::sendEntry(int index, std::int64_t timeUs, ReplayStep& step) {
 
 int ReplayModel::masterVariable(std::string_view name) const {
     const auto& vars = side(Direction::MasterToSlave).variables;
-    const auto it = std::find_if(vars.begin(), vars.end(), [&](const ReplayVariable& v) { return v.name == name; });
+    const auto it =
+        std::find_if(vars.begin(), vars.end(), [&](const ReplayVariable& v) { return v.name == name; });
     return it == vars.end() ? -1 : static_cast<int>(it - vars.begin());
 }
 
@@ -487,8 +531,9 @@ bool ReplayModel::write(int variable, std::string_view value, std::int64_t timeU
         // An empty String or Array is a value too: all zero bytes.
         if (!(value.empty() && (v.typeCode == static_cast<std::uint8_t>(VariableType::String) ||
                                 v.typeCode == static_cast<std::uint8_t>(VariableType::Array)))) {
-            step.events.push_back({timeUs, ReplayEventKind::UnreadableWrite,
-                                   Message::entry(kEntryReplayNotAValue).then(v.name).then(": ").then(std::string(value))});
+            step.events.push_back(
+                {timeUs, ReplayEventKind::UnreadableWrite,
+                 Message::entry(kEntryReplayNotAValue).then(v.name).then(": ").then(std::string(value))});
             return false;
         }
     }
@@ -507,7 +552,8 @@ bool ReplayModel::write(int variable, std::string_view value, std::int64_t timeU
 
 void ReplayModel::bindSignals(const CanSignals& file) {
     signals_.clear();
-    for (Side& s : sides_) s.signalsOf.assign(s.variables.size(), {});
+    for (Side& s : sides_)
+        s.signalsOf.assign(s.variables.size(), {});
     for (const ImportedMessage& m : file.messages) {
         const Direction d = variableDirection(m.direction);
         for (const ImportedSignal& sig : m.signals) {

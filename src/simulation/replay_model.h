@@ -69,15 +69,15 @@ struct ReplaySignal {
 };
 
 enum class ReplayEventKind {
-    UnknownIdentifier, // a frame no receive entry takes (its first time only)
-    ShortFrame,        // a frame shorter than its entry's Dim (its first time per entry)
-    SharedIdentifier,  // a frame two entries fit (its first time per identifier)
-    Timeout,           // a receive entry lost its frame
-    FrameBack,         // a lost frame is seen again
-    MalformedLine,     // a log line that is not a frame, with its number
-    UnreadableWrite,   // a master's write whose variable or value cannot be taken
-    TimerWithoutPeriod,// an entry on timer with period 0 (reported once, at the start)
-    RepeatsCounted,    // a timer's repeats over a gap in the log, counted and not listed (its first time)
+    UnknownIdentifier,  // a frame no receive entry takes (its first time only)
+    ShortFrame,         // a frame shorter than its entry's Dim (its first time per entry)
+    SharedIdentifier,   // a frame two entries fit (its first time per identifier)
+    Timeout,            // a receive entry lost its frame
+    FrameBack,          // a lost frame is seen again
+    MalformedLine,      // a log line that is not a frame, with its number
+    UnreadableWrite,    // a master's write whose variable or value cannot be taken
+    TimerWithoutPeriod, // an entry on timer with period 0 (reported once, at the start)
+    RepeatsCounted,     // a timer's repeats over a gap in the log, counted and not listed (its first time)
 };
 
 struct ReplayEvent {
@@ -123,16 +123,16 @@ struct ReplaySummary {
     std::uint64_t framesRead = 0;    // classic data frames
     std::uint64_t framesCarried = 0; // taken by a receive entry
     std::uint64_t framesSent = 0;
-    std::uint64_t writes = 0;        // master's writes taken
+    std::uint64_t writes = 0; // master's writes taken
     std::uint64_t remoteFrames = 0, fdFrames = 0, errorFrames = 0, malformedLines = 0;
-    std::uint64_t firstMalformedLine = 0; // its number, 0: none
+    std::uint64_t firstMalformedLine = 0;            // its number, 0: none
     std::vector<IdentifierCount> unknownIdentifiers; // in the order first seen
     std::vector<IdentifierCount> sharedIdentifiers;  // frames two entries fit
     std::vector<EntryCount> shortFrames;
     std::vector<EntryCount> timeouts;
-    std::vector<int> entriesNeverSeen;   // receive entries
-    std::vector<int> variablesNeverFed;  // Slave-to-Master variables no frame byte reached
-    std::vector<int> onCommandEntries;   // send entries on command: not modelled
+    std::vector<int> entriesNeverSeen;  // receive entries
+    std::vector<int> variablesNeverFed; // Slave-to-Master variables no frame byte reached
+    std::vector<int> onCommandEntries;  // send entries on command: not modelled
     std::optional<std::int64_t> firstTimeUs, lastTimeUs;
 };
 
@@ -207,7 +207,7 @@ class ReplayModel {
     std::vector<ReplayEntry> entries_;
     std::uint32_t bitRate_ = 0;
     std::vector<ReplaySignal> signals_;
-    std::vector<SignalDecode> decodes_; // by signal
+    std::vector<SignalDecode> decodes_;                       // by signal
     std::vector<std::pair<std::uint32_t, int>> receiveIndex_; // (identifier | extended bit, entry), sorted
     std::vector<std::vector<int>> sendersOf_;                 // Master-to-Slave variable -> send entries
 
@@ -224,11 +224,13 @@ class ReplayModel {
     struct Due {
         std::int64_t timeUs;
         int entry;
-        bool operator>(const Due& o) const { return timeUs != o.timeUs ? timeUs > o.timeUs : entry > o.entry; }
+        bool operator>(const Due& o) const {
+            return timeUs != o.timeUs ? timeUs > o.timeUs : entry > o.entry;
+        }
     };
     std::vector<EntryRun> runs_;
-    std::vector<Due> due_; // a heap, earliest on top
-    std::vector<std::uint8_t> fed_; // per Slave-to-Master variable
+    std::vector<Due> due_;                                        // a heap, earliest on top
+    std::vector<std::uint8_t> fed_;                               // per Slave-to-Master variable
     std::unordered_map<std::uint32_t, std::size_t> unknownIndex_; // key -> summary_.unknownIdentifiers
     std::vector<std::uint8_t> kept_;
     ReplaySummary summary_;

@@ -35,7 +35,8 @@ Message countedIdentifier(const IdentifierCount& c) {
 std::string identifierText(std::uint32_t identifier, bool extended) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text = "0x";
-    for (int i = extended ? 7 : 2; i >= 0; --i) text += kHex[(identifier >> (4 * i)) & 0xF];
+    for (int i = extended ? 7 : 2; i >= 0; --i)
+        text += kHex[(identifier >> (4 * i)) & 0xF];
     return text;
 }
 
@@ -60,12 +61,16 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
     appendCount(lines, kEntryReplayFdFrames, s.fdFrames);
     appendCount(lines, kEntryReplayErrorFrames, s.errorFrames);
     appendCount(lines, kEntryReplayMalformedLines, s.malformedLines);
-    if (s.firstMalformedLine) lines.back().then(kEntryReplayFirstAtLine).then(std::to_string(s.firstMalformedLine));
+    if (s.firstMalformedLine)
+        lines.back().then(kEntryReplayFirstAtLine).then(std::to_string(s.firstMalformedLine));
 
     const auto& entries = model.entries();
     const auto entryOf = [&](int index) { return entryLabel(entries[static_cast<std::size_t>(index)]); };
     const auto counted = [&](const EntryCount& c) {
-        return entryOf(c.entry).then(": " + std::to_string(c.count)).then(kEntryReplayTimesFirstAt).then(logTimeText(c.firstTimeUs));
+        return entryOf(c.entry)
+            .then(": " + std::to_string(c.count))
+            .then(kEntryReplayTimesFirstAt)
+            .then(logTimeText(c.firstTimeUs));
     };
     appendList(lines, kEntryReplayUnknownIdentifiers, s.unknownIdentifiers, countedIdentifier);
     appendList(lines, kEntryReplaySharedIdentifiers, s.sharedIdentifiers, countedIdentifier);
@@ -79,7 +84,8 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
     std::vector<std::string> unbound;
     for (const ReplaySignal& signal : model.signals())
         if (signal.variable < 0) unbound.push_back(signal.message + "." + signal.name);
-    appendList(lines, kEntryReplaySignalsUnbound, unbound, [](const std::string& n) { return Message::literal(n); });
+    appendList(lines, kEntryReplaySignalsUnbound, unbound,
+               [](const std::string& n) { return Message::literal(n); });
     return lines;
 }
 

@@ -25,7 +25,7 @@ struct EchoResult {
 };
 
 class EchoFacility {
-public:
+  public:
     virtual ~EchoFacility() = default;
     // Sends one echo request carrying `payload` to `host` and waits at most `timeoutMs` for its reply.
     virtual EchoResult echo(std::string_view host, std::string_view payload, int timeoutMs) = 0;

@@ -18,6 +18,8 @@ int echoedBytes(const std::uint8_t* bytes, std::size_t size, bool raw, std::uint
                 std::uint16_t sequence);
 
 // A big-endian 16-bit field of an ICMP message.
-inline std::uint16_t networkU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+inline std::uint16_t networkU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
 
 } // namespace zz

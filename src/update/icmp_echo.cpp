@@ -34,7 +34,9 @@ struct Socket {
     }
 };
 
-std::string systemWords(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string systemWords(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 Socket openIcmpSocket() {
     Socket s;
@@ -47,9 +49,11 @@ Socket openIcmpSocket() {
 
 std::uint16_t internetChecksum(const std::vector<std::uint8_t>& bytes) {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) sum += static_cast<std::uint32_t>(bytes[i] << 8 | bytes[i + 1]);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        sum += static_cast<std::uint32_t>(bytes[i] << 8 | bytes[i + 1]);
     if (bytes.size() % 2 != 0) sum += static_cast<std::uint32_t>(bytes.back() << 8);
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum & 0xFFFF);
 }
 
@@ -58,7 +62,8 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value
     bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-std::vector<std::uint8_t> echoRequest(std::uint16_t identifier, std::uint16_t sequence, std::string_view payload) {
+std::vector<std::uint8_t> echoRequest(std::uint16_t identifier, std::uint16_t sequence,
+                                      std::string_view payload) {
     std::vector<std::uint8_t> packet(kIcmpHeaderSize + payload.size(), 0);
     packet[0] = kEchoRequest;
     put16(packet, 4, identifier);
@@ -85,14 +90,16 @@ EchoResult IcmpEcho::echo(std::string_view host, std::string_view payload, int t
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr = address;
-    if (::sendto(s.fd, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0)
+    if (::sendto(s.fd, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) <
+        0)
         return EchoResult::fail(Failure::SendFailed, systemWords("cannot send the echo request"));
 
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     std::vector<std::uint8_t> buffer(65536);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return EchoResult::reply(0);
         pollfd p{s.fd, POLLIN, 0};
         const auto slice = whileWaiting_ ? std::min<long long>(left, kWaitSliceMs) : left;

@@ -10,7 +10,7 @@
 namespace zz {
 
 class IcmpEcho final : public EchoFacility {
-public:
+  public:
     // `whileWaiting` runs about every kWaitSliceMs while a reply is awaited; a window processes its
     // events there so that it keeps painting during a silent device's time-outs.
     explicit IcmpEcho(std::function<void()> whileWaiting = {}) : whileWaiting_(std::move(whileWaiting)) {}
@@ -18,7 +18,7 @@ public:
 
     static constexpr int kWaitSliceMs = 10;
 
-private:
+  private:
     std::function<void()> whileWaiting_;
     std::uint16_t sequence_ = 0;
 };

@@ -34,7 +34,7 @@ enum PingRes : int {
 };
 
 class ReachabilityTest {
-public:
+  public:
     ReachabilityTest(EchoFacility& echo, MillisecondClock nowMs, Pause pause)
         : echo_(echo), nowMs_(std::move(nowMs)), pause_(std::move(pause)) {}
 
@@ -50,7 +50,7 @@ public:
     // The facility's failure that ended the last test, if any.
     const EchoResult& failure() const { return failure_; }
 
-private:
+  private:
     EchoFacility& echo_;
     MillisecondClock nowMs_;
     Pause pause_;

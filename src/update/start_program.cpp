@@ -19,8 +19,10 @@ bool hasEnded(pid_t pid, int& exitStatus) {
         if (r == 0) return false;
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return true; // no longer ours to wait for: how it ended is unknown
-        if (WIFEXITED(status)) exitStatus = WEXITSTATUS(status);
-        else if (WIFSIGNALED(status)) exitStatus = 128 + WTERMSIG(status);
+        if (WIFEXITED(status))
+            exitStatus = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            exitStatus = 128 + WTERMSIG(status);
         return true;
     }
 }
@@ -41,7 +43,8 @@ ProgramRun Start_Program(const std::filesystem::path& program, const std::vector
     std::vector<std::string> texts{program.string()};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (auto& t : texts) argv.push_back(t.data());
+    for (auto& t : texts)
+        argv.push_back(t.data());
     argv.push_back(nullptr);
 
     pid_t pid = 0;

@@ -28,9 +28,15 @@ std::vector<Operation> operationsOf(const UpdateJob& job) {
     const Operation bank2{bank2Path(job.projectFolder).string(), "0x80000", "2", "0", false};
     std::vector<Operation> ops;
     switch (job.option) {
-    case UpdateOption::FirmwareAndConfiguration: ops = {firmware, bank1, bank2}; break;
-    case UpdateOption::Firmware: ops = {firmware}; break;
-    case UpdateOption::Configuration: ops = {bank1, bank2}; break;
+    case UpdateOption::FirmwareAndConfiguration:
+        ops = {firmware, bank1, bank2};
+        break;
+    case UpdateOption::Firmware:
+        ops = {firmware};
+        break;
+    case UpdateOption::Configuration:
+        ops = {bank1, bank2};
+        break;
     }
     // The device starts its application after the last operation only.
     ops.back().goToAppAfter = true;
@@ -65,9 +71,12 @@ void addOperation(pugi::xml_node operations, const Operation& op, bool readBack)
 
 UpdateOption updateOptionAt(int index) {
     switch (index) {
-    case 1: return UpdateOption::Firmware;
-    case 2: return UpdateOption::Configuration;
-    default: return UpdateOption::FirmwareAndConfiguration;
+    case 1:
+        return UpdateOption::Firmware;
+    case 2:
+        return UpdateOption::Configuration;
+    default:
+        return UpdateOption::FirmwareAndConfiguration;
     }
 }
 
@@ -83,7 +92,8 @@ void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc) {
     doc.reset();
     pugi::xml_node root = doc.append_child("Ethernet_Update");
     addTextElement(root, "Version", "1000");
-    addTextElement(root, "Title", std::string(kMakerName) + " - " + std::string(kSoftwareCode) + " Ethernet Update");
+    addTextElement(root, "Title",
+                   std::string(kMakerName) + " - " + std::string(kSoftwareCode) + " Ethernet Update");
     addTextElement(root, "IP_Address_Dev", job.deviceAddress);
     addTextElement(root, "Application_Port", "10000");
     addTextElement(root, "Boot_Port", kBootPort);
@@ -91,7 +101,8 @@ void buildUpdateJob(const UpdateJob& job, pugi::xml_document& doc) {
     addTextElement(root, "Address_Protection", "0x07800");
     addTextElement(root.append_child("Protections"), "Protection", kProtectionCode);
     pugi::xml_node operations = root.append_child("Operations");
-    for (const auto& op : operationsOf(job)) addOperation(operations, op, job.readBack);
+    for (const auto& op : operationsOf(job))
+        addOperation(operations, op, job.readBack);
 }
 
 SaveResult writeUpdateJob(const UpdateJob& job, const std::filesystem::path& workspaceFolder) {

@@ -22,6 +22,8 @@ std::vector<std::filesystem::path> AppState::languageFolders() const {
     return {languageFolder, shippedLanguageFolder};
 }
 
-void Set_Files(AppState& state) { state.paths = projectPaths(state.activeProjectFolder); }
+void Set_Files(AppState& state) {
+    state.paths = projectPaths(state.activeProjectFolder);
+}
 
 } // namespace zz

@@ -4,7 +4,8 @@ namespace zz {
 
 ProjectPaths projectPaths(const std::filesystem::path& projectFolder) {
     ProjectPaths p;
-    for (std::size_t i = 0; i < kProjectFileNames.size(); ++i) p.all[i] = projectFilePath(projectFolder, i);
+    for (std::size_t i = 0; i < kProjectFileNames.size(); ++i)
+        p.all[i] = projectFilePath(projectFolder, i);
     return p;
 }
 

@@ -8,15 +8,35 @@ namespace zz {
 
 // Every file name the product's projects may hold, in their fixed order; this configurator reads and
 // writes only the five named below.
-inline constexpr std::array<std::string_view, 29> kProjectFileNames = {
-    "ParGen.xml",           "EtherCAT_Slave.xml",     "ModbusM_SetAccess.xml",     "ModbusTCPM_SetAccess.xml",
-    "BACnet_Master_Access.xml", "BACnet_Slave.xml",   "CAN_Rec_Frames.xml",        "CAN_Send_Frames.xml",
-    "SDO_Server_CANopen.xml", "SDO_Client_CANopen.xml", "PDO_CANopen.xml",          "DNETM_Net.xml",
-    "DNETM_DefOff.xml",     "DMX_Default_Values.xml", "IEC_61850_Client.xml",      "TLS_Known_Cert.xml",
-    "IEC61850_Variables.xml", "J1939_Rec_Frames.xml", "J1939_Send_Frames.xml",     "MQTT_Set_Topic.xml",
-    "NMEA_Rec_Frames.xml",  "NMEA_Send_Frames.xml",   "OPC_UA_Client.xml",         "OPC_UA_Server.xml",
-    "SNMP_Manager.xml",     "SNMP_Trap.xml",          "EtherNetIP_Master_Rules.xml", "S7_Protocol.xml",
-    "EtherCAT_Slave_Group.xml"};
+inline constexpr std::array<std::string_view, 29> kProjectFileNames = {"ParGen.xml",
+                                                                       "EtherCAT_Slave.xml",
+                                                                       "ModbusM_SetAccess.xml",
+                                                                       "ModbusTCPM_SetAccess.xml",
+                                                                       "BACnet_Master_Access.xml",
+                                                                       "BACnet_Slave.xml",
+                                                                       "CAN_Rec_Frames.xml",
+                                                                       "CAN_Send_Frames.xml",
+                                                                       "SDO_Server_CANopen.xml",
+                                                                       "SDO_Client_CANopen.xml",
+                                                                       "PDO_CANopen.xml",
+                                                                       "DNETM_Net.xml",
+                                                                       "DNETM_DefOff.xml",
+                                                                       "DMX_Default_Values.xml",
+                                                                       "IEC_61850_Client.xml",
+                                                                       "TLS_Known_Cert.xml",
+                                                                       "IEC61850_Variables.xml",
+                                                                       "J1939_Rec_Frames.xml",
+                                                                       "J1939_Send_Frames.xml",
+                                                                       "MQTT_Set_Topic.xml",
+                                                                       "NMEA_Rec_Frames.xml",
+                                                                       "NMEA_Send_Frames.xml",
+                                                                       "OPC_UA_Client.xml",
+                                                                       "OPC_UA_Server.xml",
+                                                                       "SNMP_Manager.xml",
+                                                                       "SNMP_Trap.xml",
+                                                                       "EtherNetIP_Master_Rules.xml",
+                                                                       "S7_Protocol.xml",
+                                                                       "EtherCAT_Slave_Group.xml"};
 
 // The files this configurator reads and writes, by their place in kProjectFileNames.
 enum ProjectFile : std::size_t {

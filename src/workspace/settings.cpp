@@ -54,6 +54,8 @@ SaveResult writeSettings(const AppState& state, const std::filesystem::path& fil
     return writeFileAtomically(file, settingsText(state));
 }
 
-SaveResult Save_Setting(const AppState& state) { return writeSettings(state, state.settingsFile()); }
+SaveResult Save_Setting(const AppState& state) {
+    return writeSettings(state, state.settingsFile());
+}
 
 } // namespace zz

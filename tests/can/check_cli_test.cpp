@@ -26,7 +26,8 @@ TEST(CheckCommand, CanLinesSayWhatEachEditorWouldSay) {
     EXPECT_NE(r.output.find("CAN_Rec_Frames.xml: Error row 2!! Byte2 must be between 0 and 1999 or None\n"),
               std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("CAN_Send_Frames.xml: Warning! The file is damaged."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("CAN_Send_Frames.xml: Warning! The file is damaged."), std::string::npos)
+        << r.output;
 }
 
 } // namespace

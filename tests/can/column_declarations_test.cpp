@@ -20,7 +20,8 @@ template <class Rule> std::string sample(int field) {
 
 template <class Rule> std::vector<std::string> declaredFields() {
     std::vector<std::string> fields;
-    for (const CanAttribute& a : Rule::kAttributes) fields.emplace_back(a.column.field);
+    for (const CanAttribute& a : Rule::kAttributes)
+        fields.emplace_back(a.column.field);
     return fields;
 }
 
@@ -41,7 +42,8 @@ TYPED_TEST(CanColumnDeclarations, TheTableHasOneColumnPerDeclaredFieldAfterTheRo
 TYPED_TEST(CanColumnDeclarations, TheWriterWritesEachDeclaredColumnAsItsAttributeAndNothingElse) {
     using Rule = TypeParam;
     RuleTable table = newCanRuleTable<Rule>();
-    for (int f = 0; f < Rule::FieldCount; ++f) table.setText(1, tableColumn(f), sample<Rule>(f));
+    for (int f = 0; f < Rule::FieldCount; ++f)
+        table.setText(1, tableColumn(f), sample<Rule>(f));
     table.setText(1, tableColumn(Rule::CobId), "16"); // a rule in use
 
     pugi::xml_document doc;
@@ -49,7 +51,8 @@ TYPED_TEST(CanColumnDeclarations, TheWriterWritesEachDeclaredColumnAsItsAttribut
     const pugi::xml_node row = doc.document_element().child(can_schema::kRow);
     ASSERT_TRUE(row);
     std::vector<std::string> written;
-    for (const pugi::xml_attribute a : row.attributes()) written.emplace_back(a.name());
+    for (const pugi::xml_attribute a : row.attributes())
+        written.emplace_back(a.name());
     EXPECT_EQ(written, declaredFields<Rule>());
     for (int f = 0; f < Rule::FieldCount; ++f) {
         const char* field = Rule::kAttributes[static_cast<std::size_t>(f)].column.field;

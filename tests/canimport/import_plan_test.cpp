@@ -2,8 +2,8 @@
 // refused and why, timing, identifiers, names, the tables' limits.
 #include "candb/dbc_test_support.h"
 #include "canimport/import_plan.h"
-#include "support/english_text.h"
 #include "ethercat/layout.h"
+#include "support/english_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,9 +4,9 @@
 #include "candb/dbc_test_support.h"
 #include "candb/signal_bits.h"
 #include "canimport/import_plan.h"
-#include "support/english_text.h"
 #include "common/int_text.h"
 #include "ethercat/layout.h"
+#include "support/english_text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

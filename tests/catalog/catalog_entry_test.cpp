@@ -7,7 +7,6 @@
 #include "editing/table_columns.h"
 
 #include <gtest/gtest.h>
-
 #include <type_traits>
 
 namespace zz {

@@ -13,25 +13,29 @@ namespace {
 Catalog scrambled() {
     Catalog c;
     c.resetToEnglish();
-    for (int n = 0; n < Catalog::kSize; ++n) c.set(CatalogEntry(n), "scrambled");
+    for (int n = 0; n < Catalog::kSize; ++n)
+        c.set(CatalogEntry(n), "scrambled");
     return c;
 }
 
 void expectSameTexts(const Catalog& a, const Catalog& b) {
     ASSERT_EQ(a.size(), b.size());
-    for (int n = 0; n < a.size(); ++n) ASSERT_EQ(a.text(CatalogEntry(n)), b.text(CatalogEntry(n))) << "entry " << n;
+    for (int n = 0; n < a.size(); ++n)
+        ASSERT_EQ(a.text(CatalogEntry(n)), b.text(CatalogEntry(n))) << "entry " << n;
 }
 
 TEST(CatalogTemplate, AppliedAsALanguageFileReproducesTheCatalog) {
     Catalog source;
     source.resetToEnglish();
     // A translation's awkward texts: outer blanks, an empty text, non-ASCII.
-    applyLanguageText(source, "STR9 = \xC2\xB6  Nessuna \xC2\xB6\nSTR10 = /#/\nSTR11 = Gr\xC3\xBC\xC3\x9F" "e\n");
+    applyLanguageText(source, "STR9 = \xC2\xB6  Nessuna \xC2\xB6\nSTR10 = /#/\nSTR11 = Gr\xC3\xBC\xC3\x9F"
+                              "e\n");
     ASSERT_EQ(source.text(CatalogEntry(10)), "");
 
     const std::string tmpl = catalogTemplate(source);
     EXPECT_EQ(std::count(tmpl.begin(), tmpl.end(), '\n'), Catalog::kSize);
-    EXPECT_EQ(tmpl.substr(0, tmpl.find('\n')), "STR0 = \xC2\xB6" "Begin\xC2\xB6");
+    EXPECT_EQ(tmpl.substr(0, tmpl.find('\n')), "STR0 = \xC2\xB6"
+                                               "Begin\xC2\xB6");
     Catalog copy = scrambled();
     applyLanguageText(copy, tmpl);
     expectSameTexts(copy, source);
@@ -48,7 +52,8 @@ TEST(CatalogTemplate, TheEnglishTableRoundTrips) {
 TEST(CatalogCommand, PrintsTheTemplateOfTheLanguageTheConfiguratorWouldLoad) {
     test::TempFolder program;
     program.write("LANGUAGE/Italiano.lng", "STR20 = Imposta Comunicazione\n");
-    program.write("Zadezorere.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
+    program.write("Zadezorere.xml",
+                  "<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
 
     test::CliRun r = test::runCli({"catalog", "--program-folder", program.path()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -73,9 +78,9 @@ TEST(CatalogCommand, HelpAndUsageErrors) {
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("catalog"), std::string::npos);
     }
-    for (const cli::Args& bad : {cli::Args{"catalog", "--bogus"}, cli::Args{"catalog", "--program-folder"},
-                                 cli::Args{"catalog", "extra"},
-                                 cli::Args{"catalog", "--program-folder", "/no/such/folder"}}) {
+    for (const cli::Args& bad :
+         {cli::Args{"catalog", "--bogus"}, cli::Args{"catalog", "--program-folder"},
+          cli::Args{"catalog", "extra"}, cli::Args{"catalog", "--program-folder", "/no/such/folder"}}) {
         SCOPED_TRACE(bad.back());
         const test::CliRun r = test::runCli(bad);
         EXPECT_EQ(r.status, 2);

@@ -47,7 +47,10 @@ TEST(LanguageFile, AppliesLinesAsTranslatorsWriteThem) {
         {"UTF-16 second line", utf16(pilcrowLines, true), 17, "x"},
         {"pilcrows keep blanks", "STR1 = \xC2\xB6  Step\xC2\xB6\n", 1, "  Step"},
         {"text after the closing pilcrow dropped", "STR9 = \xC2\xB6None \xC2\xB6 tail\n", 9, "None "},
-        {"a pilcrow inside cuts the text", "STR9 = ab\xC2\xB6" "cd\n", 9, "ab"},
+        {"a pilcrow inside cuts the text",
+         "STR9 = ab\xC2\xB6"
+         "cd\n",
+         9, "ab"},
         {"empty pilcrow pair stores nothing", "STR9 = \xC2\xB6\xC2\xB6\n", 9, ""},
         {"note dropped", "STR5 = Step five /#/ for the translator\n", 5, "Step five"},
         {"note alone stores an empty text", "STR5 = /#/ note\n", 5, ""},
@@ -65,7 +68,10 @@ TEST(LanguageFile, AppliesLinesAsTranslatorsWriteThem) {
         {"huge number ignored", "STR99999999999 = x\n", 0, "Begin"},
         {"headings and blank lines ignored", "[Main window]\n\n; STR5 = x\nSTR6 = y\n", 5, "Step 5"},
         {"UTF-8 without mark", "STR5 = Caf\xC3\xA9\n", 5, "Caf\xC3\xA9"},
-        {"Windows-1252 without mark", "STR5 = \xB6" "Caf\xE9 \x80\xB6\n", 5, "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"Windows-1252 without mark",
+         "STR5 = \xB6"
+         "Caf\xE9 \x80\xB6\n",
+         5, "Caf\xC3\xA9 \xE2\x82\xAC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,9 +95,18 @@ TEST(LanguageFile, ChangesOnlyTheEntriesItLists) {
 }
 
 TEST(LanguageFile, BrokenBytesNeverCrashOrResize) {
-    const std::string odd[] = {std::string("\xFF\xFE", 2), std::string("\xFF\xFE" "S\0T", 5),
-                               std::string("\xFE\xFF\xD8\x00\x00S", 6), std::string("STR\0 = x\n", 9),
-                               std::string("\xEF\xBB\xBF"), "=", "STR", "STR=", "STR =", std::string(1, '\0')};
+    const std::string odd[] = {std::string("\xFF\xFE", 2),
+                               std::string("\xFF\xFE"
+                                           "S\0T",
+                                           5),
+                               std::string("\xFE\xFF\xD8\x00\x00S", 6),
+                               std::string("STR\0 = x\n", 9),
+                               std::string("\xEF\xBB\xBF"),
+                               "=",
+                               "STR",
+                               "STR=",
+                               "STR =",
+                               std::string(1, '\0')};
     for (const auto& bytes : odd) {
         Catalog catalog = english();
         applyLanguageText(catalog, bytes);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // A LANGUAGE folder of its own for each test, removed afterwards.
 class LanguageFolder : public ::testing::Test {
-protected:
+  protected:
     void file(const std::string& name) { folder.write(name, test::languageLine(kEntryBeginLabel, "x")); }
 
     test::TempFolder folder;

@@ -30,7 +30,9 @@ TEST(Program, PassesWordsStreamsAndExitStatusThrough) {
 TEST(Program, OffersTheLanguagesInItsOwnFolder) {
     const ProgramRun r = runCliProgram({"catalog", "--language", "Italiano"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("STR3200 = \xC2\xB6" "Errore! Impossibile creare la cartella"), std::string::npos)
+    EXPECT_NE(r.out.find("STR3200 = \xC2\xB6"
+                         "Errore! Impossibile creare la cartella"),
+              std::string::npos)
         << r.out.substr(0, 400);
 }
 

@@ -65,7 +65,9 @@ TEST(XmlAccess, DamagedAndMissingFilesAreToldApart) {
 // One row read with RowAttributes, asking the names in the order given, against plain lookups by name.
 template <std::size_t... N> void expectReadsLikeLookups(pugi::xml_node node, const char (&... names)[N]) {
     RowAttributes row(node);
-    const auto expectSame = [&](const auto& name) { EXPECT_EQ(row.text(name, "-"), attrText(node, name, "-")) << name; };
+    const auto expectSame = [&](const auto& name) {
+        EXPECT_EQ(row.text(name, "-"), attrText(node, name, "-")) << name;
+    };
     (expectSame(names), ...);
 }
 
@@ -134,7 +136,8 @@ TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_TRUE(readWholeFile(dir / "a.bin", bytes));
     EXPECT_EQ(bytes, "old");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir))
+        ++entries;
     EXPECT_EQ(entries, 2); // a.bin and sub, no leftovers
     // A group whose first file did not exist before: after the failure it does not exist either.
     EXPECT_FALSE(writeFilesTogether({{dir / "new.bin", "new"}, {dir / "sub", "x"}}).ok);
@@ -159,14 +162,15 @@ TEST(AtomicFile, FailureToCreateNamesTheRealCause) {
     };
     std::vector<Case> cases = {
         {dir / "missing" / "x.bin", "the folder " + (dir / "missing").string() + " does not exist"},
-        {dir / "missing" / "deeper" / "x.bin", "the folder " + (dir / "missing" / "deeper").string() + " does not exist"},
+        {dir / "missing" / "deeper" / "x.bin",
+         "the folder " + (dir / "missing" / "deeper").string() + " does not exist"},
         {dir / "plain" / "x.bin", (dir / "plain").string() + " is not a folder"},
         {"/proc/esi.xml", root ? "the folder /proc does not accept new files"
                                : "no file can be created in the folder /proc: Permission denied"},
     };
     if (!root)
-        cases.push_back({dir / "locked" / "x.bin",
-                         "no file can be created in the folder " + (dir / "locked").string() + ": Permission denied"});
+        cases.push_back({dir / "locked" / "x.bin", "no file can be created in the folder " +
+                                                       (dir / "locked").string() + ": Permission denied"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.string());
         const SaveResult r = writeFileAtomically(c.target, "x");

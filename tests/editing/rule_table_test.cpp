@@ -11,13 +11,15 @@ constexpr RuleTableKind kBothKinds[] = {RuleTableKind::CheckBox, RuleTableKind::
 // Five data rows, two data columns; column 2 holds the letter of the row.
 RuleTable lettersTable(RuleTableKind kind) {
     RuleTable t(kind, 6, 3);
-    for (int r = 1; r <= 5; ++r) t.setText(r, 2, std::string(1, static_cast<char>('A' + r - 1)));
+    for (int r = 1; r <= 5; ++r)
+        t.setText(r, 2, std::string(1, static_cast<char>('A' + r - 1)));
     return t;
 }
 
 std::string column2(const RuleTable& t) {
     std::string s;
-    for (int r = 1; r < t.rowCount(); ++r) s += t.text(r, 2).empty() ? "_" : t.text(r, 2);
+    for (int r = 1; r < t.rowCount(); ++r)
+        s += t.text(r, 2).empty() ? "_" : t.text(r, 2);
     return s;
 }
 
@@ -41,8 +43,10 @@ TEST(RuleTable, InsertAndDeleteMoveRowsTheSameWayInBothKinds) {
     for (const auto kind : kBothKinds)
         for (const auto& c : cases) {
             RuleTable t = lettersTable(kind);
-            if (c.insert) t.insertRow(c.row, false);
-            else t.deleteRow(c.row, false);
+            if (c.insert)
+                t.insertRow(c.row, false);
+            else
+                t.deleteRow(c.row, false);
             EXPECT_EQ(column2(t), c.expected) << c.name << " kind " << static_cast<int>(kind);
             EXPECT_EQ(t.text(3, 0), "3") << "row numbers never move";
         }
@@ -148,8 +152,8 @@ struct PasteCase {
     const char* name;
     RuleTableKind kind;
     bool copyFirst;
-    int clipboardTexts;         // -1: as copied
-    const char* targetText;     // column 2 of the target row
+    int clipboardTexts;     // -1: as copied
+    const char* targetText; // column 2 of the target row
     bool targetTicked;
     std::optional<CatalogEntry> expectedError;
     bool expectedQuestion;
@@ -171,7 +175,8 @@ TEST(RuleTable, PastePlanFollowsTheCopiedFlagTheClipboardAndTheRowInUse) {
     for (const auto& c : cases) {
         RuleTable t(c.kind, 4, 3);
         t.setCheckBoxColumn(1, true);
-        for (int r = 1; r < 4; ++r) t.cell(r, 1).checkBox = true;
+        for (int r = 1; r < 4; ++r)
+            t.cell(r, 1).checkBox = true;
         t.setText(1, 2, "source");
         RowClipboard clip;
         if (c.copyFirst) t.copyRow(1, clip);
@@ -218,7 +223,8 @@ TEST(RuleTable, EnterJumpSkipsHiddenColumnsAndWrapsToTheFirstRow) {
         {"header row is not a data cell", {0, 2}, std::nullopt},
         {"outside the table", {9, 1}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(t.enterJump(c.from), c.to) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(t.enterJump(c.from), c.to) << c.name;
 
     RuleTable lastHidden(RuleTableKind::Column, 3, 4);
     lastHidden.setColumnHidden(3, true);

@@ -261,7 +261,8 @@ TEST(EsiFile, WriteReplacesAnExistingFileAndReportsAFolderThatCannotBeWritten) {
     ASSERT_TRUE(Write_ESI_File(Read_ESI_Data(p.folder()), out).ok);
     EXPECT_EQ(readFile(out), p.esi());
 
-    const SaveResult missingFolder = Write_ESI_File(Read_ESI_Data(p.folder()), p.folder() / "no such folder" / "device.xml");
+    const SaveResult missingFolder =
+        Write_ESI_File(Read_ESI_Data(p.folder()), p.folder() / "no such folder" / "device.xml");
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.error.empty());
     const SaveResult isFolder = Write_ESI_File(Read_ESI_Data(p.folder()), p.folder());
@@ -272,14 +273,16 @@ TEST(EsiFile, WriteReplacesAnExistingFileAndReportsAFolderThatCannotBeWritten) {
 // refusal names the file and the first such row as the variable editor does.
 TEST(EsiFile, AnEnabledVariableWithoutANameIsRefused) {
     TempProject p;
-    p.writeVariables({{"Y", "Int8", "1", "a"}, {"N", "Int8", "1", ""}}, {{"Y", "Bool", "1", "b"}, {"Y", "Bool", "1", " "}});
+    p.writeVariables({{"Y", "Int8", "1", "a"}, {"N", "Int8", "1", ""}},
+                     {{"Y", "Bool", "1", "b"}, {"Y", "Bool", "1", " "}});
     const EsiData data = Read_ESI_Data(p.folder());
     ASSERT_TRUE(data.refusal);
     Catalog english;
     english.resetToEnglish();
     EXPECT_EQ(english.compose(*data.refusal),
               "Error! The ESI file is not written: an enabled variable has no Name in " +
-                  (p.folder() / "EtherCAT_Slave.xml").string() + ": Error row 2!! [Master to Slave] Name must not be empty");
+                  (p.folder() / "EtherCAT_Slave.xml").string() +
+                  ": Error row 2!! [Master to Slave] Name must not be empty");
 
     TempProject named;
     named.writeVariables({{"Y", "Int8", "1", "a"}, {"N", "Int8", "1", ""}}, {});

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> fieldsOf(std::span<const TableColumn> columns) {
     std::vector<std::string> fields;
-    for (const TableColumn& c : columns) fields.emplace_back(c.field);
+    for (const TableColumn& c : columns)
+        fields.emplace_back(c.field);
     return fields;
 }
 
@@ -30,18 +31,22 @@ struct WrittenRow {
 
 WrittenRow firstRow(const pugi::xml_node& section) {
     WrittenRow w{{}, section.child(variable_schema::kRow)};
-    for (const pugi::xml_attribute a : w.row.attributes()) w.names.emplace_back(a.name());
+    for (const pugi::xml_attribute a : w.row.attributes())
+        w.names.emplace_back(a.name());
     return w;
 }
 
 // A row element with `value(field)` for each declared field, and one attribute nobody declares.
 template <class Value> std::string rowElement(std::span<const TableColumn> columns, Value value) {
     std::string row = "<row Unknown=\"u\"";
-    for (const TableColumn& c : columns) row += std::string(" ") + c.field + "=\"" + value(c) + "\"";
+    for (const TableColumn& c : columns)
+        row += std::string(" ") + c.field + "=\"" + value(c) + "\"";
     return row + "/>";
 }
 
-std::string groupValue(const TableColumn& c) { return std::string("g-") + c.field; }
+std::string groupValue(const TableColumn& c) {
+    return std::string("g-") + c.field;
+}
 
 TEST(GroupColumnDeclarations, EachDeclaredColumnIsAnAttributeWrittenAndReadThroughIt) {
     for (const Direction d : kDirections) {
@@ -62,12 +67,14 @@ TEST(GroupColumnDeclarations, EachDeclaredColumnIsAnAttributeWrittenAndReadThrou
             EXPECT_EQ(std::string(written.row.attribute(c.field).value()), groupValue(c)) << c.field;
 
         const std::string section = std::string("<") + group_schema::sectionName(d) + ">" +
-                                    rowElement(fields, groupValue) + "</" + group_schema::sectionName(d) + ">";
+                                    rowElement(fields, groupValue) + "</" + group_schema::sectionName(d) +
+                                    ">";
         const GroupsLoad loaded = parseGroups("<R>" + section + "</R>");
         RuleTable read = makeGroupGrid();
         writeGroupRows(read, loaded.groups.table(d));
         for (std::size_t f = 0; f < fields.size(); ++f)
-            EXPECT_EQ(read.text(1, tableColumn(static_cast<int>(f))), groupValue(fields[f])) << fields[f].field;
+            EXPECT_EQ(read.text(1, tableColumn(static_cast<int>(f))), groupValue(fields[f]))
+                << fields[f].field;
         // Nothing but the declared attributes reaches the table.
         const RuleTable bare = [&] {
             RuleTable t = makeGroupGrid();
@@ -132,10 +139,12 @@ TEST(VariableColumnDeclarations, EachDeclaredColumnIsAnAttributeWrittenAndReadTh
             EXPECT_EQ(std::string(written.row.attribute(c.field).value()), variableValue(c)) << c.field;
 
         const std::string section = std::string("<") + variable_schema::sectionName(d) + ">" +
-                                    rowElement(fields, variableValue) + "</" + variable_schema::sectionName(d) + ">";
+                                    rowElement(fields, variableValue) + "</" +
+                                    variable_schema::sectionName(d) + ">";
         const std::filesystem::path file = dir.path() / "variables.xml";
-        test::writeText(file, std::string("<") + variable_schema::kRoot + "><" + variable_schema::kLists + ">" +
-                                  section + "</" + variable_schema::kLists + "></" + variable_schema::kRoot + ">");
+        test::writeText(file, std::string("<") + variable_schema::kRoot + "><" + variable_schema::kLists +
+                                  ">" + section + "</" + variable_schema::kLists + "></" +
+                                  variable_schema::kRoot + ">");
         RuleTable read = makeVariableGrid(d);
         writeVariableRows(read, d, loadVariables(file).variables.table(d));
         for (std::size_t f = 0; f < fields.size(); ++f) {

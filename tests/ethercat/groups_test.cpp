@@ -29,7 +29,9 @@ struct GroupCheckCase {
 };
 
 TEST(GroupCheck, ReportsTheFirstProblemSlaveToMasterFirst) {
-    const auto rowError = [](int row, CatalogEntry entry) { return Message::row(kEntryGroupErrorRow, row, entry); };
+    const auto rowError = [](int row, CatalogEntry entry) {
+        return Message::row(kEntryGroupErrorRow, row, entry);
+    };
     const GroupCheckCase cases[] = {
         {"empty tables pass", {}, {}, std::nullopt},
         {"row 1 blank is an empty list whatever follows",

@@ -2,8 +2,8 @@
 #include "ethercat/block_variables.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/layout.h"
-#include "support/temp_folder.h"
 #include "ethercat/variable_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,14 @@ std::vector<std::string> groupsOf(const VariableTable& t, std::size_t n) {
 
 // The variables a frame rule can carry: the enabled rows of the list where the layout puts them.
 TEST(BlockVariables, EnabledRowsOfTheListAtTheirLayoutPlaces) {
-    const VariableTable t = tableOf({{"Bool"}, {"Int16", "2", false}, {"Bool"}, {"Int16", "2"}, {"String", "3"},
-                                     {"Float32"}, {""}, {"Int8"}});
+    const VariableTable t = tableOf({{"Bool"},
+                                     {"Int16", "2", false},
+                                     {"Bool"},
+                                     {"Int16", "2"},
+                                     {"String", "3"},
+                                     {"Float32"},
+                                     {""},
+                                     {"Int8"}});
     const std::vector<BlockVariable> v = blockVariables(t);
     ASSERT_EQ(v.size(), 5u);
     const std::int64_t positions[] = {0, 0, 1, 3, 7};

@@ -110,7 +110,10 @@ TEST(VariableChecks, ReportsTheFirstProblemInTableOrder) {
          {row("String", "256", "")},
          {},
          err(1, kEntrySlaveToMasterStringLengthOutOfRange)},
-        {"a scalar's Length is not checked", {row("Int16", "7", "12"), row("Bool", "", "")}, {}, std::nullopt},
+        {"a scalar's Length is not checked",
+         {row("Int16", "7", "12"), row("Bool", "", "")},
+         {},
+         std::nullopt},
         {"master to slave array length",
          {},
          {row("Int8", "1"), row("Array", "0")},
@@ -144,12 +147,18 @@ TEST(VariableChecks, EnabledVariablesOfBothListsNeedAName) {
         return r;
     };
     const VariableCheckCase cases[] = {
-        {"slave to master", {row("Int8", "1"), nameless(row("Int8", "1"))}, {},
+        {"slave to master",
+         {row("Int8", "1"), nameless(row("Int8", "1"))},
+         {},
          Message::row(kEntryVariableErrorRow, 2, kEntrySlaveToMasterNameEmpty)},
-        {"master to slave", {}, {nameless(row("Bool", "1"))},
+        {"master to slave",
+         {},
+         {nameless(row("Bool", "1"))},
          Message::row(kEntryVariableErrorRow, 1, kEntryMasterToSlaveNameEmpty)},
         {"a disabled row may stay nameless", {nameless(row("Int8", "1", "", false))}, {}, std::nullopt},
-        {"the Length comes first in its row", {nameless(row("Array", "0"))}, {},
+        {"the Length comes first in its row",
+         {nameless(row("Array", "0"))},
+         {},
          Message::row(kEntryVariableErrorRow, 1, kEntrySlaveToMasterArrayLengthOutOfRange)},
     };
     for (const auto& c : cases) {
@@ -176,9 +185,11 @@ TEST(VariableChecks, InitialValuesMustReachTheDeviceAsTyped) {
         {"Int8", "128", '.', "!! [Slave to Master] Init Value must be an integer between -128 and 127"},
         {"Int8", "-129", '.', "!! [Slave to Master] Init Value must be an integer between -128 and 127"},
         {"Int16", "32767", '.', "OK"},
-        {"Int16", "99999", '.', "!! [Slave to Master] Init Value must be an integer between -32768 and 32767"},
+        {"Int16", "99999", '.',
+         "!! [Slave to Master] Init Value must be an integer between -32768 and 32767"},
         {"Int16", "0x7fff", '.', "OK"},
-        {"Int16", "0xffff", '.', "!! [Slave to Master] Init Value must be an integer between -0x8000 and 0x7fff"},
+        {"Int16", "0xffff", '.',
+         "!! [Slave to Master] Init Value must be an integer between -0x8000 and 0x7fff"},
         {"Int32", "-2147483648", '.', "OK"},
         {"Int32", "2147483648", '.',
          "!! [Slave to Master] Init Value must be an integer between -2147483648 and 2147483647"},
@@ -215,12 +226,14 @@ TEST(VariableChecks, InitialValuesMustReachTheDeviceAsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.value + " " + c.separator);
         EtherCATVariables v;
-        v.slaveToMaster[0] = row(c.type, c.type == std::string("String") || c.type == std::string("Array") ? "4" : "1", c.value);
+        v.slaveToMaster[0] = row(
+            c.type, c.type == std::string("String") || c.type == std::string("Array") ? "4" : "1", c.value);
         const auto failure = Controllo_dati(v, c.separator);
         EXPECT_EQ(failure ? english.compose(*failure) : "OK",
                   failure ? std::string("Error row 1") + c.expected : std::string(c.expected));
         if (failure) {
-            EXPECT_EQ(failure->place, (FailurePlace{0, 1, variableColumns(Direction::SlaveToMaster).initValue}));
+            EXPECT_EQ(failure->place,
+                      (FailurePlace{0, 1, variableColumns(Direction::SlaveToMaster).initValue}));
         }
     }
 }

@@ -63,7 +63,8 @@ struct SaveKind {
 void writeSampleProject(const fs::path& folder) {
     fs::create_directories(folder);
     for (const auto& f : fs::directory_iterator(kSample))
-        if (f.is_regular_file()) fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::skip_existing);
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::skip_existing);
 }
 
 const SaveKind kSaves[] = {
@@ -81,12 +82,14 @@ const SaveKind kSaves[] = {
      }},
     {"CAN_Rec_Frames.xml", [](const fs::path& d) { return d / CanReceiveRule::kFileName; },
      saveOneCanRule<CanReceiveRule>},
-    {"CAN_Send_Frames.xml", [](const fs::path& d) { return d / CanSendRule::kFileName; }, saveOneCanRule<CanSendRule>},
+    {"CAN_Send_Frames.xml", [](const fs::path& d) { return d / CanSendRule::kFileName; },
+     saveOneCanRule<CanSendRule>},
     {"EtherCAT_Slave_Group.xml", [](const fs::path& d) { return d / "EtherCAT_Slave_Group.xml"; },
      [](const fs::path& d, int g) {
          EtherCATGroups groups;
          groups.slaveToMaster[0] = {"Group" + std::to_string(g), "1", ""};
-         return fileNotWritten(d / "EtherCAT_Slave_Group.xml", saveGroups(groups, d / "EtherCAT_Slave_Group.xml"));
+         return fileNotWritten(d / "EtherCAT_Slave_Group.xml",
+                               saveGroups(groups, d / "EtherCAT_Slave_Group.xml"));
      }},
     {"EtherCAT_Slave.xml", [](const fs::path& d) { return d / "EtherCAT_Slave.xml"; },
      [](const fs::path& d, int g) {
@@ -142,7 +145,8 @@ std::string saveWithFileSizeLimit(const SaveKind& kind, const fs::path& folder, 
     std::string text;
     char buffer[512];
     ssize_t n = 0;
-    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -154,12 +158,13 @@ std::vector<std::string> leftovers(const fs::path& folder) {
     std::vector<std::string> found;
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(folder, ec))
-        if (e.path().filename().string().find(".tmp-") != std::string::npos) found.push_back(e.path().string());
+        if (e.path().filename().string().find(".tmp-") != std::string::npos)
+            found.push_back(e.path().string());
     return found;
 }
 
 class FailingDisk : public testing::TestWithParam<const SaveKind*> {
-protected:
+  protected:
     void SetUp() override {
         folder = temp.path() / "folder";
         fs::create_directories(folder);
@@ -218,7 +223,8 @@ TEST_P(FailingDisk, MissingFolderIsReportedOrMade) {
 TEST_P(FailingDisk, FolderWithoutWriteAccessIsReported) {
     if (::geteuid() == 0) {
         // Permissions do not stop root: a folder of a read-only system file system does.
-        if (save().prepare) GTEST_SKIP() << "running as root: no project can be prepared in a read-only folder";
+        if (save().prepare)
+            GTEST_SKIP() << "running as root: no project can be prepared in a read-only folder";
         const std::string shown = save().save("/proc", 1);
         EXPECT_NE(shown, "");
         RecordProperty("user_sees", shown);
@@ -234,7 +240,8 @@ TEST_P(FailingDisk, FolderWithoutWriteAccessIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(EverySave, FailingDisk, testing::ValuesIn([] {
                              std::vector<const SaveKind*> all;
-                             for (const auto& s : kSaves) all.push_back(&s);
+                             for (const auto& s : kSaves)
+                                 all.push_back(&s);
                              return all;
                          }()),
                          [](const auto& info) {
@@ -247,8 +254,9 @@ INSTANTIATE_TEST_SUITE_P(EverySave, FailingDisk, testing::ValuesIn([] {
 // The compile writes bank 1 completely and fails on bank 2: both files must stay from the earlier compile.
 TEST(FailingDiskBankPair, FailureBetweenTheTwoBankFilesKeepsTheEarlierPair) {
     test::TempFolder temp;
-    const SaveKind& banks = *std::find_if(std::begin(kSaves), std::end(kSaves),
-                                          [](const SaveKind& k) { return std::string(k.name) == "bank pair"; });
+    const SaveKind& banks = *std::find_if(std::begin(kSaves), std::end(kSaves), [](const SaveKind& k) {
+        return std::string(k.name) == "bank pair";
+    });
     banks.prepare(temp.path(), 0);
     ASSERT_EQ(banks.save(temp.path(), 0), "");
     const std::string bank1 = readFile(bank1Path(temp.path()));

@@ -69,7 +69,8 @@ inline std::pair<std::size_t, std::size_t> firstRow(const std::string& s) {
     std::smatch m;
     if (std::regex_search(s, m, std::regex("<row [^>]*/>")) ||
         std::regex_search(s, m, std::regex("<([A-Za-z_0-9]+)>[^<]*</\\1>")))
-        return {static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.position(0) + m.length(0))};
+        return {static_cast<std::size_t>(m.position(0)),
+                static_cast<std::size_t>(m.position(0) + m.length(0))};
     throw std::logic_error("no row");
 }
 
@@ -106,21 +107,27 @@ inline const std::vector<HostileCase>& hostileCases() {
     using namespace detail;
     static const std::vector<HostileCase> cases = {
         {"empty file", Expect::Damaged, [](const std::string&) { return std::string(); }},
-        {"declaration only", Expect::Damaged, [](const std::string&) { return std::string("<?xml version=\"1.0\"?>\n"); }},
+        {"declaration only", Expect::Damaged,
+         [](const std::string&) { return std::string("<?xml version=\"1.0\"?>\n"); }},
         {"truncated", Expect::Damaged, [](const std::string& s) { return s.substr(0, s.size() / 2); }},
         {"binary garbage", Expect::Damaged, [](const std::string&) { return garbage(4096, 7); }},
         {"unclosed root", Expect::Damaged,
          [](const std::string& s) { return s.substr(0, s.rfind("</" + rootName(s) + ">")); }},
         {"NUL byte inside a value", Expect::Readable,
          [](const std::string& s) { return withFirstValue(s, std::string("ab\0cd", 5)); }},
-        {"UTF-16 with byte order mark", Expect::Readable, [](const std::string& s) { return utf16le(s, true); }},
+        {"UTF-16 with byte order mark", Expect::Readable,
+         [](const std::string& s) { return utf16le(s, true); }},
         {"Latin-1 bytes in a value", Expect::Readable,
-         [](const std::string& s) { return withFirstValue(s, "K\xf6hler \xe9t\xe9 \xb0" "C"); }},
+         [](const std::string& s) {
+             return withFirstValue(s, "K\xf6hler \xe9t\xe9 \xb0"
+                                      "C");
+         }},
         {"invalid UTF-8 in a value", Expect::Readable,
          [](const std::string& s) { return withFirstValue(s, "\xc3\x28\xe2\x82\xf0\x9f\x98"); }},
         {"declared encoding differs", Expect::Readable,
          [](const std::string& s) {
-             return std::regex_replace(s, std::regex("<\\?xml[^>]*\\?>"), "<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+             return std::regex_replace(s, std::regex("<\\?xml[^>]*\\?>"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
          }},
         {"50 MB value", Expect::Readable,
          [](const std::string& s) { return withFirstValue(s, std::string(kHugeValueBytes, 'A')); }},
@@ -130,14 +137,17 @@ inline const std::vector<HostileCase>& hostileCases() {
              std::string rows;
              const std::string row = s.substr(b, e - b) + "\n";
              rows.reserve(row.size() * kManyRows);
-             for (int i = 0; i < kManyRows; ++i) rows += row;
+             for (int i = 0; i < kManyRows; ++i)
+                 rows += row;
              return s.substr(0, b) + rows + s.substr(e);
          }},
         {"deep nesting", Expect::Readable,
          [](const std::string& s) {
              std::string inner;
-             for (int i = 0; i < kDeepNesting; ++i) inner += "<d>";
-             for (int i = 0; i < kDeepNesting; ++i) inner += "</d>";
+             for (int i = 0; i < kDeepNesting; ++i)
+                 inner += "<d>";
+             for (int i = 0; i < kDeepNesting; ++i)
+                 inner += "</d>";
              return beforeRootEnd(s, inner);
          }},
         {"entity declarations", Expect::Readable,
@@ -146,7 +156,8 @@ inline const std::vector<HostileCase>& hostileCases() {
              for (int i = 1; i < 10; ++i)
                  dtd += "<!ENTITY l" + std::to_string(i) + " \"" + [i] {
                      std::string r;
-                     for (int k = 0; k < 10; ++k) r += "&l" + std::to_string(i - 1) + ";";
+                     for (int k = 0; k < 10; ++k)
+                         r += "&l" + std::to_string(i - 1) + ";";
                      return r;
                  }() + "\">";
              dtd += "<!ENTITY ext SYSTEM \"file:///etc/passwd\">]>\n";
@@ -160,12 +171,16 @@ inline const std::vector<HostileCase>& hostileCases() {
          }},
         {"numbers beyond 64 bits", Expect::Readable,
          [](const std::string& s) {
-             std::string t = std::regex_replace(s, std::regex("=\"-?[0-9]+\""), "=\"184467440737095516160000\"");
+             std::string t =
+                 std::regex_replace(s, std::regex("=\"-?[0-9]+\""), "=\"184467440737095516160000\"");
              t = std::regex_replace(t, std::regex("=\"0x[0-9A-Fa-f]+\""), "=\"0x1FFFFFFFFFFFFFFFFFFFF\"");
              return std::regex_replace(t, std::regex(">-?[0-9]+<"), ">-99999999999999999999999<");
          }},
         {"control characters in a name", Expect::Readable,
-         [](const std::string& s) { return withFirstValue(s, "A\x01" "B\x1b[31mC\x7f\tD\r\nE&#1;&#27;"); }},
+         [](const std::string& s) {
+             return withFirstValue(s, "A\x01"
+                                      "B\x1b[31mC\x7f\tD\r\nE&#1;&#27;");
+         }},
     };
     return cases;
 }

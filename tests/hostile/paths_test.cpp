@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr CatalogEntry kProbeEntry = kEntryFileNotWritten;
 
 class NamesFromTheSettingsFile : public testing::TestWithParam<std::string> {
-protected:
+  protected:
     void SetUp() override {
         program = temp.path() / "program";
         fs::create_directories(program / "LANGUAGE" / "sub");
@@ -56,8 +56,8 @@ TEST_P(NamesFromTheSettingsFile, NeitherLanguageNorProjectLeavesItsFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileNames, NamesFromTheSettingsFile,
-                         testing::Values("../Outside", "../../Outside", "sub/Inner", "ABSOutside", "sub\\Inner",
-                                         "..", "."),
+                         testing::Values("../Outside", "../../Outside", "sub/Inner", "ABSOutside",
+                                         "sub\\Inner", "..", "."),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -34,16 +34,21 @@ std::string nameOf(const testing::TestParamInfo<Param>& info) {
 std::vector<Param> allParams() {
     std::vector<Param> params;
     for (const char* f : kProjectFiles)
-        for (const auto& c : hostileCases()) params.push_back({f, &c});
+        for (const auto& c : hostileCases())
+            params.push_back({f, &c});
     return params;
 }
 
-test::ProgramRun runTool(const cli::Args& words) { return test::runCliProgram(words, test::Memory::Bounded); }
+test::ProgramRun runTool(const cli::Args& words) {
+    return test::runCliProgram(words, test::Memory::Bounded);
+}
 
-int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+int lineCount(const std::string& s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
 
 class HostileProjectFile : public testing::TestWithParam<Param> {
-protected:
+  protected:
     void SetUp() override {
         project = temp.path() / "Plant1";
         fs::create_directories(project);
@@ -54,7 +59,9 @@ protected:
         writeFile(hostileFile, bytes);
     }
     bool damaged() const { return GetParam().hostile->expect == Expect::Damaged; }
-    void expectProjectFileUnchanged() const { EXPECT_TRUE(readFile(hostileFile) == bytes) << "the file changed"; }
+    void expectProjectFileUnchanged() const {
+        EXPECT_TRUE(readFile(hostileFile) == bytes) << "the file changed";
+    }
 
     test::TempFolder temp;
     fs::path project;
@@ -99,7 +106,8 @@ TEST_P(HostileProjectFile, CheckAndDescriptionCommandsNeverCrash) {
     EXPECT_TRUE(check.status == 0 || check.status == 1) << check.status << "\n" << check.err;
     const fs::path esi = temp.path() / "out.xml";
     const test::ProgramRun description = runTool({"esi", project, esi});
-    EXPECT_TRUE(description.status == 0 || description.status == 1) << description.status << "\n" << description.err;
+    EXPECT_TRUE(description.status == 0 || description.status == 1) << description.status << "\n"
+                                                                    << description.err;
     if (description.status != 0) {
         EXPECT_EQ(lineCount(description.err), 1) << description.err;
     }
@@ -113,7 +121,8 @@ TEST_P(HostileProjectFile, MapCommandNeverCrashesAndTellsADamagedFile) {
     // The map does not read the communication parameters.
     if (damaged() && std::string(GetParam().file) != "ParGen.xml") {
         EXPECT_EQ(map.status, 1);
-        EXPECT_NE(map.out.find(std::string(R"({"file":")") + GetParam().file), std::string::npos) << map.out.substr(0, 400);
+        EXPECT_NE(map.out.find(std::string(R"({"file":")") + GetParam().file), std::string::npos)
+            << map.out.substr(0, 400);
     }
     EXPECT_TRUE(fs::exists(report));
     expectProjectFileUnchanged();

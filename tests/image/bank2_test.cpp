@@ -16,10 +16,18 @@ constexpr std::uint32_t kAreaAddress = 0x88000;
 constexpr std::uint32_t kHeapAddress = kAreaAddress + 16557;
 constexpr std::uint32_t kEmptyStringAddress = kAreaAddress + 16556;
 
-Bytes canEntry(const Bytes& b, std::size_t i) { return slice(b, i * 32, 32); }
-std::size_t recordIn(std::size_t j) { return kArea + 40 + j * 32; }
-std::size_t recordOut(std::size_t j) { return kArea + 8232 + j * 32; }
-std::size_t bankOffset(std::uint32_t deviceAddress) { return deviceAddress - 0x80000; }
+Bytes canEntry(const Bytes& b, std::size_t i) {
+    return slice(b, i * 32, 32);
+}
+std::size_t recordIn(std::size_t j) {
+    return kArea + 40 + j * 32;
+}
+std::size_t recordOut(std::size_t j) {
+    return kArea + 8232 + j * 32;
+}
+std::size_t bankOffset(std::uint32_t deviceAddress) {
+    return deviceAddress - 0x80000;
+}
 
 Bytes vacantEntry() {
     Bytes e(32, 0);
@@ -28,15 +36,16 @@ Bytes vacantEntry() {
 }
 
 // An entry as the table lays it out: identifier, period, timeout, flags, length, eight positions.
-Bytes entry(std::uint32_t id, std::uint32_t period, std::uint32_t timeout, std::uint8_t flags, std::uint8_t length,
-            std::array<std::uint16_t, 8> positions) {
+Bytes entry(std::uint32_t id, std::uint32_t period, std::uint32_t timeout, std::uint8_t flags,
+            std::uint8_t length, std::array<std::uint16_t, 8> positions) {
     Bytes e(32, 0);
     putU32(e, 0, id);
     putU32(e, 4, period);
     putU32(e, 8, timeout);
     e[13] = flags;
     e[14] = length;
-    for (std::size_t k = 0; k < 8; ++k) putU16(e, 16 + 2 * k, positions[k]);
+    for (std::size_t k = 0; k < 8; ++k)
+        putU16(e, 16 + 2 * k, positions[k]);
     return e;
 }
 
@@ -46,7 +55,8 @@ TEST(Bank2, ProjectWithoutFilesIs49325BytesOfVacantTables) {
     TempProject p;
     const Bytes b = p.compile().bank2;
     Bytes expected(49325, 0);
-    for (std::size_t i = 0; i < 1024; ++i) std::fill_n(expected.begin() + i * 32 + 16, 16, 0xFF);
+    for (std::size_t i = 0; i < 1024; ++i)
+        std::fill_n(expected.begin() + i * 32 + 16, 16, 0xFF);
     putU32(expected, kArea + 20, kAreaAddress + 16424);
     putU32(expected, kArea + 32, kAreaAddress + 40);
     putU32(expected, kArea + 36, kAreaAddress + 8232);
@@ -60,11 +70,13 @@ TEST(Bank2, ProjectWithoutFilesIs49325BytesOfVacantTables) {
 
 TEST(Bank2, CanRulesFillEntriesReceiveFirstThenSend) {
     TempProject p;
-    p.receive(R"x(<row Enable="Y" COBID="$123" CAN_Type="2.0A (11 bits)" Dim="2" TimeOut="500" Byte1="10" Byte2="None" Byte3="7"/>
+    p.receive(
+        R"x(<row Enable="Y" COBID="$123" CAN_Type="2.0A (11 bits)" Dim="2" TimeOut="500" Byte1="10" Byte2="None" Byte3="7"/>
                  <row Enable="N" COBID="5" Dim="8"/>
                  <row COBID="0x1ABCDEF0" CAN_Type="  2.0B (29 bits) " Dim="x" Byte8="1999"/>
                  <row Enable="y" COBID="6"/>)x");
-    p.send(R"x(<row Enable="Y" COBID="16" CAN_Type="" Dim="3" OnChange="Y" OnCMD="N" OnTimer="Y" Time="100" Byte1="2499" Byte2="1" Byte3="2" Byte4="3"/>
+    p.send(
+        R"x(<row Enable="Y" COBID="16" CAN_Type="" Dim="3" OnChange="Y" OnCMD="N" OnTimer="Y" Time="100" Byte1="2499" Byte2="1" Byte3="2" Byte4="3"/>
               <row COBID="17" OnCMD="Y"/>)x");
     const CompiledBanks banks = p.compile();
     const Bytes& b = banks.bank2;
@@ -72,18 +84,23 @@ TEST(Bank2, CanRulesFillEntriesReceiveFirstThenSend) {
     EXPECT_EQ(canEntry(b, 1), entry(0x9ABCDEF0, 0, 0, 0x00, 8, {N, N, N, N, N, N, N, 1999}));
     EXPECT_EQ(canEntry(b, 2), entry(16, 100, 0, 0x07, 3, {2499, 1, 2, N, N, N, N, N}));
     EXPECT_EQ(canEntry(b, 3), entry(17, 0, 0, 0x09, 8, {N, N, N, N, N, N, N, N}));
-    for (std::size_t i = 4; i < 1024; ++i) ASSERT_EQ(canEntry(b, i), vacantEntry()) << i;
+    for (std::size_t i = 4; i < 1024; ++i)
+        ASSERT_EQ(canEntry(b, i), vacantEntry()) << i;
     EXPECT_EQ(getU32(banks.bank1, bank1::kCanRuleCount), 4u);
 }
 
 // A hand-edited file may hold a row's attributes in any order: the rules read the same.
 TEST(Bank2, CanRuleAttributesReadAlikeInAnyOrder) {
     TempProject editorOrder;
-    editorOrder.receive(R"x(<row Enable="Y" COBID="9" CAN_Type="2.0B (29 bits)" Dim="3" TimeOut="40" Byte1="1" Byte2="2" Byte3="3" Mnemonic="m"/>)x");
-    editorOrder.send(R"x(<row Enable="Y" COBID="10" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="N" OnCMD="Y" OnTimer="Y" Time="25" Byte1="4" Byte2="5"/>)x");
+    editorOrder.receive(
+        R"x(<row Enable="Y" COBID="9" CAN_Type="2.0B (29 bits)" Dim="3" TimeOut="40" Byte1="1" Byte2="2" Byte3="3" Mnemonic="m"/>)x");
+    editorOrder.send(
+        R"x(<row Enable="Y" COBID="10" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="N" OnCMD="Y" OnTimer="Y" Time="25" Byte1="4" Byte2="5"/>)x");
     TempProject shuffled;
-    shuffled.receive(R"x(<row Mnemonic="m" Byte3="3" TimeOut="40" Byte1="1" Dim="3" CAN_Type="2.0B (29 bits)" Byte2="2" COBID="9" Enable="Y"/>)x");
-    shuffled.send(R"x(<row Time="25" Byte2="5" OnTimer="Y" COBID="10" Byte1="4" Dim="2" OnCMD="Y" Enable="Y" OnChange="N" CAN_Type="2.0A (11 bits)"/>)x");
+    shuffled.receive(
+        R"x(<row Mnemonic="m" Byte3="3" TimeOut="40" Byte1="1" Dim="3" CAN_Type="2.0B (29 bits)" Byte2="2" COBID="9" Enable="Y"/>)x");
+    shuffled.send(
+        R"x(<row Time="25" Byte2="5" OnTimer="Y" COBID="10" Byte1="4" Dim="2" OnCMD="Y" Enable="Y" OnChange="N" CAN_Type="2.0A (11 bits)"/>)x");
     const Bytes b = editorOrder.compile().bank2;
     EXPECT_EQ(canEntry(b, 0), entry(0x80000009, 0, 40, 0x00, 3, {1, 2, 3, N, N, N, N, N}));
     EXPECT_EQ(canEntry(b, 1), entry(10, 25, 0, 0x0D, 2, {4, 5, N, N, N, N, N, N}));
@@ -104,9 +121,11 @@ TEST(Bank2, RestoreOnTimeoutMarksReceiveRulesOnly) {
 // Six slave-to-master variables under G1 (3) and G2 (2); one master-to-slave variable with no name.
 TEST(Bank2, GroupsClaimConsecutiveVariablesAndNamesLandInTheHeap) {
     TempProject p;
-    p.groups(R"x(<row Group_Name="G1" Num_Variables="3" Mnemonic=""/><row Group_Name="G2" Num_Variables="2"/>)x",
-             R"x(<row Group_Name="Out" Num_Variables="1"/>)x");
-    p.variables(R"x(<row Enable="Y" Type="Int16" Length="2" Name="Temp" InitValue="-2" Position="0" BitStart="0"/>
+    p.groups(
+        R"x(<row Group_Name="G1" Num_Variables="3" Mnemonic=""/><row Group_Name="G2" Num_Variables="2"/>)x",
+        R"x(<row Group_Name="Out" Num_Variables="1"/>)x");
+    p.variables(
+        R"x(<row Enable="Y" Type="Int16" Length="2" Name="Temp" InitValue="-2" Position="0" BitStart="0"/>
                    <row Enable="Y" Type="Bool" Name="b" Position="2" BitStart="3"/>
                    <row Enable="N" Type="Bool" Name="off"/>
                    <row Enable="Y" Type="UInt8" Name="c" Position="3"/>
@@ -114,7 +133,7 @@ TEST(Bank2, GroupsClaimConsecutiveVariablesAndNamesLandInTheHeap) {
                    <row Type="UInt8" Name="no enable attribute"/>
                    <row Enable="Y" Type="UInt8" Name="e" Position="5"/>
                    <row Enable="Y" Type="Int32" Name="f" Position="6" InitValue="$01020304"/>)x",
-                R"x(<row Enable="Y" Type="Float32" Name="" Position="0" InitValue="1.5"/>)x");
+        R"x(<row Enable="Y" Type="Float32" Name="" Position="0" InitValue="1.5"/>)x");
     const Bytes b = p.compile().bank2;
 
     EXPECT_EQ(getU16(b, kArea + 28), 6u);
@@ -134,7 +153,7 @@ TEST(Bank2, GroupsClaimConsecutiveVariablesAndNamesLandInTheHeap) {
     putU32(temp, 24, 4);
     putU32(temp, 28, kHeapAddress);
     EXPECT_EQ(slice(b, recordIn(0), 32), temp);
-    EXPECT_EQ(b[recordIn(1) + 3], 3);                     // bit_address
+    EXPECT_EQ(b[recordIn(1) + 3], 3);                         // bit_address
     EXPECT_EQ(getU32(b, recordIn(1) + 28), kHeapAddress + 5); // "b" follows "Temp\0"
     EXPECT_EQ(getU32(b, recordIn(5) + 20), kHeapAddress + heapBytes + 2);
     // The unnamed master-to-slave variable points at the empty string and carries no initial value.
@@ -175,8 +194,14 @@ TEST(Bank2, InitialValuesFollowTheirTypes) {
         {"String padded", R"x(Type="String" Length="4" InitValue="AB")x", '.', {'A', 'B', 0, 0}},
         {"String non-ASCII low bytes", R"x(Type="String" Length="3" InitValue="é€")x", '.', {0xE9, 0xAC, 0}},
         {"Array pairs", R"x(Type="Array" Length="3" InitValue="0A0B")x", '.', {0x0A, 0x0B, 0x00}},
-        {"Array bad pair and odd tail", R"x(Type="Array" Length="3" InitValue="zz0ff")x", '.', {0x00, 0x0F, 0x00}},
-        {"Array length from text 256 keeps low bits", R"x(Type="Array" Length="257" InitValue="AB")x", '.', {0xAB}},
+        {"Array bad pair and odd tail",
+         R"x(Type="Array" Length="3" InitValue="zz0ff")x",
+         '.',
+         {0x00, 0x0F, 0x00}},
+        {"Array length from text 256 keeps low bits",
+         R"x(Type="Array" Length="257" InitValue="AB")x",
+         '.',
+         {0xAB}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,18 +235,22 @@ TEST(Bank2, InitialValuesTheDeviceWouldGetOtherThanTypedAreRefused) {
         {R"x(Type="UInt16" InitValue="12a")x", '.',
          "!! [Slave to Master] Init Value must be an integer between 0 and 65535"},
         {R"x(Type="Float32" InitValue="1.5")x", ',',
-         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal separator \",\""},
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal "
+         "separator \",\""},
         {R"x(Type="Float32" InitValue="nan")x", '.',
-         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal separator \".\""},
+         "!! [Slave to Master] Init Value must be a number that a Float32 holds, written with the decimal "
+         "separator \".\""},
     };
     Catalog english;
     english.resetToEnglish();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         TempProject p;
-        p.variables(std::string(R"x(<row Enable="Y" Type="Int8" Name="a" InitValue="1"/><row Enable="Y" Name="v" )x") +
-                        c.row + "/>",
-                    "");
+        p.variables(
+            std::string(
+                R"x(<row Enable="Y" Type="Int8" Name="a" InitValue="1"/><row Enable="Y" Name="v" )x") +
+                c.row + "/>",
+            "");
         const CompileResult r = compileProject(p.folder(), c.separator);
         ASSERT_TRUE(r.failure.has_value());
         EXPECT_EQ(english.compose(*r.failure),
@@ -253,7 +282,8 @@ TEST(Bank2, VariablesWithoutStoredInitialValueKeepLaterAddressesConsistent) {
 
 TEST(Bank2, NonAsciiNamesCountTheirUtf8Bytes) {
     TempProject p;
-    p.variables(R"x(<row Enable="Y" Type="UInt8" Name="Zähler"/><row Enable="Y" Type="UInt8" Name="x"/>)x", "");
+    p.variables(R"x(<row Enable="Y" Type="UInt8" Name="Zähler"/><row Enable="Y" Type="UInt8" Name="x"/>)x",
+                "");
     const Bytes b = p.compile().bank2;
     EXPECT_EQ(getU32(b, recordIn(0) + 24), 7u);
     EXPECT_EQ(getU32(b, recordIn(1) + 28), kHeapAddress + 8);

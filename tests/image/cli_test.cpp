@@ -15,7 +15,8 @@ class Cli : public ::testing::Test {
 
 // A copy of examples/Plant1 without its bin folder.
 void copySample(const TempProject& p) {
-    const std::filesystem::path repository = std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path();
+    const std::filesystem::path repository =
+        std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path();
     const std::filesystem::path sample = repository / "examples" / "Plant1";
     for (const auto& f : std::filesystem::directory_iterator(sample))
         if (f.is_regular_file()) std::filesystem::copy_file(f.path(), p.folder() / f.path().filename());
@@ -30,8 +31,8 @@ TEST_F(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     const CompiledBanks banks = p.compile();
     EXPECT_EQ(readBytes(bank1Path(p.folder())), banks.bank1);
     EXPECT_EQ(readBytes(bank2Path(p.folder())), banks.bank2);
-    EXPECT_EQ(run.output, bank1Path(p.folder()).string() + ": 2048 bytes\n" + bank2Path(p.folder()).string() + ": " +
-                              std::to_string(banks.bank2.size()) + " bytes\n");
+    EXPECT_EQ(run.output, bank1Path(p.folder()).string() + ": 2048 bytes\n" + bank2Path(p.folder()).string() +
+                              ": " + std::to_string(banks.bank2.size()) + " bytes\n");
     EXPECT_EQ(getU32(banks.bank1, 0x070), 7u); // five receive rules, one disabled, and three send rules
 }
 
@@ -41,11 +42,13 @@ TEST_F(Cli, InspectDecodesBothBanks) {
     ASSERT_EQ(runCli({"compile", p.folder()}).status, 0);
     const CliRun bank1 = runCli({"inspect", bank1Path(p.folder())});
     EXPECT_EQ(bank1.status, 0) << bank1.output;
-    EXPECT_NE(bank1.output.find("ethercat_slave_name: \"Plant1 Gateway\"\n"), std::string::npos) << bank1.output;
+    EXPECT_NE(bank1.output.find("ethercat_slave_name: \"Plant1 Gateway\"\n"), std::string::npos)
+        << bank1.output;
     EXPECT_NE(bank1.output.find("can_bit_rate: 125000\n"), std::string::npos);
     const CliRun bank2 = runCli({"inspect", "--json", bank2Path(p.folder())});
     EXPECT_EQ(bank2.status, 0) << bank2.output;
-    EXPECT_NE(bank2.output.find(R"("name":"Boiler temperature","type":"Float32")"), std::string::npos) << bank2.output;
+    EXPECT_NE(bank2.output.find(R"("name":"Boiler temperature","type":"Float32")"), std::string::npos)
+        << bank2.output;
     EXPECT_NE(bank2.output.find(R"("initial_value":"PLANT1")"), std::string::npos);
     EXPECT_NE(bank2.output.find(R"("positions":[0,1,2,3,null,null,null,null])"), std::string::npos);
     EXPECT_NE(bank2.output.find(R"("problems":[]})"), std::string::npos);
@@ -57,7 +60,8 @@ TEST_F(Cli, FailuresGiveTheirExitStatus) {
     std::filesystem::remove_all(p.folder() / "bin");
     const CliRun damaged = runCli({"compile", p.folder()});
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.output.find("not well-formed XML: " + p.file("CAN_Rec_Frames.xml").string()), std::string::npos)
+    EXPECT_NE(damaged.output.find("not well-formed XML: " + p.file("CAN_Rec_Frames.xml").string()),
+              std::string::npos)
         << damaged.output;
     EXPECT_FALSE(std::filesystem::exists(p.folder() / "bin"));
 

@@ -12,7 +12,8 @@ namespace {
 
 std::string rows(std::size_t n, const std::string& row) {
     std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += row;
+    for (std::size_t i = 0; i < n; ++i)
+        s += row;
     return s;
 }
 
@@ -54,7 +55,8 @@ TEST(Compile, RuleCountIsInsideTheChecksum) {
     p.send(rows(2, R"x(<row COBID="2" Dim="1"/>)x"));
     const CompiledBanks both = p.compile();
     EXPECT_EQ(getU32(both.bank1, bank1::kCanRuleCount), 5u);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(both.bank2[i * 32 + 13], i < 3 ? 0 : 1) << i;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(both.bank2[i * 32 + 13], i < 3 ? 0 : 1) << i;
     EXPECT_EQ(both.bank2[5 * 32 + 16], 0xFF);
 
     std::filesystem::remove(p.file("CAN_Send_Frames.xml"));

@@ -12,8 +12,10 @@ namespace {
 
 CompiledBanks sampleBanks(const TempProject& p) {
     p.parGen("<EtherCAT_Slave_Name>Hall 4</EtherCAT_Slave_Name><CAN_BAUDRATE>7</CAN_BAUDRATE>");
-    p.receive(R"x(<row COBID="$123" Dim="2" Byte1="3"/><row Enable="N" COBID="1"/><row COBID="9" Dim="1"/>)x");
-    p.groups(R"x(<row Group_Name="G1" Num_Variables="1"/>)x", R"x(<row Group_Name="Out" Num_Variables="1"/>)x");
+    p.receive(
+        R"x(<row COBID="$123" Dim="2" Byte1="3"/><row Enable="N" COBID="1"/><row COBID="9" Dim="1"/>)x");
+    p.groups(R"x(<row Group_Name="G1" Num_Variables="1"/>)x",
+             R"x(<row Group_Name="Out" Num_Variables="1"/>)x");
     p.variables(R"x(<row Enable="Y" Type="Int16" Name="Temp" InitValue="-40"/>
                     <row Enable="Y" Type="String" Length="4" Name="Tag" InitValue="ab"/>
                     <row Enable="Y" Type="Bool" Name=""/>)x",
@@ -52,8 +54,10 @@ TEST(Inspect, Bank2ResolvesNamesInitialValuesAndGroups) {
     ASSERT_EQ(v.slaveToMaster.size(), 3u);
     EXPECT_EQ(v.slaveToMaster[0].name, "Temp");
     ASSERT_TRUE(v.slaveToMaster[0].initialValue);
-    EXPECT_EQ(describeInitialValue(v.slaveToMaster[0].record.dataType, *v.slaveToMaster[0].initialValue), "-40");
-    EXPECT_EQ(describeInitialValue(v.slaveToMaster[1].record.dataType, *v.slaveToMaster[1].initialValue), "ab");
+    EXPECT_EQ(describeInitialValue(v.slaveToMaster[0].record.dataType, *v.slaveToMaster[0].initialValue),
+              "-40");
+    EXPECT_EQ(describeInitialValue(v.slaveToMaster[1].record.dataType, *v.slaveToMaster[1].initialValue),
+              "ab");
     EXPECT_EQ(v.slaveToMaster[2].name, "");
     EXPECT_FALSE(v.slaveToMaster[2].initialValue);
     ASSERT_EQ(v.masterToSlave.size(), 1u);
@@ -69,9 +73,10 @@ TEST(Inspect, AddressesOutsideTheBankAreFlaggedNotFollowed) {
     TempProject p;
     Bytes bank2 = sampleBanks(p).bank2;
     const std::size_t firstRecord = 0x8000 + 40;
-    putU32(bank2, firstRecord + 28, 0x7FFFF);                                   // name before the bank
-    putU32(bank2, firstRecord + 32 + 20, static_cast<std::uint32_t>(0x80000 + bank2.size() - 2)); // 4 bytes past the end
-    putU32(bank2, 0x8000 + 16424, 0xFFFFFFFF);                                  // group name
+    putU32(bank2, firstRecord + 28, 0x7FFFF); // name before the bank
+    putU32(bank2, firstRecord + 32 + 20,
+           static_cast<std::uint32_t>(0x80000 + bank2.size() - 2)); // 4 bytes past the end
+    putU32(bank2, 0x8000 + 16424, 0xFFFFFFFF);                      // group name
     const auto lastByte = static_cast<std::uint32_t>(0x80000 + bank2.size() - 1);
     putU32(bank2, 0x8000 + 16424 + 64, lastByte); // a name with no zero before the end
     bank2.back() = 'x';
@@ -80,13 +85,14 @@ TEST(Inspect, AddressesOutsideTheBankAreFlaggedNotFollowed) {
     std::snprintf(last, sizeof last, "0x%05X", static_cast<unsigned>(lastByte));
     char pastEnd[16];
     std::snprintf(pastEnd, sizeof pastEnd, "0x%05X", static_cast<unsigned>(lastByte - 1));
-    EXPECT_EQ(v.problems, (std::vector<std::string>{
-                              "slave-to-master variable 0 name address 0x7FFFF does not point inside the bank",
-                              "slave-to-master variable 1 initial value address " + std::string(pastEnd) +
-                                  " does not point inside the bank",
-                              "slave-to-master group 0 name address 0xFFFFFFFF does not point inside the bank",
-                              "master-to-slave group 0 name at " + std::string(last) + " runs past the end of the bank",
-                          }));
+    EXPECT_EQ(v.problems,
+              (std::vector<std::string>{
+                  "slave-to-master variable 0 name address 0x7FFFF does not point inside the bank",
+                  "slave-to-master variable 1 initial value address " + std::string(pastEnd) +
+                      " does not point inside the bank",
+                  "slave-to-master group 0 name address 0xFFFFFFFF does not point inside the bank",
+                  "master-to-slave group 0 name at " + std::string(last) + " runs past the end of the bank",
+              }));
     EXPECT_EQ(v.slaveToMaster[1].name, "Tag");
     EXPECT_EQ(v.groupsOut[0].name, "x");
 

@@ -13,7 +13,7 @@
 namespace zz::test {
 
 class TempProject {
-public:
+  public:
     TempProject() { std::filesystem::create_directories(folder_.path() / "bin"); }
 
     const std::filesystem::path& folder() const { return folder_.path(); }
@@ -29,15 +29,16 @@ public:
         write("CAN_Send_Frames.xml", "<Transmit_Frames>" + rows + "</Transmit_Frames>");
     }
     void groups(const std::string& slaveToMaster, const std::string& masterToSlave) const {
-        write("EtherCAT_Slave_Group.xml", "<PROFINET_Master_to_Modbus_TCP_Master><Slave_to_Master>" + slaveToMaster +
-                                              "</Slave_to_Master><Master_to_Slave>" + masterToSlave +
+        write("EtherCAT_Slave_Group.xml", "<PROFINET_Master_to_Modbus_TCP_Master><Slave_to_Master>" +
+                                              slaveToMaster + "</Slave_to_Master><Master_to_Slave>" +
+                                              masterToSlave +
                                               "</Master_to_Slave></PROFINET_Master_to_Modbus_TCP_Master>");
     }
     void variables(const std::string& slaveToMaster, const std::string& masterToSlave) const {
-        write("EtherCAT_Slave.xml", "<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>" +
-                                        slaveToMaster + "</EtherCAT_Slave_To_Master><EtherCAT_Master_To_Slave>" +
-                                        masterToSlave +
-                                        "</EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></EtherCAT_Slave>");
+        write("EtherCAT_Slave.xml",
+              "<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>" + slaveToMaster +
+                  "</EtherCAT_Slave_To_Master><EtherCAT_Master_To_Slave>" + masterToSlave +
+                  "</EtherCAT_Master_To_Slave></EtherCAT_Slave_Variables></EtherCAT_Slave>");
     }
 
     // Compiles with "." as the decimal separator unless told otherwise; fails the test on a failure.
@@ -47,7 +48,7 @@ public:
         return r.banks;
     }
 
-private:
+  private:
     TempFolder folder_;
 };
 
@@ -56,8 +57,10 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& p) {
     return {bytes.begin(), bytes.end()};
 }
 
-inline std::vector<std::uint8_t> slice(const std::vector<std::uint8_t>& b, std::size_t offset, std::size_t n) {
-    return {b.begin() + static_cast<std::ptrdiff_t>(offset), b.begin() + static_cast<std::ptrdiff_t>(offset + n)};
+inline std::vector<std::uint8_t> slice(const std::vector<std::uint8_t>& b, std::size_t offset,
+                                       std::size_t n) {
+    return {b.begin() + static_cast<std::ptrdiff_t>(offset),
+            b.begin() + static_cast<std::ptrdiff_t>(offset + n)};
 }
 
 using Bytes = std::vector<std::uint8_t>;

@@ -19,7 +19,8 @@ struct Store {
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(state.projectsFolder)) names.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(state.projectsFolder))
+            names.push_back(e.path().filename());
         return names;
     }
 };
@@ -78,7 +79,8 @@ TEST(CreateProject, TakesTheNameAsTyped) {
 
 TEST(ListProjects, ListsFoldersOnlySortedWithoutRegardToCase) {
     Store s;
-    for (const char* name : {"beta", "Alpha", "gamma"}) fs::create_directories(s.state.projectsFolder / name);
+    for (const char* name : {"beta", "Alpha", "gamma"})
+        fs::create_directories(s.state.projectsFolder / name);
     s.dir.write("PROJECTS/readme.txt", "not a project");
     EXPECT_EQ(listProjects(s.state.projectsFolder), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
     EXPECT_TRUE(listProjects(s.dir.path() / "nowhere").empty());

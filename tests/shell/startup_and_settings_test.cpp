@@ -19,7 +19,9 @@ struct Started {
     Catalog catalog;
 };
 
-void start(Started& s, const fs::path& programFolder) { startUp(s.state, s.catalog, programFolder); }
+void start(Started& s, const fs::path& programFolder) {
+    startUp(s.state, s.catalog, programFolder);
+}
 
 std::string settingsXml(std::string_view projectname, std::string_view flagsBody) {
     return "<Conf_Settings><lastproj><projectname>" + std::string(projectname) +
@@ -35,7 +37,8 @@ std::vector<std::string> describeSettingsFile(const fs::path& file) {
     loadXml(file, xml);
     std::vector<std::string> lines;
     for (pugi::xml_node top = xml.doc.first_child(); top; top = top.next_sibling())
-        lines.push_back(std::string("top ") + (top.type() == pugi::node_element ? top.name() : "<not an element>"));
+        lines.push_back(std::string("top ") +
+                        (top.type() == pugi::node_element ? top.name() : "<not an element>"));
     for (pugi::xml_node group : rowsOf(xml.root()))
         for (pugi::xml_node value : rowsOf(group))
             lines.push_back(std::string(group.name()) + "/" + value.name() + "=" + value.text().get());
@@ -46,7 +49,8 @@ TEST(StartUp, FirstRunInAnEmptyFolderCreatesTheWorkspaceAndTakesTheDefaults) {
     TempFolder dir;
     Started s;
     start(s, dir.path());
-    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) EXPECT_TRUE(fs::is_directory(dir.path() / folder));
+    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(fs::is_directory(dir.path() / folder));
     EXPECT_FALSE(fs::exists(dir.path() / "Zadezorere.xml")) << "written at close, not at start";
     EXPECT_FALSE(s.state.projectOpen());
     EXPECT_EQ(s.state.activeProjectName, "");
@@ -110,9 +114,10 @@ TEST(Settings, AFlagIsOnOnlyForExactlyOne) {
                          Case{"01", false}, Case{"", false}, Case{"0", false}}) {
         SCOPED_TRACE(c.text);
         TempFolder dir;
-        const auto file = dir.write("Zadezorere.xml", settingsXml("", std::string("<enable_internet>") + c.text +
-                                                                          "</enable_internet>"
-                                                                          "<enable_update>1</enable_update>"));
+        const auto file =
+            dir.write("Zadezorere.xml", settingsXml("", std::string("<enable_internet>") + c.text +
+                                                            "</enable_internet>"
+                                                            "<enable_update>1</enable_update>"));
         AppState state;
         readSettings(state, file);
         EXPECT_EQ(state.enableInternet, c.on);
@@ -132,9 +137,10 @@ TEST(Settings, FlagTrueIsWrittenBackAsZero) {
 TEST(Settings, MissingElementsTakeTheirOwnDefaults) {
     TempFolder dir;
     // Another root name, no ipaddress, no language group, no enable_update: each value falls back alone.
-    const auto file = dir.write("Zadezorere.xml", "<Other><lastproj><projectname> P 1 </projectname></lastproj>"
-                                                  "<lastinternet><enable_internet>1</enable_internet></lastinternet>"
-                                                  "</Other>");
+    const auto file =
+        dir.write("Zadezorere.xml", "<Other><lastproj><projectname> P 1 </projectname></lastproj>"
+                                    "<lastinternet><enable_internet>1</enable_internet></lastinternet>"
+                                    "</Other>");
     AppState state;
     EXPECT_EQ(readSettings(state, file), LoadStatus::Loaded);
     EXPECT_EQ(state.activeProjectName, " P 1 ") << "texts are taken as stored";
@@ -171,7 +177,8 @@ TEST(StartUp, RemembersADeletedProjectWithoutOpeningIt) {
     Started s;
     start(s, dir.path());
     EXPECT_FALSE(s.state.projectOpen());
-    EXPECT_EQ(s.state.activeProjectName, "Plant1") << "written back at close, so it opens again once restored";
+    EXPECT_EQ(s.state.activeProjectName, "Plant1")
+        << "written back at close, so it opens again once restored";
     ASSERT_TRUE(Save_Setting(s.state).ok);
     EXPECT_EQ(describeSettingsFile(dir.path() / "Zadezorere.xml").at(1), "lastproj/projectname=Plant1");
 }
@@ -201,7 +208,8 @@ TEST(StartUp, ARememberedNameThatLeavesThePROJECTSFolderIsNotOpened) {
 
 TEST(StartUp, AMissingLanguageFileFallsBackToEnglish) {
     TempFolder dir;
-    dir.write("Zadezorere.xml", "<Conf_Settings><lastlang><language>Klingon</language></lastlang></Conf_Settings>");
+    dir.write("Zadezorere.xml",
+              "<Conf_Settings><lastlang><language>Klingon</language></lastlang></Conf_Settings>");
     Started s;
     start(s, dir.path());
     EXPECT_EQ(s.state.language, "English");

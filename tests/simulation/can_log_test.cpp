@@ -31,16 +31,16 @@ TEST(CandumpLine, KindsOfLines) {
         {"", LogLineKind::Blank},
         {"   \t", LogLineKind::Blank},
         // Not lines of the format.
-        {"(1.000001) can0 800#11", LogLineKind::Malformed},        // beyond 11 bits
-        {"(1.000001) can0 12#11", LogLineKind::Malformed},         // two digits
-        {"(1.000001) can0 40000000#11", LogLineKind::Malformed},   // a flag that is not the error flag
-        {"(1.000001) can0 123#112", LogLineKind::Malformed},       // half a byte
+        {"(1.000001) can0 800#11", LogLineKind::Malformed},      // beyond 11 bits
+        {"(1.000001) can0 12#11", LogLineKind::Malformed},       // two digits
+        {"(1.000001) can0 40000000#11", LogLineKind::Malformed}, // a flag that is not the error flag
+        {"(1.000001) can0 123#112", LogLineKind::Malformed},     // half a byte
         {"(1.000001) can0 123#112233445566778899", LogLineKind::Malformed}, // nine bytes
         {"(1.000001) can0 123#R9", LogLineKind::Malformed},
         {"(1.000001) can0 123#GG", LogLineKind::Malformed},
         {"1.000001 can0 123#11", LogLineKind::Malformed},
         {"(1.) can0 123#11", LogLineKind::Malformed},
-        {"(1.000001) 123#11", LogLineKind::Malformed},           // no interface
+        {"(1.000001) 123#11", LogLineKind::Malformed}, // no interface
         {"(1.000001) can0 123#11 extra", LogLineKind::Malformed},
         {"(1.000001)can0 123#11", LogLineKind::Malformed},
     };
@@ -93,10 +93,13 @@ TEST(CanLogReader, NumbersLinesAndGoesOnAfterBadOnes) {
     CanLogReader reader(in);
     std::vector<std::pair<std::uint64_t, LogLineKind>> seen;
     LogLine line;
-    while (reader.next(line)) seen.emplace_back(line.number, line.kind);
-    const std::vector<std::pair<std::uint64_t, LogLineKind>> expected = {
-        {1, LogLineKind::Frame}, {2, LogLineKind::Malformed}, {3, LogLineKind::Blank},
-        {4, LogLineKind::Frame}, {5, LogLineKind::Frame}};
+    while (reader.next(line))
+        seen.emplace_back(line.number, line.kind);
+    const std::vector<std::pair<std::uint64_t, LogLineKind>> expected = {{1, LogLineKind::Frame},
+                                                                         {2, LogLineKind::Malformed},
+                                                                         {3, LogLineKind::Blank},
+                                                                         {4, LogLineKind::Frame},
+                                                                         {5, LogLineKind::Frame}};
     EXPECT_EQ(seen, expected);
     ASSERT_TRUE(reader.rewind());
     ASSERT_TRUE(reader.next(line));
@@ -107,7 +110,8 @@ TEST(CanLogReader, NumbersLinesAndGoesOnAfterBadOnes) {
 // Lines across the reader's buffer and a line far longer than any log line.
 TEST(CanLogReader, LinesAcrossTheBufferAndOverlongLines) {
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += "(1.000001) can0 123#0102030405060708\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "(1.000001) can0 123#0102030405060708\n";
     text += std::string(3 * CanLogReader::kLongestLine + 17, 'x') + "\n";
     text += "(2.0) can0 7FF#AA\n";
     std::istringstream in(text);
@@ -138,7 +142,8 @@ class GeneratedLog : public std::streambuf {
             f.timeUs = static_cast<std::int64_t>(n_) * 100;
             f.identifier = static_cast<std::uint32_t>(n_ % 0x7FF);
             f.length = 8;
-            for (std::size_t k = 0; k < 8; ++k) f.data[k] = static_cast<std::uint8_t>(n_ >> k);
+            for (std::size_t k = 0; k < 8; ++k)
+                f.data[k] = static_cast<std::uint8_t>(n_ >> k);
             appendCandumpLine(f, "can0", chunk_);
             ++n_;
         }

@@ -1,7 +1,7 @@
 // The replay model on small projects: frames into variables, timeouts with and without restore, short
 // frames, identifiers shared or of both frame types, the master's writes and the sends they cause.
-#include "simulation/replay_project.h"
 #include "canimport/signal_file.h"
+#include "simulation/replay_project.h"
 #include "simulation/replay_text.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,16 @@ constexpr Direction kIn = Direction::SlaveToMaster;
 constexpr Direction kOut = Direction::MasterToSlave;
 
 std::string receiveWithTimeout(const std::string& cobId, const std::string& dim, const std::string& timeout,
-                               const std::vector<std::string>& bytes, const std::string& type = "2.0A (11 bits)") {
+                               const std::vector<std::string>& bytes,
+                               const std::string& type = "2.0A (11 bits)") {
     return ruleRow("Y", cobId, type, dim, "TimeOut=\"" + timeout + "\"", bytes);
 }
 
 std::string inputRow(const std::string& type, const std::string& length, const std::string& name,
                      const std::string& position, const std::string& init, const std::string& bit = "0") {
-    return "<row Enable=\"Y\" Type=\"" + type + "\" Length=\"" + length + "\" Name=\"" + name + "\" InitValue=\"" +
-           init + "\" Position=\"" + position + "\" BitStart=\"" + bit + "\" Group=\"\" Mnemonic=\"\"/>";
+    return "<row Enable=\"Y\" Type=\"" + type + "\" Length=\"" + length + "\" Name=\"" + name +
+           "\" InitValue=\"" + init + "\" Position=\"" + position + "\" BitStart=\"" + bit +
+           "\" Group=\"\" Mnemonic=\"\"/>";
 }
 
 TEST(ReplayModel, FrameBytesReachTheirVariables) {
@@ -53,7 +55,8 @@ TEST(ReplayModel, TimeoutsWithAndWithoutRestore) {
     for (const TimeoutCase c : {TimeoutCase{"1", "7"}, TimeoutCase{"0", "5"}}) {
         TempProject p;
         p.parGen(std::string("<CAN_ReturnInitValue>") + c.restore + "</CAN_ReturnInitValue>");
-        p.receive(receiveWithTimeout("0x100", "1", "100", {"0"}) + receiveWithTimeout("0x101", "1", "0", {"1"}));
+        p.receive(receiveWithTimeout("0x100", "1", "100", {"0"}) +
+                  receiveWithTimeout("0x101", "1", "0", {"1"}));
         p.send("");
         p.variables(inputRow("UInt8", "1", "Fed", "0", "7") + inputRow("UInt8", "1", "Other", "1", ""), "");
         ReplayModel model = modelOf(p);
@@ -132,8 +135,10 @@ TEST(ReplayModel, WritesSendOnChangeAndTimersEveryPeriod) {
     TempProject p;
     p.receive("");
     p.send(sendRow("Y", "0x200", "2", {"0", "1"}) +
-           ruleRow("Y", "0x201", "2.0A (11 bits)", "1", "OnChange=\"N\" OnCMD=\"N\" OnTimer=\"Y\" Time=\"100\"", {"2"}) +
-           ruleRow("Y", "0x202", "2.0A (11 bits)", "1", "OnChange=\"N\" OnCMD=\"Y\" OnTimer=\"N\" Time=\"\"", {"2"}));
+           ruleRow("Y", "0x201", "2.0A (11 bits)", "1",
+                   "OnChange=\"N\" OnCMD=\"N\" OnTimer=\"Y\" Time=\"100\"", {"2"}) +
+           ruleRow("Y", "0x202", "2.0A (11 bits)", "1", "OnChange=\"N\" OnCMD=\"Y\" OnTimer=\"N\" Time=\"\"",
+                   {"2"}));
     p.variables("", variableRow("Y", "Int16", "2", "Set", "0") + variableRow("Y", "Bool", "1", "Run", "2"));
     ReplayModel model = modelOf(p);
     ReplayStep step;
@@ -149,7 +154,8 @@ TEST(ReplayModel, WritesSendOnChangeAndTimersEveryPeriod) {
     EXPECT_TRUE(step.sent.empty()); // no byte changed
     EXPECT_FALSE(model.write(set, "40000", 1'020'000, step));
     EXPECT_FALSE(model.write(set, "abc", 1'020'000, step));
-    EXPECT_EQ(kindsOf(step), (std::vector{ReplayEventKind::UnreadableWrite, ReplayEventKind::UnreadableWrite}));
+    EXPECT_EQ(kindsOf(step),
+              (std::vector{ReplayEventKind::UnreadableWrite, ReplayEventKind::UnreadableWrite}));
     step.clear();
     ASSERT_TRUE(model.write(model.masterVariable("Run"), "1", 1'050'000, step));
     model.advanceTo(1'300'000, step);
@@ -188,13 +194,14 @@ TEST(ReplayModel, AFloatWriteIsTheNumberItsBytesHold) {
 TEST(ReplayModel, TimerRepeatsOverAGapAreCountedNotListed) {
     TempProject p;
     p.receive("");
-    p.send(ruleRow("Y", "0x201", "2.0A (11 bits)", "1", "OnChange=\"N\" OnCMD=\"N\" OnTimer=\"Y\" Time=\"100\"", {"0"}));
+    p.send(ruleRow("Y", "0x201", "2.0A (11 bits)", "1",
+                   "OnChange=\"N\" OnCMD=\"N\" OnTimer=\"Y\" Time=\"100\"", {"0"}));
     p.variables("", variableRow("Y", "UInt8", "1", "Run", "0"));
     ReplayModel model = modelOf(p);
     ReplayStep step;
     model.advanceTo(1'000'000, step);
     model.advanceTo(1'000'000 + 3'600'000'000'000, step); // a thousand hours later
-    EXPECT_EQ(model.summary().framesSent, 36'000'000u); // every 100 ms
+    EXPECT_EQ(model.summary().framesSent, 36'000'000u);   // every 100 ms
     EXPECT_LT(step.sent.size(), 2000u);
     EXPECT_EQ(kindsOf(step), std::vector{ReplayEventKind::RepeatsCounted});
     // The timer keeps its beat after the gap.
@@ -208,26 +215,32 @@ TEST(ReplayModel, TimerRepeatsOverAGapAreCountedNotListed) {
 // the send rules: the Slave-to-Master variables get the same values back.
 TEST(ReplayModel, RoundTripThroughALog) {
     TempProject p;
-    const std::vector<std::string> bytesA = {"0", "1", "2", "3"}, bytesB = {"4", "5", "6", "7", "8", "9", "10", "11"};
+    const std::vector<std::string> bytesA = {"0", "1", "2", "3"},
+                                   bytesB = {"4", "5", "6", "7", "8", "9", "10", "11"};
     p.send(sendRow("Y", "0x300", "4", bytesA) + sendRow("Y", "0x12345", "8", bytesB, "2.0B (29 bits)"));
-    p.receive(receiveRow("Y", "0x300", "4", bytesA) + receiveRow("Y", "0x12345", "8", bytesB, "2.0B (29 bits)"));
-    const std::string rows = variableRow("Y", "Float32", "4", "F", "0") + variableRow("Y", "Int16", "2", "I", "4") +
-                             variableRow("Y", "Bool", "1", "B0", "6", "0") + variableRow("Y", "Bool", "1", "B1", "6", "1") +
-                             variableRow("Y", "String", "3", "S", "7") + variableRow("Y", "Array", "1", "A", "11");
+    p.receive(receiveRow("Y", "0x300", "4", bytesA) +
+              receiveRow("Y", "0x12345", "8", bytesB, "2.0B (29 bits)"));
+    const std::string rows =
+        variableRow("Y", "Float32", "4", "F", "0") + variableRow("Y", "Int16", "2", "I", "4") +
+        variableRow("Y", "Bool", "1", "B0", "6", "0") + variableRow("Y", "Bool", "1", "B1", "6", "1") +
+        variableRow("Y", "String", "3", "S", "7") + variableRow("Y", "Array", "1", "A", "11");
     p.variables(rows, rows);
     ReplayModel sender = modelOf(p);
     const std::vector<std::pair<std::string, std::string>> values = {
         {"F", "-12.5"}, {"I", "-300"}, {"B0", "1"}, {"B1", "0"}, {"S", "ab"}, {"A", "7F"}};
     ReplayStep step;
     std::int64_t t = 5'000'000;
-    for (const auto& [name, value] : values) ASSERT_TRUE(sender.write(sender.masterVariable(name), value, t += 1000, step));
+    for (const auto& [name, value] : values)
+        ASSERT_TRUE(sender.write(sender.masterVariable(name), value, t += 1000, step));
     std::string log;
-    for (const CanFrame& f : step.sent) appendCandumpLine(f, "can0", log);
+    for (const CanFrame& f : step.sent)
+        appendCandumpLine(f, "can0", log);
     std::istringstream in(log);
     LogReplay replay(modelOf(p));
     const ReplayStep replayed = replayText(replay, in);
     EXPECT_TRUE(replayed.events.empty());
-    for (const auto& [name, value] : values) EXPECT_EQ(valueOf(replay.model(), kIn, name), value) << name;
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(valueOf(replay.model(), kIn, name), value) << name;
 }
 
 TEST(ReplayModel, InitialValuesAndResetToThem) {

@@ -16,7 +16,8 @@ inline ReplayModel modelOf(const TempProject& project) {
     return std::move(*load.model);
 }
 
-inline CanFrame frame(double seconds, std::uint32_t id, std::vector<std::uint8_t> data, bool extended = false) {
+inline CanFrame frame(double seconds, std::uint32_t id, std::vector<std::uint8_t> data,
+                      bool extended = false) {
     CanFrame f;
     f.timeUs = static_cast<std::int64_t>(seconds * 1e6 + 0.5);
     f.identifier = id;
@@ -37,7 +38,8 @@ inline std::string valueOf(const ReplayModel& model, Direction d, const std::str
 
 inline std::vector<ReplayEventKind> kindsOf(const ReplayStep& step) {
     std::vector<ReplayEventKind> kinds;
-    for (const ReplayEvent& e : step.events) kinds.push_back(e.kind);
+    for (const ReplayEvent& e : step.events)
+        kinds.push_back(e.kind);
     return kinds;
 }
 

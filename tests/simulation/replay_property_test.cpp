@@ -10,7 +10,8 @@
 namespace zz::test {
 namespace {
 
-const char* const kTypes[] = {"Bool", "Int8", "Int16", "Int32", "UInt8", "UInt16", "UInt32", "Float32", "String", "Array"};
+const char* const kTypes[] = {"Bool",   "Int8",   "Int16",   "Int32",  "UInt8",
+                              "UInt16", "UInt32", "Float32", "String", "Array"};
 
 struct RandomProject {
     std::mt19937 random;
@@ -32,7 +33,8 @@ struct RandomProject {
         const int frames = 1 + below(20);
         for (int f = 0; f < frames; ++f) {
             std::vector<std::string> bytes;
-            for (int k = 0; k < 8; ++k) bytes.push_back(below(4) == 0 ? "None" : std::to_string(below(128)));
+            for (int k = 0; k < 8; ++k)
+                bytes.push_back(below(4) == 0 ? "None" : std::to_string(below(128)));
             const bool extended = below(2) == 0;
             rules += receiveRow("Y", std::to_string(0x100 + f), std::to_string(1 + below(8)), bytes,
                                 extended ? "2.0B (29 bits)" : "2.0A (11 bits)");
@@ -47,7 +49,8 @@ struct RandomProject {
 // The bytes a map variable reads out of a block: its bit of one byte for a Bool; a String's bytes without
 // the terminator the layout keeps room for.
 std::vector<std::uint8_t> readThroughMap(const MapVariable& v, std::span<const std::uint8_t> block) {
-    if (v.isBool) return {static_cast<std::uint8_t>((block[static_cast<std::size_t>(v.position)] >> v.startBit) & 1)};
+    if (v.isBool)
+        return {static_cast<std::uint8_t>((block[static_cast<std::size_t>(v.position)] >> v.startBit) & 1)};
     const std::int64_t size = v.type == "String" ? v.size - 1 : v.size;
     return {block.begin() + v.position, block.begin() + v.position + size};
 }
@@ -65,13 +68,15 @@ TEST(ReplayProperty, ImageAfterEachFrameIsWhatTheDataMapPredicts) {
         std::vector<std::uint8_t> expected(model.block(Direction::SlaveToMaster).size(), 0);
         ReplayStep step;
         for (int n = 0; n < 200; ++n) {
-            const MapFrame& f = in.frames[static_cast<std::size_t>(random.below(static_cast<int>(in.frames.size())))];
+            const MapFrame& f =
+                in.frames[static_cast<std::size_t>(random.below(static_cast<int>(in.frames.size())))];
             CanFrame frame;
             frame.timeUs = n * 1000;
             frame.identifier = f.identifierValue;
             frame.extended = f.extended;
             frame.length = static_cast<std::uint8_t>(std::max(f.dataLength, random.below(9)));
-            for (std::size_t k = 0; k < frame.length; ++k) frame.data[k] = static_cast<std::uint8_t>(random.below(256));
+            for (std::size_t k = 0; k < frame.length; ++k)
+                frame.data[k] = static_cast<std::uint8_t>(random.below(256));
             model.receive(frame, step);
             for (std::size_t k = 0; k < 8; ++k)
                 if (f.positions[k] >= 0) expected[static_cast<std::size_t>(f.positions[k])] = frame.data[k];
@@ -79,9 +84,11 @@ TEST(ReplayProperty, ImageAfterEachFrameIsWhatTheDataMapPredicts) {
                 const auto bytes = model.valueBytes(Direction::SlaveToMaster, static_cast<int>(v));
                 const MapVariable& mv = in.variables[v];
                 const std::vector<std::uint8_t> got =
-                    mv.isBool ? std::vector<std::uint8_t>{static_cast<std::uint8_t>((bytes[0] >> mv.startBit) & 1)}
-                              : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-                ASSERT_EQ(got, readThroughMap(mv, expected)) << "seed " << seed << " frame " << n << " " << mv.name;
+                    mv.isBool
+                        ? std::vector<std::uint8_t>{static_cast<std::uint8_t>((bytes[0] >> mv.startBit) & 1)}
+                        : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+                ASSERT_EQ(got, readThroughMap(mv, expected))
+                    << "seed " << seed << " frame " << n << " " << mv.name;
             }
             step.clear();
         }

@@ -11,7 +11,8 @@
 namespace zz::test {
 namespace {
 
-const std::string kPlant = (std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1").string();
+const std::string kPlant =
+    (std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1").string();
 
 // 0x181 feeds Boiler temperature (Float32 22), 0x1A0 Return temperature (18) and Outside temperature
 // (-256); 0x181's timeout of one second and 0x1A0's of two run out before the last frame.
@@ -33,34 +34,41 @@ class SimulateCommand : public ::testing::Test {
     void SetUp() override { writeText(log(), kLog); }
 };
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST_F(SimulateCommand, SummaryOfTheLog) {
     const CliRun run = runCli({"simulate", kPlant, "--can-log", log()});
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* line : {"Log lines read: 8\n", "Frames read: 4\n", "Frames taken by receive entries: 3\n",
-                             "Remote frames (not carried): 1\n", "CAN FD frames (not carried): 1\n",
-                             "Error frames: 1\n", "Malformed lines: 1, the first at line 7\n",
-                             "Identifiers no receive entry takes: 0x7FF: 1 frames, the first at 1700000000.020000\n",
-                             "Send entries on command (not modelled): entry 6 (0x1FFFF000)\n"})
+    for (const char* line :
+         {"Log lines read: 8\n", "Frames read: 4\n", "Frames taken by receive entries: 3\n",
+          "Remote frames (not carried): 1\n", "CAN FD frames (not carried): 1\n", "Error frames: 1\n",
+          "Malformed lines: 1, the first at line 7\n",
+          "Identifiers no receive entry takes: 0x7FF: 1 frames, the first at 1700000000.020000\n",
+          "Send entries on command (not modelled): entry 6 (0x1FFFF000)\n"})
         EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
-    EXPECT_TRUE(has(run.out, "Timeouts: entry 0 (0x181): 1 times, the first at 1700000001.000000, entry 2 (0x1A0): 1 times")) << run.out;
+    EXPECT_TRUE(
+        has(run.out,
+            "Timeouts: entry 0 (0x181): 1 times, the first at 1700000001.000000, entry 2 (0x1A0): 1 times"))
+        << run.out;
     EXPECT_TRUE(has(run.err, "1700000000.050000: Not a line of a CAN log: line 7\n")) << run.err;
 }
 
 TEST_F(SimulateCommand, CsvOfChangesAndSentFramesAsALog) {
-    writeText(file("writes.csv"), "time,variable,value\n1700000000.015000,Temperature setpoint,500\nnonsense\n");
-    const CliRun run = runCli({"simulate", kPlant, "--can-log", log(), "--outputs", file("writes.csv"), "--csv",
-                               file("changes.csv"), "--can-out", file("sent.log")});
+    writeText(file("writes.csv"),
+              "time,variable,value\n1700000000.015000,Temperature setpoint,500\nnonsense\n");
+    const CliRun run = runCli({"simulate", kPlant, "--can-log", log(), "--outputs", file("writes.csv"),
+                               "--csv", file("changes.csv"), "--can-out", file("sent.log")});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(has(run.err, "Line 3: not a write of the form time,variable,value")) << run.err;
     const std::string csv = readText(file("changes.csv"));
     EXPECT_EQ(csv.rfind("time,direction,variable,value\n", 0), 0u) << csv;
-    for (const char* row : {"1700000000.000000,S2M,Boiler temperature,22\n",
-                            "1700000000.010000,S2M,Outside temperature,-256\n",
-                            "1700000000.015000,M2S,Temperature setpoint,500\n",
-                            // restored on timeout (the sample restores initial values)
-                            "1700000001.000000,S2M,Boiler temperature,21.5\n"})
+    for (const char* row :
+         {"1700000000.000000,S2M,Boiler temperature,22\n", "1700000000.010000,S2M,Outside temperature,-256\n",
+          "1700000000.015000,M2S,Temperature setpoint,500\n",
+          // restored on timeout (the sample restores initial values)
+          "1700000001.000000,S2M,Boiler temperature,21.5\n"})
         EXPECT_TRUE(has(csv, row)) << row << "\n" << csv;
     // The setpoint goes out on change; the cyclic frame every 100 ms; every line one candump -l frame.
     std::istringstream sent(readText(file("sent.log")));
@@ -85,9 +93,10 @@ TEST_F(SimulateCommand, SignalsAndJson) {
     const CliRun run = runCli({"simulate", kPlant, "--can-log", log(), "--json", "--signals"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.out.front(), '{');
-    for (const char* part : {"\"frames_read\":4", "\"malformed_lines\":1", "\"slave_to_master\"",
-                             "{\"name\":\"Operating hours\",\"type\":\"UInt32\",\"value\":\"125000\",\"number\":125000}",
-                             "\"signals\":[]"})
+    for (const char* part :
+         {"\"frames_read\":4", "\"malformed_lines\":1", "\"slave_to_master\"",
+          "{\"name\":\"Operating hours\",\"type\":\"UInt32\",\"value\":\"125000\",\"number\":125000}",
+          "\"signals\":[]"})
         EXPECT_TRUE(has(run.out, part)) << part << "\n" << run.out;
 }
 
@@ -96,10 +105,13 @@ TEST_F(SimulateCommand, BankFilesGivenInsteadOfTheCompile) {
     const CliRun compiled = runCli({"simulate", kPlant, "--can-log", log(), "--json"});
     std::filesystem::create_directories(folder.path() / "banks");
     const CompileResult banks = compileProject(kPlant, '.');
-    writeText(folder.path() / "banks" / "bank1.bin", std::string(banks.banks.bank1.begin(), banks.banks.bank1.end()));
-    writeText(folder.path() / "banks" / "bank2.bin", std::string(banks.banks.bank2.begin(), banks.banks.bank2.end()));
+    writeText(folder.path() / "banks" / "bank1.bin",
+              std::string(banks.banks.bank1.begin(), banks.banks.bank1.end()));
+    writeText(folder.path() / "banks" / "bank2.bin",
+              std::string(banks.banks.bank2.begin(), banks.banks.bank2.end()));
     // An empty project folder: the banks alone say everything.
-    const CliRun given = runCli({"simulate", p.folder().string(), "--can-log", log(), "--json", "--banks", file("banks")});
+    const CliRun given =
+        runCli({"simulate", p.folder().string(), "--can-log", log(), "--json", "--banks", file("banks")});
     ASSERT_EQ(given.status, 0) << given.output;
     EXPECT_EQ(given.out, compiled.out);
 }
@@ -125,7 +137,8 @@ TEST_F(SimulateCommand, ExitStatuses) {
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
         std::string words;
-        for (const auto& w : c.args) words += w + " ";
+        for (const auto& w : c.args)
+            words += w + " ";
         EXPECT_EQ(run.status, c.status) << words << "\n" << run.output;
         if (c.status == 1) {
             EXPECT_FALSE(run.err.empty()) << words;

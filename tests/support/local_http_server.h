@@ -13,7 +13,7 @@ class QTcpSocket;
 namespace zz::test {
 
 class LocalHttpServer : public QObject {
-public:
+  public:
     enum class Mode { Answer, Silent };
     explicit LocalHttpServer(QByteArray body, int status = 200, Mode mode = Mode::Answer);
     // http://127.0.0.1:<port>
@@ -24,7 +24,7 @@ public:
     int connections = 0;
     QList<QByteArray> requests; // request line and headers of each request received in full
 
-private:
+  private:
     void read(QTcpSocket* socket);
 
     QTcpServer server_;

@@ -21,10 +21,10 @@ namespace detail {
 
 // Appends what is written to one stream to that stream's own text and to the shared one.
 class CaptureBuffer : public std::streambuf {
-public:
+  public:
     CaptureBuffer(std::string& own, std::string& both) : own_(own), both_(both) {}
 
-protected:
+  protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
         const char ch = traits_type::to_char_type(c);
@@ -37,7 +37,7 @@ protected:
         return n;
     }
 
-private:
+  private:
     std::string& own_;
     std::string& both_;
 };

@@ -8,7 +8,7 @@
 namespace zz::test {
 
 class ScriptedPrompter final : public Prompter {
-public:
+  public:
     struct Shown {
         QString kind; // "error", "warning", "information", "confirm", "choose"
         QString text;

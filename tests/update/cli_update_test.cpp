@@ -1,8 +1,7 @@
+#include "common/xml_access.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 #include "update/fake_updater.h"
-
-#include "common/xml_access.h"
 #include "update/icmp_echo.h"
 #include "update/reachability.h"
 
@@ -19,14 +18,15 @@ using zz::test::runCli;
 namespace fs = std::filesystem;
 
 class CliUpdate : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(program / "MASTER");
         fs::create_directories(project);
     }
 
     static bool loopbackAnswers() {
-        return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure != EchoResult::Failure::NoSocket;
+        return IcmpEcho().echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).failure !=
+               EchoResult::Failure::NoSocket;
     }
     // `zadezorere-cli update PROJECT --program-folder PROGRAM` followed by `more`.
     CliRun runUpdate(const cli::Args& more) const {
@@ -45,12 +45,13 @@ TEST_F(CliUpdate, RunsEveryStageAndTheUpdaterFindsItsJob) {
     test::writeFakeUpdater(program);
     const CliRun run = runUpdate({"--ip", " 127 . 0.0.1", "--option", "configuration", "--no-read-back"});
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* stage : {"compile: ", "reachability test: the device answered", "update job: ",
-                              "updater: starting ", "updater: ended"})
+    for (const char* stage : {"compile: ", "reachability test: the device answered",
+                              "update job: ", "updater: starting ", "updater: ended"})
         EXPECT_NE(run.output.find(stage), std::string::npos) << stage << "\n" << run.output;
 
     const std::string record = test::readText(program / test::kStartRecord);
-    EXPECT_NE(record.find("program=" + (program / "Ethernet_Update.exe").string() + "\ncount=0\n"), std::string::npos)
+    EXPECT_NE(record.find("program=" + (program / "Ethernet_Update.exe").string() + "\ncount=0\n"),
+              std::string::npos)
         << record;
     XmlFile job;
     loadXmlBuffer(test::readText(program / test::kJobSeen), job);

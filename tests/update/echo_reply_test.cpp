@@ -1,9 +1,8 @@
 #include "update/echo_reply.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
@@ -13,11 +12,17 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // An ICMP message: type, code, checksum, identifier 0x1234, the sequence, then the data.
-Bytes icmp(std::uint8_t type, std::uint16_t sequence, std::size_t dataBytes, std::uint16_t identifier = 0x1234) {
+Bytes icmp(std::uint8_t type, std::uint16_t sequence, std::size_t dataBytes,
+           std::uint16_t identifier = 0x1234) {
     // Made at its full size at once: GCC 12 warns falsely about growing an 8-byte vector.
     Bytes b(8 + dataBytes, 'x');
-    const std::uint8_t head[8] = {type, 0, 0, 0, static_cast<std::uint8_t>(identifier >> 8),
-                                  static_cast<std::uint8_t>(identifier), static_cast<std::uint8_t>(sequence >> 8),
+    const std::uint8_t head[8] = {type,
+                                  0,
+                                  0,
+                                  0,
+                                  static_cast<std::uint8_t>(identifier >> 8),
+                                  static_cast<std::uint8_t>(identifier),
+                                  static_cast<std::uint8_t>(sequence >> 8),
                                   static_cast<std::uint8_t>(sequence)};
     std::copy(std::begin(head), std::end(head), b.begin());
     return b;
@@ -50,8 +55,8 @@ TEST(EchoReply, OnlyTheReplyToOurRequestCounts) {
         {"raw reply behind IP options", behindIpHeader(icmp(kEchoReply, 7, 2), 6), true, 2},
         {"raw reply to another program", behindIpHeader(icmp(kEchoReply, 7, 5, 0x9999)), true, -1},
         {"raw header claiming fewer than 20 bytes", behindIpHeader(icmp(kEchoReply, 7, 5), 4), true, -1},
-        {"raw header longer than what arrived", Bytes{0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         true, -1},
+        {"raw header longer than what arrived",
+         Bytes{0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, -1},
         {"raw bytes shorter than an IP header", Bytes{0x45, 0, 0}, true, -1},
     };
     for (const Case& c : cases)

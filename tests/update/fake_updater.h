@@ -19,15 +19,16 @@ inline constexpr const char* kJobSeen = "updater_job_seen.xml";
 inline std::filesystem::path writeFakeUpdater(const std::filesystem::path& folder,
                                               const std::string& afterRecording = {}) {
     const auto path = folder / "Ethernet_Update.exe";
-    std::ofstream(path) << "#!/bin/sh\n"
-                           "here=$(dirname \"$0\")\n"
-                           "{ echo \"program=$0\"; echo \"count=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done;\n"
-                           "  echo \"cwd=$(pwd)\"; } >> \"$here/"
-                        << kStartRecord
-                        << "\"\n"
-                           "cp \"$here/Ethernet_Update.xml\" \"$here/"
-                        << kJobSeen << "\" 2>/dev/null\n"
-                        << afterRecording << "\n";
+    std::ofstream(path)
+        << "#!/bin/sh\n"
+           "here=$(dirname \"$0\")\n"
+           "{ echo \"program=$0\"; echo \"count=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done;\n"
+           "  echo \"cwd=$(pwd)\"; } >> \"$here/"
+        << kStartRecord
+        << "\"\n"
+           "cp \"$here/Ethernet_Update.xml\" \"$here/"
+        << kJobSeen << "\" 2>/dev/null\n"
+        << afterRecording << "\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }

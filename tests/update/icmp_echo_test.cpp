@@ -1,11 +1,10 @@
 #include "update/icmp_echo.h"
 #include "update/reachability.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -25,7 +24,8 @@ TEST(IcmpEcho, LoopbackAnswersWithTheEchoedPayload) {
     ASSERT_FALSE(r.failed()) << r.detail;
     EXPECT_EQ(r.bytes, static_cast<int>(kEchoPayload.size()));
     // A second request on the same facility is matched to its own reply.
-    EXPECT_EQ(echo.echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).bytes, static_cast<int>(kEchoPayload.size()));
+    EXPECT_EQ(echo.echo("127.0.0.1", kEchoPayload, kEchoTimeoutMs).bytes,
+              static_cast<int>(kEchoPayload.size()));
 }
 
 TEST(IcmpEcho, LoopbackPassesTheReachabilityTest) {
@@ -72,7 +72,8 @@ TEST(IcmpEcho, WaitingForASilentHostLetsTheCallerWorkMeanwhile) {
         if (r.failed()) return 76;
         return r.bytes == 0 && calls > 1 ? 0 : 1;
     });
-    if (outcome == kNoSilentHost) GTEST_SKIP() << "this system does not let the test make a network of its own";
+    if (outcome == kNoSilentHost)
+        GTEST_SKIP() << "this system does not let the test make a network of its own";
     if (outcome == 76) GTEST_SKIP() << "no echo request can be sent here";
     EXPECT_EQ(outcome, 0);
 }

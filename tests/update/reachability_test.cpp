@@ -53,11 +53,13 @@ struct TestRun {
 
 TestRun runTest(ScriptedDevice& device, const std::string& host = "192.168.2.205") {
     int pauses = 0;
-    ReachabilityTest test(device, [&] { return device.now; }, [&](int ms) {
-        EXPECT_EQ(ms, kEchoPauseMs);
-        ++pauses;
-        device.now += ms;
-    });
+    ReachabilityTest test(
+        device, [&] { return device.now; },
+        [&](int ms) {
+            EXPECT_EQ(ms, kEchoPauseMs);
+            ++pauses;
+            device.now += ms;
+        });
     const std::int64_t start = device.now;
     const bool reached = test.Send_Ping(host);
     EXPECT_EQ(pauses, static_cast<int>(device.hosts.size()) - (test.failure().failed() ? 1 : 0))
@@ -102,8 +104,9 @@ TEST(ReachabilityTest, LateAndScatteredAnswersSucceedOnceTwoCameBack) {
     const Case cases[] = {
         {"answers after three silent requests", {kSilent, kSilent, kSilent, kAnswered, kAnswered}, 5},
         {"answers with a silent request between", {kAnswered, kSilent, kSilent, kAnswered}, 4},
-        {"second answer in the last attempt", {kAnswered, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent,
-                                               kSilent, kSilent, kSilent, kSilent, kSilent, kSilent, kAnswered},
+        {"second answer in the last attempt",
+         {kAnswered, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent, kSilent,
+          kSilent, kSilent, kAnswered},
          14},
     };
     for (const auto& c : cases) {
@@ -178,7 +181,8 @@ TEST(ReachabilityTest, FacilityErrorEndsTheTestAndKeepsTheLastReply) {
 
 TEST(ReachabilityTest, EveryTestStartsWithNoReplyRecorded) {
     ScriptedDevice device;
-    ReachabilityTest test(device, [&] { return device.now; }, [&](int ms) { device.now += ms; });
+    ReachabilityTest test(
+        device, [&] { return device.now; }, [&](int ms) { device.now += ms; });
     EXPECT_FALSE(test.Send_Ping("10.0.0.1"));
     EXPECT_EQ(test.ping_res(), kPingNoData);
     device.script = {kBadAddress};

@@ -1,6 +1,6 @@
-#include "update/start_program.h"
 #include "support/temp_folder.h"
 #include "update/fake_updater.h"
+#include "update/start_program.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
-#include "update/update_job.h"
-
 #include "common/fixed_texts.h"
 #include "common/xml_access.h"
 #include "support/temp_folder.h"
+#include "update/update_job.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +17,8 @@ using Elements = std::vector<std::pair<std::string, std::string>>;
 
 Elements childrenOf(pugi::xml_node parent) {
     Elements out;
-    for (const auto& n : rowsOf(parent)) out.emplace_back(n.name(), n.text().get());
+    for (const auto& n : rowsOf(parent))
+        out.emplace_back(n.name(), n.text().get());
     return out;
 }
 
@@ -61,17 +61,21 @@ TEST(UpdateJob, EveryOptionAndReadBackStateWritesItsOperations) {
         std::vector<Elements> operations;
     };
     const Case cases[] = {
-        {UpdateOption::FirmwareAndConfiguration, true,
+        {UpdateOption::FirmwareAndConfiguration,
+         true,
          {operation(firmware, "0x8000", "1", "1", "1", "0"), operation(bank1, "0x07000", "2", "1", "0", "0"),
           operation(bank2, "0x80000", "2", "1", "0", "1")}},
-        {UpdateOption::FirmwareAndConfiguration, false,
+        {UpdateOption::FirmwareAndConfiguration,
+         false,
          {operation(firmware, "0x8000", "1", "0", "1", "0"), operation(bank1, "0x07000", "2", "0", "0", "0"),
           operation(bank2, "0x80000", "2", "0", "0", "1")}},
         {UpdateOption::Firmware, true, {operation(firmware, "0x8000", "1", "1", "1", "1")}},
         {UpdateOption::Firmware, false, {operation(firmware, "0x8000", "1", "0", "1", "1")}},
-        {UpdateOption::Configuration, true,
+        {UpdateOption::Configuration,
+         true,
          {operation(bank1, "0x07000", "2", "1", "0", "0"), operation(bank2, "0x80000", "2", "1", "0", "1")}},
-        {UpdateOption::Configuration, false,
+        {UpdateOption::Configuration,
+         false,
          {operation(bank1, "0x07000", "2", "0", "0", "0"), operation(bank2, "0x80000", "2", "0", "0", "1")}},
     };
     for (const auto& c : cases) {
@@ -95,7 +99,8 @@ TEST(UpdateJob, EveryOptionAndReadBackStateWritesItsOperations) {
                                        {"Protections", ""},
                                        {"Operations", ""}};
         EXPECT_EQ(childrenOf(root), expectedRoot);
-        EXPECT_EQ(childrenOf(root.child("Protections")), (Elements{{"Protection", std::string(kProtectionCode)}}));
+        EXPECT_EQ(childrenOf(root.child("Protections")),
+                  (Elements{{"Protection", std::string(kProtectionCode)}}));
         const auto ops = rowsOf(root.child("Operations"));
         ASSERT_EQ(ops.size(), c.operations.size());
         for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -110,13 +115,15 @@ TEST(UpdateJob, HasNoAttributesAndNoTrailingComment) {
     pugi::xml_document doc;
     buildUpdateJob({"10.0.0.7", UpdateOption::Firmware, true, "/m", "/p"}, doc);
     EXPECT_EQ(xmlToString(doc).find("<!--"), std::string::npos);
-    for (const auto& x : doc.select_nodes("//*")) EXPECT_FALSE(x.node().first_attribute()) << x.node().name();
+    for (const auto& x : doc.select_nodes("//*"))
+        EXPECT_FALSE(x.node().first_attribute()) << x.node().name();
 }
 
 TEST(UpdateJob, ProtectionCodeIsHexInUpperCase) {
     ASSERT_EQ(kProtectionCode.size(), 5u);
     EXPECT_EQ(kProtectionCode.substr(0, 2), "0x");
-    for (char c : kProtectionCode.substr(2)) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
+    for (char c : kProtectionCode.substr(2))
+        EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
 }
 
 TEST(UpdateJob, OptionPositionsOutsideTheListGiveTheFirstOption) {

@@ -19,7 +19,8 @@ namespace zz {
 
 template <class Rule> CanRuleEditorConfig withRuleFunctions(const CanEditorWindow& window) {
     std::vector<TableColumn> columns;
-    for (const CanAttribute& a : Rule::kAttributes) columns.push_back(a.column);
+    for (const CanAttribute& a : Rule::kAttributes)
+        columns.push_back(a.column);
     return {
         .window = window,
         .numberColumn = Rule::kLooks.number,
@@ -67,7 +68,8 @@ void CanRulesDialog::buildTable() {
     for (std::size_t f = 0; f < config_.columns.size(); ++f) {
         const int column = tableColumn(static_cast<int>(f));
         if (config_.columns[f].kind == CellKind::Choice) table_->setItemDelegateForColumn(column, types);
-        if (config_.columns[f].kind == CellKind::BytePosition) table_->setItemDelegateForColumn(column, positions);
+        if (config_.columns[f].kind == CellKind::BytePosition)
+            table_->setItemDelegateForColumn(column, positions);
     }
     layColumns(*table_, config_.numberColumn, config_.columns);
 }
@@ -79,7 +81,9 @@ void CanRulesDialog::Set_Lang() {
     bytesFromVariables_->setToolTip(ctx_.tr(kEntryBytesFromVariablesHint));
 }
 
-std::filesystem::path CanRulesDialog::editedFile() const { return (ctx_.state.paths.*config_.window.file)(); }
+std::filesystem::path CanRulesDialog::editedFile() const {
+    return (ctx_.state.paths.*config_.window.file)();
+}
 
 std::optional<Message> CanRulesDialog::fillFromFile() {
     const std::filesystem::path path = editedFile();
@@ -92,7 +96,9 @@ std::optional<Message> CanRulesDialog::fillFromFile() {
     return std::nullopt;
 }
 
-std::optional<CheckFailure> CanRulesDialog::checkShown() const { return config_.check(model_->table()); }
+std::optional<CheckFailure> CanRulesDialog::checkShown() const {
+    return config_.check(model_->table());
+}
 
 SaveResult CanRulesDialog::saveShown(const std::filesystem::path& file) const {
     return config_.save(model_->table(), file);
@@ -122,8 +128,8 @@ void CanRulesDialog::Btn_BytesFromVariablesClick() {
     fillBytesFromVariables(row, variables, choice.first, choice.reverse);
 }
 
-void CanRulesDialog::fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first,
-                                            bool reverse) {
+void CanRulesDialog::fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables,
+                                            std::size_t first, bool reverse) {
     const std::int32_t dim = toInt32(model_->table().text(row, config_.dimColumn), -1);
     const bool dimGiven = dim >= 1 && dim <= kCanFrameBytes;
     const std::vector<std::int64_t> positions =

@@ -71,7 +71,7 @@ struct VariableSource {
 
 class CanRulesDialog : public RuleEditor {
     Q_OBJECT
-public:
+  public:
     CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config);
     void Set_Lang() override;
 
@@ -80,9 +80,10 @@ public:
     // Fills the Byte cells of table row `row` with the positions of the variables from `first` on
     // (frameBytesFromVariables), as many as its Dimension, or up to eight when the Dimension is not
     // 1 to 8, which then takes the number of bytes filled. One undo step.
-    void fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first, bool reverse);
+    void fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first,
+                                bool reverse);
 
-protected:
+  protected:
     std::filesystem::path editedFile() const override;
     std::optional<Message> fillFromFile() override;
     std::optional<CheckFailure> checkShown() const override;
@@ -92,7 +93,7 @@ protected:
     // A new row is enabled; a deleted one leaves a blank last row.
     bool ticksNewRows(RowChange change) const override { return change == RowChange::Inserted; }
 
-private:
+  private:
     void Btn_BytesFromVariablesClick();
     void buildTable();
 

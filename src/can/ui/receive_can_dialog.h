@@ -6,7 +6,7 @@ namespace zz {
 
 class TFReceiveCAN : public CanRulesDialog {
     Q_OBJECT
-public:
+  public:
     TFReceiveCAN(AppContext& ctx, QWidget* parent);
 };
 

@@ -6,7 +6,7 @@ namespace zz {
 
 class TFTransmitCAN : public CanRulesDialog {
     Q_OBJECT
-public:
+  public:
     TFTransmitCAN(AppContext& ctx, QWidget* parent);
 };
 

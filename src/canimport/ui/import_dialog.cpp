@@ -6,8 +6,6 @@
 #include "catalog/file_messages.h"
 #include "common/ui/named_widget.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +20,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zz {
 namespace {
@@ -53,7 +52,8 @@ Message joined(CatalogEntry entry, const std::vector<Message>& lines) {
 
 TFImportCanDatabase::TFImportCanDatabase(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
     setObjectName("TFImportCanDatabase");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(1100, 720);
     auto* layout = new QVBoxLayout(this);
 
@@ -139,9 +139,13 @@ TFImportCanDatabase::TFImportCanDatabase(AppContext& ctx, QWidget* parent) : Pro
 
 // The tree's model outlives the database it shows (it goes with the widgets, after the members): it lets
 // go of it first, so that hiding the dialog as it closes draws nothing from a freed database.
-TFImportCanDatabase::~TFImportCanDatabase() { model_->reset(nullptr, {}, {}); }
+TFImportCanDatabase::~TFImportCanDatabase() {
+    model_->reset(nullptr, {}, {});
+}
 
-const CanImportPlan& TFImportCanDatabase::plan() const { return model_->plan(); }
+const CanImportPlan& TFImportCanDatabase::plan() const {
+    return model_->plan();
+}
 
 void TFImportCanDatabase::Set_Lang() {
     setWindowTitle(ctx_.tr(kEntryImportCaption) + qs(ctx_.state.activeProjectName));
@@ -228,7 +232,9 @@ CanImportChoice TFImportCanDatabase::choice() const {
     return c;
 }
 
-void TFImportCanDatabase::replan() { planTimer_->start(); }
+void TFImportCanDatabase::replan() {
+    planTimer_->start();
+}
 
 void TFImportCanDatabase::showTotals() {
     const CanImportPlan& p = model_->plan();
@@ -241,13 +247,14 @@ void TFImportCanDatabase::showTotals() {
     for (std::size_t i = 0; i < p.limits.size(); ++i) {
         const QString text = ctx_.compose(p.limits[i].text).toHtmlEscaped();
         totals += (i == 0 ? QString() : QStringLiteral("; ")) +
-                  (p.limits[i].over() ? QStringLiteral("<b><font color=\"#b00000\">%1</font></b>").arg(text) : text);
+                  (p.limits[i].over() ? QStringLiteral("<b><font color=\"#b00000\">%1</font></b>").arg(text)
+                                      : text);
     }
     L_Totals->setText(totals);
     for (const PlannedMessage& m : p.messages)
         if (m.replaces || !m.imported)
-            LB_Changes->addItem(ctx_.compose(Message::literal(m.name + " (" + canIdText(m.id, m.extended) + "): ")
-                                                 .then(m.reason)));
+            LB_Changes->addItem(ctx_.compose(
+                Message::literal(m.name + " (" + canIdText(m.id, m.extended) + "): ").then(m.reason)));
     if (LB_Changes->count() == 0) LB_Changes->addItem(ctx_.tr(kEntryImportNoChanges));
 }
 
@@ -286,7 +293,8 @@ void TFImportCanDatabase::Btn_ImportClick() {
     model_->showPlan(planCanImport(*db_, c, project_.tables));
     showTotals();
     Message done = Message::entry(kEntryImportDone).then(std::to_string(imported));
-    if (!written.backupFolder.empty()) done.then(kEntryImportKept).then(written.backupFolder.filename().string());
+    if (!written.backupFolder.empty())
+        done.then(kEntryImportKept).then(written.backupFolder.filename().string());
     done.then(".").then(kEntryImportOpenMap);
     if (ctx_.prompter.confirm(ctx_.compose(done)) && openDataMap) openDataMap();
 }

@@ -13,9 +13,10 @@ namespace {
 // A message row has no parent; a signal row's internal id is its message's place plus one.
 constexpr quintptr kMessageRow = 0;
 
-constexpr CatalogEntry kColumnTitles[] = {kEntryImportColumnName,     kEntryImportColumnReceive, kEntryImportColumnSend,
-                                 kEntryImportColumnIdentifier, kEntryImportColumnLength, kEntryImportColumnCycle,
-                                 kEntryImportColumnCarried,  kEntryImportColumnVariable, kEntryImportColumnWhy};
+constexpr CatalogEntry kColumnTitles[] = {
+    kEntryImportColumnName,       kEntryImportColumnReceive,  kEntryImportColumnSend,
+    kEntryImportColumnIdentifier, kEntryImportColumnLength,   kEntryImportColumnCycle,
+    kEntryImportColumnCarried,    kEntryImportColumnVariable, kEntryImportColumnWhy};
 static_assert(std::size(kColumnTitles) == ImportTreeModel::ColumnCount);
 
 // Exact in green, decoded in amber: the colours of "fine" and "the PLC must still unpack it".
@@ -31,7 +32,7 @@ QColor carriageColour(SignalCarriage c) {
 }
 
 CatalogEntry carriageEntry(SignalCarriage c) {
-    return c == SignalCarriage::Exact ? kEntryImportExact
+    return c == SignalCarriage::Exact     ? kEntryImportExact
            : c == SignalCarriage::Decoded ? kEntryImportDecoded
                                           : kEntryImportNotCarried;
 }
@@ -72,7 +73,8 @@ void ImportTreeModel::showPlan(CanImportPlan plan) {
 }
 
 void ImportTreeModel::pick(int place, std::optional<CanImportDirection> direction) {
-    if (place < 0 || place >= static_cast<int>(picked_.size()) || picked_[static_cast<std::size_t>(place)] == direction)
+    if (place < 0 || place >= static_cast<int>(picked_.size()) ||
+        picked_[static_cast<std::size_t>(place)] == direction)
         return;
     picked_[static_cast<std::size_t>(place)] = direction;
     Q_EMIT dataChanged(index(place, Receive), index(place, Send), {Qt::CheckStateRole});
@@ -97,7 +99,8 @@ void ImportTreeModel::retranslate() {
 const PlannedMessage* ImportTreeModel::shown(int place) const {
     const auto i = static_cast<std::size_t>(place);
     if (i < planAt_.size() && planAt_[i] >= 0) return &plan_.messages[static_cast<std::size_t>(planAt_[i])];
-    if (i < previewAt_.size() && previewAt_[i] >= 0) return &preview_.messages[static_cast<std::size_t>(previewAt_[i])];
+    if (i < previewAt_.size() && previewAt_[i] >= 0)
+        return &preview_.messages[static_cast<std::size_t>(previewAt_[i])];
     return nullptr;
 }
 
@@ -118,7 +121,9 @@ int ImportTreeModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(db_->messages[static_cast<std::size_t>(parent.row())].signals.size());
 }
 
-int ImportTreeModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+int ImportTreeModel::columnCount(const QModelIndex&) const {
+    return ColumnCount;
+}
 
 QVariant ImportTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
@@ -143,7 +148,8 @@ QVariant ImportTreeModel::data(const QModelIndex& index, int role) const {
 bool ImportTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.internalId() != kMessageRow || role != Qt::CheckStateRole) return false;
     if (index.column() != Receive && index.column() != Send) return false;
-    const CanImportDirection d = index.column() == Receive ? CanImportDirection::Receive : CanImportDirection::Send;
+    const CanImportDirection d =
+        index.column() == Receive ? CanImportDirection::Receive : CanImportDirection::Send;
     const bool on = value.value<Qt::CheckState>() == Qt::Checked;
     const auto& now = picked_[static_cast<std::size_t>(index.row())];
     // Ticking one direction moves the message there; unticking the ticked one leaves it out.
@@ -159,7 +165,8 @@ QVariant ImportTreeModel::messageData(int place, int column, int role) const {
     const PlannedMessage* p = shown(place);
     const auto& pick = picked_[static_cast<std::size_t>(place)];
     if (role == Qt::CheckStateRole && (column == Receive || column == Send)) {
-        const CanImportDirection d = column == Receive ? CanImportDirection::Receive : CanImportDirection::Send;
+        const CanImportDirection d =
+            column == Receive ? CanImportDirection::Receive : CanImportDirection::Send;
         return pick == d ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::ToolTipRole) {

@@ -5,7 +5,6 @@
 #include "canimport/import_plan.h"
 
 #include <QAbstractItemModel>
-
 #include <optional>
 #include <vector>
 
@@ -22,7 +21,8 @@ class ImportTreeModel : public QAbstractItemModel {
 
     // A new database (null: none) and the direction each message is checked in; `preview` is the plan
     // with every message taken in the direction the dialog would propose, for messages left unchecked.
-    void reset(const CanDatabase* db, std::vector<std::optional<CanImportDirection>> picked, CanImportPlan preview);
+    void reset(const CanDatabase* db, std::vector<std::optional<CanImportDirection>> picked,
+               CanImportPlan preview);
     // The plan of the checked messages, shown for them; the preview stays for the others.
     void showPlan(CanImportPlan plan);
     const std::vector<std::optional<CanImportDirection>>& picked() const { return picked_; }

@@ -10,7 +10,9 @@
 #include <QShowEvent>
 
 // The logo lives in a resource of the static UI library, which the linker keeps only when asked for.
-static void loadAboutResources() { Q_INIT_RESOURCE(about_logo); }
+static void loadAboutResources() {
+    Q_INIT_RESOURCE(about_logo);
+}
 
 namespace zz {
 namespace {
@@ -108,14 +110,17 @@ void TFAbout::FormShow() {
 
     // Scaled for the screen the dialog is on, so the logo stays sharp at any display scale.
     const qreal ratio = devicePixelRatioF();
-    QPixmap logo = QPixmap(":/catalog/maker_logo.png")
-                       .scaled(QSize(kLogoSize, kLogoSize) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap logo =
+        QPixmap(":/catalog/maker_logo.png")
+            .scaled(QSize(kLogoSize, kLogoSize) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     logo.setDevicePixelRatio(ratio);
     Image2->setPixmap(logo);
 
     if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 }
 
-void TFAbout::Label4Click() { ctx_.prompter.openUrl(makerHomePage()); }
+void TFAbout::Label4Click() {
+    ctx_.prompter.openUrl(makerHomePage());
+}
 
 } // namespace zz

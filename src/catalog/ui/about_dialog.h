@@ -13,15 +13,15 @@ class ClickableLabel;
 
 class TFAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFAbout(AppContext& ctx, QWidget* parent);
     // Opens the maker's home page (logo and web address alike).
     void Label4Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
     QLabel* addLabel(const char* name, int left, int top, const QString& text);
 

@@ -5,8 +5,8 @@
 #include "common/message.h"
 #include "common/ui/prompter.h"
 #include "common/ui/qt_text.h"
-#include "workspace/row_clipboard.h"
 #include "workspace/app_state.h"
+#include "workspace/row_clipboard.h"
 
 namespace zz {
 

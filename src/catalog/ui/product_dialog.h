@@ -10,11 +10,11 @@ namespace zz {
 
 class ProductDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     ProductDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {}
     virtual void Set_Lang() = 0;
 
-protected:
+  protected:
     // Called each time the dialog is shown, before it is painted.
     virtual void FormShow() {}
     void showEvent(QShowEvent* event) override {

@@ -10,12 +10,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace zz {
 namespace {
-QString boxTitle() { return qs(kSoftwareCode); }
+QString boxTitle() {
+    return qs(kSoftwareCode);
+}
 } // namespace
 
 QMessageBox::StandardButton QtPrompter::ask(QMessageBox::Icon icon, const QString& text,
@@ -23,24 +25,30 @@ QMessageBox::StandardButton QtPrompter::ask(QMessageBox::Icon icon, const QStrin
                                             QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, boxTitle(), text, buttons, QApplication::activeWindow());
     // Qt names its standard buttons in English unless it is given translations of its own.
-    const std::pair<QMessageBox::StandardButton, CatalogEntry> names[] = {
-        {QMessageBox::Yes, kEntryButtonYes}, {QMessageBox::No, kEntryButtonNo}, {QMessageBox::Ok, kEntryButtonOk}};
+    const std::pair<QMessageBox::StandardButton, CatalogEntry> names[] = {{QMessageBox::Yes, kEntryButtonYes},
+                                                                          {QMessageBox::No, kEntryButtonNo},
+                                                                          {QMessageBox::Ok, kEntryButtonOk}};
     for (const auto& [button, entry] : names)
         if (QAbstractButton* b = box.button(button)) b->setText(qs(catalog_.text(entry)));
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void QtPrompter::error(const QString& text) { ask(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok); }
+void QtPrompter::error(const QString& text) {
+    ask(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
 
-void QtPrompter::warning(const QString& text) { ask(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok); }
+void QtPrompter::warning(const QString& text) {
+    ask(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
 
 void QtPrompter::information(const QString& text) {
     ask(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtPrompter::confirm(const QString& text) {
-    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString QtPrompter::saveFileName(const SaveFileRequest& request) {
@@ -61,9 +69,11 @@ QString QtPrompter::openFileName(const SaveFileRequest& request) {
 }
 
 int QtPrompter::choose(const QString& text, const QStringList& answers) {
-    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     std::vector<QAbstractButton*> buttons;
-    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+    for (const QString& answer : answers)
+        buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
     if (buttons.empty()) return -1;
     // Escape and the close box take the way back.
     box.setEscapeButton(buttons.back());
@@ -74,6 +84,8 @@ int QtPrompter::choose(const QString& text, const QStringList& answers) {
     return static_cast<int>(buttons.size()) - 1;
 }
 
-void QtPrompter::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtPrompter::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
 } // namespace zz

@@ -8,7 +8,7 @@ namespace zz {
 
 // The real prompter: QMessageBox, QFileDialog and QDesktopServices, parented to the active window.
 class QtPrompter final : public Prompter {
-public:
+  public:
     // The catalog gives the boxes their button texts when they are shown, so they follow a language
     // switch at once.
     explicit QtPrompter(const Catalog& catalog) : catalog_(catalog) {}
@@ -21,8 +21,9 @@ public:
     void openUrl(const QUrl& url) override;
     int choose(const QString& text, const QStringList& answers) override;
 
-private:
-    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+  private:
+    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton);
 
     const Catalog& catalog_;

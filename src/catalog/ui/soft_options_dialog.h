@@ -19,7 +19,7 @@ class ClickableLabel;
 
 class TFSoftOptions : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kSlotsPerPage = 6;
 
     // `versionCheck`: the program's one update check, which the main window's timer uses too.
@@ -43,10 +43,10 @@ public:
     int Show_Page = 1;
     std::string Language_In_Use;
 
-protected:
+  protected:
     void FormShow() override;
 
-private:
+  private:
     void placeControls();
     int pageCount() const;
     void showSelectedLanguage();

@@ -21,7 +21,7 @@ QString newerVersionLink(const QString& text);
 
 class VersionCheck : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
 
     explicit VersionCheck(QObject* parent = nullptr);
@@ -36,7 +36,7 @@ public:
     // Calls onAnswer(newer) once the answer is known, unless `receiver` is gone by then.
     void Check_Version(QObject* receiver, std::function<void(bool newer)> onAnswer);
 
-private:
+  private:
     struct Waiter {
         QPointer<QObject> receiver;
         std::function<void(bool)> onAnswer;

@@ -8,14 +8,14 @@ namespace zz {
 
 class OctetField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit OctetField(QWidget* parent = nullptr) : QLineEdit(parent) {}
     void setNextField(QWidget* next) { next_ = next; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> next_;
 };
 

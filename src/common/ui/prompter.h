@@ -15,7 +15,7 @@ struct SaveFileRequest {
 };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // Modal error box with one OK button.
     virtual void error(const QString& text) = 0;

@@ -6,7 +6,11 @@
 
 namespace zz {
 
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string us(const QString& s) { return s.toStdString(); }
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string us(const QString& s) {
+    return s.toStdString();
+}
 
 } // namespace zz

@@ -8,12 +8,12 @@ namespace zz {
 
 class TitleArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TitleArea(QWidget* parent, int height = 69);
     QLabel* code() const { return code_; }
     QLabel* description() const { return description_; }
 
-private:
+  private:
     QLabel* code_;
     QLabel* description_;
 };

@@ -3,8 +3,9 @@
 // cell is being edited, and every combo box of the columns this delegate serves shows the same one list
 // of choices (no copy per cell or per editing), so a 512-row table with 2000 choices per cell costs one
 // list. A cell whose text is not among the choices keeps it until the user picks another.
-#include <QStringList>
 #include "editing/ui/cell_delegate.h"
+
+#include <QStringList>
 
 class QStringListModel;
 
@@ -12,15 +13,16 @@ namespace zz {
 
 class ChoiceDelegate : public CellDelegate {
     Q_OBJECT
-public:
+  public:
     ChoiceDelegate(const QStringList& choices, QObject* parent);
     QStringList choices() const;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
-private:
+  private:
     QStringListModel* choices_;
 };
 

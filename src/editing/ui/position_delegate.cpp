@@ -76,7 +76,8 @@ QStringList PositionDelegate::choices() const {
     QStringList all;
     all.reserve(limit_ + 1);
     all << kNone;
-    for (int i = 0; i < limit_; ++i) all << QString::number(i);
+    for (int i = 0; i < limit_; ++i)
+        all << QString::number(i);
     return all;
 }
 

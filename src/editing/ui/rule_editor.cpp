@@ -11,7 +11,8 @@
 
 namespace zz {
 
-RuleEditor::RuleEditor(AppContext& ctx, QWidget* parent, Texts texts) : EditorDialog(ctx, parent), texts_(texts) {
+RuleEditor::RuleEditor(AppContext& ctx, QWidget* parent, Texts texts)
+    : EditorDialog(ctx, parent), texts_(texts) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +53,8 @@ void RuleEditor::applyColumnTexts(const AppContext& ctx, RuleTableModel& model, 
     model.setHeaderHints(hints);
 }
 
-void RuleEditor::layColumns(RuleTableView& view, const ColumnLook& number, std::span<const TableColumn> columns) {
+void RuleEditor::layColumns(RuleTableView& view, const ColumnLook& number,
+                            std::span<const TableColumn> columns) {
     view.setDesignWidth(kNumberColumn, number.width);
     for (std::size_t c = 0; c < columns.size(); ++c)
         view.setDesignWidth(tableColumn(static_cast<int>(c)), columns[c].look.width);
@@ -65,7 +67,8 @@ void RuleEditor::applyTexts() {
 }
 
 void RuleEditor::finishEditing() const {
-    for (RuleTableView* view : tables_->views()) view->finishEditing();
+    for (RuleTableView* view : tables_->views())
+        view->finishEditing();
 }
 
 void RuleEditor::FormShow() {
@@ -74,7 +77,9 @@ void RuleEditor::FormShow() {
     if (warning) ctx_.prompter.warning(ctx_.compose(*warning));
 }
 
-bool RuleEditor::changedSinceShown() const { return tables_->changedSinceShown(); }
+bool RuleEditor::changedSinceShown() const {
+    return tables_->changedSinceShown();
+}
 
 bool RuleEditor::Controllo_dati() {
     finishEditing();

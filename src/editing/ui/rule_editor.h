@@ -55,7 +55,8 @@ class RuleEditor : public EditorDialog {
     // Titles, hints and widths of a table's columns: the row number's column, then the data columns.
     static void applyColumnTexts(const AppContext& ctx, RuleTableModel& model, const ColumnLook& number,
                                  std::span<const TableColumn> columns);
-    static void layColumns(RuleTableView& view, const ColumnLook& number, std::span<const TableColumn> columns);
+    static void layColumns(RuleTableView& view, const ColumnLook& number,
+                           std::span<const TableColumn> columns);
 
     // The texts of the title area and the buttons, in the chosen language.
     void applyTexts();

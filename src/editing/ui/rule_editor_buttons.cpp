@@ -26,7 +26,8 @@ QPushButton* RuleEditorButtons::addExtra(const char* objectName) {
     return make(objectName, nextExtra_++);
 }
 
-void RuleEditorButtons::applyTexts(const AppContext& ctx, CatalogEntry firstCaptionEntry, CatalogEntry firstHintEntry) const {
+void RuleEditorButtons::applyTexts(const AppContext& ctx, CatalogEntry firstCaptionEntry,
+                                   CatalogEntry firstHintEntry) const {
     QPushButton* const inOrder[] = {Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow};
     for (int i = 0; i < 6; ++i) {
         QPushButton* b = inOrder[i];

@@ -10,7 +10,7 @@
 namespace zz {
 
 class RuleEditorButtons {
-public:
+  public:
     // Creates the six buttons, parented to `parent`, into `row`.
     RuleEditorButtons(QWidget* parent, QBoxLayout* row);
 
@@ -25,7 +25,7 @@ public:
     QPushButton* Btn_CopyRow;
     QPushButton* Btn_PasteRow;
 
-private:
+  private:
     // A button of the row at `index` (-1: at the end).
     QPushButton* make(const char* objectName, int index = -1);
     QWidget* parent_;

@@ -4,12 +4,12 @@
 
 #include <QBrush>
 #include <QColor>
-
 #include <algorithm>
 
 namespace zz {
 
-RuleTableModel::RuleTableModel(RuleTable table, QObject* parent) : QAbstractTableModel(parent), table_(std::move(table)) {}
+RuleTableModel::RuleTableModel(RuleTable table, QObject* parent)
+    : QAbstractTableModel(parent), table_(std::move(table)) {}
 
 void RuleTableModel::setTable(RuleTable table) {
     beginResetModel();
@@ -18,12 +18,14 @@ void RuleTableModel::setTable(RuleTable table) {
 }
 
 void RuleTableModel::refill(RuleTable table) {
-    for (int c = 0; c < table.columnCount() && c < table_.columnCount(); ++c) table.setHeader(c, table_.text(0, c));
+    for (int c = 0; c < table.columnCount() && c < table_.columnCount(); ++c)
+        table.setHeader(c, table_.text(0, c));
     setTable(std::move(table));
 }
 
 void RuleTableModel::setHeaderTitles(const QStringList& titles) {
-    for (int c = 0; c < table_.columnCount() && c < titles.size(); ++c) table_.setHeader(c, us(titles[c]));
+    for (int c = 0; c < table_.columnCount() && c < titles.size(); ++c)
+        table_.setHeader(c, us(titles[c]));
     if (table_.columnCount() > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, table_.columnCount() - 1);
 }
 
@@ -37,7 +39,9 @@ void RuleTableModel::emitRowsChanged(int fromRow, int toRow) {
     Q_EMIT dataChanged(indexOf({fromRow, 0}), indexOf({toRow, table_.columnCount() - 1}));
 }
 
-void RuleTableModel::emitAllChanged() { emitRowsChanged(1, table_.rowCount() - 1); }
+void RuleTableModel::emitAllChanged() {
+    emitRowsChanged(1, table_.rowCount() - 1);
+}
 
 void RuleTableModel::deleteRow(int row, bool tick) {
     table_.deleteRow(row, tick);
@@ -55,7 +59,8 @@ void RuleTableModel::pasteRow(int row, const RowClipboard& clipboard) {
 }
 
 bool RuleTableModel::isCell(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && index.row() < rowCount() && index.column() < columnCount();
+    return index.isValid() && index.model() == this && index.row() < rowCount() &&
+           index.column() < columnCount();
 }
 
 int RuleTableModel::rowCount(const QModelIndex& parent) const {
@@ -139,7 +144,8 @@ QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, in
     }
     if (section < 0 || section >= table_.columnCount()) return {};
     if (role == Qt::DisplayRole) return qs(table_.text(0, section));
-    if (role == Qt::ToolTipRole && section < hints_.size() && !hints_[section].isEmpty()) return hints_[section];
+    if (role == Qt::ToolTipRole && section < hints_.size() && !hints_[section].isEmpty())
+        return hints_[section];
     return {};
 }
 

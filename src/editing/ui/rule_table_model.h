@@ -18,7 +18,7 @@ namespace zz {
 
 class RuleTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     RuleTableModel(RuleTable table, QObject* parent);
 
     const RuleTable& table() const { return table_; }
@@ -59,15 +59,15 @@ public:
     // Whether the user may change the cell (type into it or toggle its check box).
     bool isEditable(const QModelIndex& index) const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A user edit of one cell, or of many at once, was stored and its follow-up (cellStored) has run.
     void edited();
 
-protected:
+  protected:
     // Runs after a user edit of table cell `p` is stored; `previous` is the cell's text before it.
     virtual void cellStored(CellPos p, const QString& previous);
 
-private:
+  private:
     bool isCell(const QModelIndex& index) const;
     // Repaints a cell the user changed and runs its follow-up.
     void changedByUser(CellPos p, const std::string& previous);

@@ -46,7 +46,8 @@ void RuleTableView::setRuleModel(RuleTableModel* model) {
 
 void RuleTableView::setDesignWidth(int column, int width) {
     if (column < 0) return;
-    if (designWidths_.size() <= static_cast<std::size_t>(column)) designWidths_.resize(static_cast<std::size_t>(column) + 1);
+    if (designWidths_.size() <= static_cast<std::size_t>(column))
+        designWidths_.resize(static_cast<std::size_t>(column) + 1);
     designWidths_[static_cast<std::size_t>(column)] = width;
     fitTitles();
 }
@@ -55,12 +56,14 @@ void RuleTableView::setDesignWidth(int column, int width) {
 void RuleTableView::fitTitles() {
     for (std::size_t c = 0; c < designWidths_.size(); ++c) {
         const int column = static_cast<int>(c);
-        if (designWidths_[c] > 0) setColumnWidth(column, std::max(designWidths_[c], horizontalHeader()->sectionSizeHint(column)));
+        if (designWidths_[c] > 0)
+            setColumnWidth(column, std::max(designWidths_[c], horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
 void RuleTableView::applyHiddenColumns() {
-    for (int c = 0; c < model_->columnCount(); ++c) setColumnHidden(c, model_->table().isColumnHidden(c));
+    for (int c = 0; c < model_->columnCount(); ++c)
+        setColumnHidden(c, model_->table().isColumnHidden(c));
 }
 
 int RuleTableView::currentTableRow() const {
@@ -112,9 +115,11 @@ ColumnChoices RuleTableView::columnChoices() const {
         QStringList list;
         if (const auto* d = qobject_cast<const ChoiceDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
             list = d->choices();
-        else if (const auto* p = qobject_cast<const PositionDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
+        else if (const auto* p =
+                     qobject_cast<const PositionDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
             list = p->choices();
-        for (const QString& choice : list) choices[c].push_back(us(choice));
+        for (const QString& choice : list)
+            choices[c].push_back(us(choice));
     }
     return choices;
 }
@@ -199,7 +204,8 @@ void RuleTableView::fitColumnToWidestText(int column) {
     const QFontMetrics header(horizontalHeader()->font());
     const QFontMetrics cells(font());
     int widest = header.horizontalAdvance(qs(t.text(0, column)));
-    for (int r = 1; r < t.rowCount(); ++r) widest = std::max(widest, cells.horizontalAdvance(qs(t.text(r, column))));
+    for (int r = 1; r < t.rowCount(); ++r)
+        widest = std::max(widest, cells.horizontalAdvance(qs(t.text(r, column))));
     setColumnWidth(column, widest);
 }
 

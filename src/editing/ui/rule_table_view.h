@@ -29,7 +29,7 @@ struct TableOptions;
 
 class RuleTableView : public QTableView {
     Q_OBJECT
-public:
+  public:
     RuleTableView(const TableOptions& options, QWidget* parent);
 
     // Sets the model (the view does not own it) and applies its hidden columns.
@@ -61,18 +61,18 @@ public:
     // The header double click on a column.
     void fitColumnToWidestText(int column);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // Paste was pressed in a cell editor with a block on the clipboard; the editor is already closed.
     void blockPasteAsked();
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
-private:
+  private:
     // The next (or previous) cell the user may change after `from`, in reading order with wrapping.
     QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
     void applyHiddenColumns();

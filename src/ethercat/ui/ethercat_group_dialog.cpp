@@ -22,7 +22,8 @@ constexpr int kClientHeight = 520;
 
 TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent)
     : RuleEditor(ctx, parent,
-                 {kEntryGroupsCaption, kEntryGroupsDescription, kEntryGroupsFirstButton, kEntryGroupsFirstButtonHint}) {
+                 {kEntryGroupsCaption, kEntryGroupsDescription, kEntryGroupsFirstButton,
+                  kEntryGroupsFirstButtonHint}) {
     setObjectName("TFEtherCATSlave_Group");
     resize(kClientWidth, kClientHeight);
     titleArea()->code()->setText(qs(kSoftwareCode));
@@ -55,7 +56,9 @@ void TFEtherCATSlave_Group::Set_Lang() {
         applyColumnTexts(ctx_, model(d), groupColumns(d).number, groupColumns(d).fields);
 }
 
-std::filesystem::path TFEtherCATSlave_Group::editedFile() const { return ctx_.state.paths.etherCATGroup(); }
+std::filesystem::path TFEtherCATSlave_Group::editedFile() const {
+    return ctx_.state.paths.etherCATGroup();
+}
 
 std::optional<Message> TFEtherCATSlave_Group::fillFromFile() {
     const std::filesystem::path file = editedFile();
@@ -68,7 +71,9 @@ std::optional<Message> TFEtherCATSlave_Group::fillFromFile() {
     return readingWarning(loaded.reading, file);
 }
 
-RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const { return *models_[directionIndex(d)]; }
+RuleTableModel& TFEtherCATSlave_Group::model(Direction d) const {
+    return *models_[directionIndex(d)];
+}
 
 std::vector<int> TFEtherCATSlave_Group::listKeys() const {
     return {tableColumn(GroupField::Name), tableColumn(GroupField::Name)};
@@ -80,11 +85,14 @@ QString TFEtherCATSlave_Group::deleteRowQuestion(int row) const {
 
 EtherCATGroups TFEtherCATSlave_Group::groupsShown() const {
     EtherCATGroups groups;
-    for (const Direction d : kDirections) groups.table(d) = readGroupRows(model(d).table());
+    for (const Direction d : kDirections)
+        groups.table(d) = readGroupRows(model(d).table());
     return groups;
 }
 
-std::optional<CheckFailure> TFEtherCATSlave_Group::checkShown() const { return zz::Controllo_dati(groupsShown()); }
+std::optional<CheckFailure> TFEtherCATSlave_Group::checkShown() const {
+    return zz::Controllo_dati(groupsShown());
+}
 
 SaveResult TFEtherCATSlave_Group::saveShown(const std::filesystem::path& file) const {
     return saveGroups(groupsShown(), file);

@@ -32,7 +32,9 @@ QStringList typeNames() {
     return names;
 }
 
-Direction directionOf(int table) { return kDirections[static_cast<std::size_t>(table)]; }
+Direction directionOf(int table) {
+    return kDirections[static_cast<std::size_t>(table)];
+}
 
 } // namespace
 
@@ -53,7 +55,9 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent)
         const std::size_t i = directionIndex(d);
         models_[i] = new VariableGridModel(d, makeVariableGrid(d), this);
         connect(models_[i], &VariableGridModel::cellEdited, this,
-                [this, d](int row, int column, const QString& previous) { cellEdited(d, row, column, previous); });
+                [this, d](int row, int column, const QString& previous) {
+                    cellEdited(d, row, column, previous);
+                });
         auto* grid = new RuleTableView(ctx.state, PC_Slave);
         grid->setObjectName(gridNames[i]);
         grid->setRuleModel(models_[i]);
@@ -86,7 +90,9 @@ void TFEtherCATSlave::Set_Lang() {
         applyColumnTexts(ctx_, model(d), variableTableColumns(d).number, variableTableColumns(d).fields);
 }
 
-std::filesystem::path TFEtherCATSlave::editedFile() const { return ctx_.state.paths.etherCATSlave(); }
+std::filesystem::path TFEtherCATSlave::editedFile() const {
+    return ctx_.state.paths.etherCATSlave();
+}
 
 std::optional<Message> TFEtherCATSlave::fillFromFile() {
     const std::filesystem::path file = editedFile();
@@ -100,9 +106,13 @@ std::optional<Message> TFEtherCATSlave::fillFromFile() {
     return readingWarning(content.reading, file);
 }
 
-Direction TFEtherCATSlave::activeDirection() const { return directionOf(tables().shownTable()); }
+Direction TFEtherCATSlave::activeDirection() const {
+    return directionOf(tables().shownTable());
+}
 
-VariableGridModel& TFEtherCATSlave::model(Direction d) const { return *models_[directionIndex(d)]; }
+VariableGridModel& TFEtherCATSlave::model(Direction d) const {
+    return *models_[directionIndex(d)];
+}
 
 std::vector<int> TFEtherCATSlave::listKeys() const {
     return {variableColumns(Direction::SlaveToMaster).type, variableColumns(Direction::MasterToSlave).type};
@@ -142,7 +152,8 @@ void TFEtherCATSlave::Btn_MoveClick(bool up) {
     std::optional<int> target;
     model(d).editTable(
         [&](RuleTable& t) { target = moveGridRow(t, d, grid.currentTableRow(), up, groups_.of(d)); });
-    if (target) grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
+    if (target)
+        grid.setCurrentCell({*target, current.isValid() ? current.column() : variableColumns(d).type});
     tables().record();
 }
 
@@ -153,7 +164,9 @@ EtherCATVariables TFEtherCATSlave::variablesShown() const {
     return variables;
 }
 
-std::optional<CheckFailure> TFEtherCATSlave::checkShown() const { return zz::Controllo_dati(variablesShown()); }
+std::optional<CheckFailure> TFEtherCATSlave::checkShown() const {
+    return zz::Controllo_dati(variablesShown());
+}
 
 SaveResult TFEtherCATSlave::saveShown(const std::filesystem::path& file) const {
     return saveVariables(variablesShown(), file);

@@ -132,8 +132,8 @@ QLineEdit* TFParGen::addTextField(QWidget* body, int row, const char* name, Cata
     return field;
 }
 
-QCheckBox* TFParGen::addCheckBox(QWidget* body, int row, const char* name, CatalogEntry caption, CatalogEntry hint,
-                                 int width) {
+QCheckBox* TFParGen::addCheckBox(QWidget* body, int row, const char* name, CatalogEntry caption,
+                                 CatalogEntry hint, int width) {
     auto* box = new QCheckBox(body);
     box->setObjectName(name);
     box->setGeometry(kLabelX, rowTop(row) + (kFieldHeight - kCheckHeight) / 2, width, kCheckHeight);
@@ -330,9 +330,13 @@ void TFParGen::FormShow() {
     if (loaded.status == LoadStatus::Damaged) ctx_.prompter.warning(ctx_.compose(damagedFileMessage(path)));
 }
 
-bool TFParGen::changedSinceShown() const { return shownValues() != valuesAtShowing_; }
+bool TFParGen::changedSinceShown() const {
+    return shownValues() != valuesAtShowing_;
+}
 
-std::filesystem::path TFParGen::editedFile() const { return ctx_.state.paths.parGen(); }
+std::filesystem::path TFParGen::editedFile() const {
+    return ctx_.state.paths.parGen();
+}
 
 bool TFParGen::Controllo_dati() {
     const auto failure = zz::Controllo_dati(shownValues());
@@ -348,14 +352,30 @@ void TFParGen::showFailedField(const FailurePlace& place) {
     };
     QWidget* field = nullptr;
     switch (static_cast<ParGenField>(place.field)) {
-    case ParGenField::PrimaryDns: field = octet(E_EthConn_Pri_DNS); break;
-    case ParGenField::SecondaryDns: field = octet(E_EthConn_Sec_DNS); break;
-    case ParGenField::RevisionNumber: field = E_EtherCAT_Slave_Revision_Number; break;
-    case ParGenField::SlaveName: field = E_EtherCAT_Slave_Name; break;
-    case ParGenField::NodeAddress: field = E_EtherCAT_Slave_Node_Address; break;
-    case ParGenField::IpAddress: field = octet(E_Ethernet_IP); break;
-    case ParGenField::SubnetMask: field = octet(E_Ethernet_SM); break;
-    case ParGenField::Gateway: field = octet(E_Ethernet_GAT); break;
+    case ParGenField::PrimaryDns:
+        field = octet(E_EthConn_Pri_DNS);
+        break;
+    case ParGenField::SecondaryDns:
+        field = octet(E_EthConn_Sec_DNS);
+        break;
+    case ParGenField::RevisionNumber:
+        field = E_EtherCAT_Slave_Revision_Number;
+        break;
+    case ParGenField::SlaveName:
+        field = E_EtherCAT_Slave_Name;
+        break;
+    case ParGenField::NodeAddress:
+        field = E_EtherCAT_Slave_Node_Address;
+        break;
+    case ParGenField::IpAddress:
+        field = octet(E_Ethernet_IP);
+        break;
+    case ParGenField::SubnetMask:
+        field = octet(E_Ethernet_SM);
+        break;
+    case ParGenField::Gateway:
+        field = octet(E_Ethernet_GAT);
+        break;
     }
     if (!field) return;
     for (CategoryPanel* panel : {CP_Ethernet_Connection, CP_EtherCAT_Slave, CP_CAN, CP_Ethernet})

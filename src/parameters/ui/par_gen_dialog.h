@@ -2,9 +2,9 @@
 // The communication parameters editor (step "Set Communication"): four collapsible panels over
 // ParGen.xml. Each showing starts from the file; OK checks (a failure shows its field), saves and
 // closes; Cancel asks before it discards a change.
+#include "common/message.h"
 #include "common/ui/entry_limits.h"
 #include "editing/ui/editor_dialog.h"
-#include "common/message.h"
 #include "parameters/par_gen.h"
 
 #include <QCheckBox>
@@ -53,8 +53,8 @@ class TFParGen : public EditorDialog {
 
     // Row builders: each places one control (or row) on a panel body and records its catalog texts.
     QLabel* addLabel(QWidget* body, int row, const char* name, CatalogEntry entry);
-    QLineEdit* addTextField(QWidget* body, int row, const char* name, CatalogEntry hint, EntryLimits::Allowed allowed,
-                            int maxLength = 0);
+    QLineEdit* addTextField(QWidget* body, int row, const char* name, CatalogEntry hint,
+                            EntryLimits::Allowed allowed, int maxLength = 0);
     QCheckBox* addCheckBox(QWidget* body, int row, const char* name, CatalogEntry caption, CatalogEntry hint,
                            int width);
     OctetRow addOctetRow(QWidget* body, int row, const QString& namePrefix, CatalogEntry firstHint);

@@ -132,7 +132,8 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
 // clang-format on
 
 TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx), versionCheck_(this) {
     setObjectName("TFZadezorereeFirmWare");
     placeControls();
@@ -186,7 +187,8 @@ void TFZadezorereeFirmWare::placeControls() {
     LL_Update = addLabel("LL_Update", 208, 19, true);
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->setOpenExternalLinks(false);
-    connect(LL_Update, &QLabel::linkActivated, this, [this](const QString& link) { ctx_.prompter.openUrl(QUrl(link)); });
+    connect(LL_Update, &QLabel::linkActivated, this,
+            [this](const QString& link) { ctx_.prompter.openUrl(QUrl(link)); });
     LL_Update->hide();
 
     for (const Button& b : kButtons)
@@ -200,7 +202,8 @@ void TFZadezorereeFirmWare::placeControls() {
     L_Name_Conf = addLabel("L_Name_Conf", 87, 75, false);
     L_Name_Conf_L2 = addLabel("L_Name_Conf_L2", 87, 88, false);
 
-    for (const StepRow& s : kSteps) addLabel(s.label, 16, s.buttonTop + 16, true);
+    for (const StepRow& s : kSteps)
+        addLabel(s.label, 16, s.buttonTop + 16, true);
     addLabel("L_Step_8", 16, 436, true)->hide();
     for (const Button& b : kButtons)
         if (b.icon == kNoIcon) addButton(b);
@@ -303,7 +306,8 @@ void TFZadezorereeFirmWare::Set_Lang() {
         l->adjustSize();
     };
     setLabel("L_Begin", kEntryBeginLabel);
-    for (const StepRow& s : kSteps) setLabel(s.label, s.labelEntry);
+    for (const StepRow& s : kSteps)
+        setLabel(s.label, s.labelEntry);
     setLabel("L_Step_8", kEntryStep8Label);
     for (const Button& b : kButtons) {
         auto* button = findChild<QPushButton*>(b.name);
@@ -318,7 +322,8 @@ void TFZadezorereeFirmWare::Set_Lang() {
 
 void TFZadezorereeFirmWare::Change_Language() {
     Set_Lang();
-    for (ProductDialog* d : languageOrder_) d->Set_Lang();
+    for (ProductDialog* d : languageOrder_)
+        d->Set_Lang();
 }
 
 void TFZadezorereeFirmWare::applyTimerRule() {
@@ -408,7 +413,8 @@ void TFZadezorereeFirmWare::Timer_UpdateTimer() {
 }
 
 void TFZadezorereeFirmWare::closeEvent(QCloseEvent* event) {
-    saveSettings(); // told, but never kept open: a settings file that cannot be written must not trap the user
+    saveSettings(); // told, but never kept open: a settings file that cannot be written must not trap the
+                    // user
     locking_.release();
     event->accept();
 }

@@ -31,7 +31,7 @@ class ClickableLabel;
 
 class TFZadezorereeFirmWare : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Over a started context (shell/ui/start.h): places the controls and applies the texts. Each dialog
     // is built the first time it is needed, in the language of that moment.
     explicit TFZadezorereeFirmWare(AppContext& ctx);
@@ -66,11 +66,11 @@ public:
     TFImportCanDatabase* importCanDatabaseDialog();
     TFSimulate* simulateDialog();
 
-protected:
+  protected:
     // FormClose: the settings are written whenever the window closes.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // A button's place, texts and action (defined with the window's code).
     struct Button;
     static const Button kButtons[];

@@ -12,16 +12,16 @@ class TitleArea;
 
 class TFNew_Project : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFNew_Project(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
     // Creates the project named in E_New_Proj and closes with OK, or shows why not and stays open.
     void Btn_OKClick();
 
-protected:
+  protected:
     void FormShow() override;
 
-private:
+  private:
     TitleArea* title_;
     QLabel* Label1;
     QLineEdit* E_New_Proj;

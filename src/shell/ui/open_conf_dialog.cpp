@@ -55,14 +55,17 @@ void TFOpenConf::Set_Lang() {
     Btn_Cancel->setToolTip(ctx_.tr(kEntryOpenConfCancelHint));
 }
 
-void TFOpenConf::Load_Existing_Configuration() { SL = listProjects(ctx_.state.projectsFolder); }
+void TFOpenConf::Load_Existing_Configuration() {
+    SL = listProjects(ctx_.state.projectsFolder);
+}
 
 void TFOpenConf::FormShow() {
     Load_Existing_Configuration();
     // Filling the list must not count as the user's choice.
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
-    for (const auto& name : SL) ListBox1->addItem(qs(name));
+    for (const auto& name : SL)
+        ListBox1->addItem(qs(name));
     if (SL.empty()) return; // nothing to choose: Name_Conf keeps its value
     const int found = Search_Open_Conf(SL, currentProjectName(ctx_.state));
     const int row = found >= 0 ? found : 0;

@@ -14,7 +14,7 @@ class TitleArea;
 
 class TFOpenConf : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFOpenConf(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
     // Fills SL with the project folders.
@@ -23,11 +23,11 @@ public:
     // The name OK hands to the main window; kept from one showing to the next.
     QString Name_Conf;
 
-protected:
+  protected:
     // Lists the projects and preselects the active one, else the first.
     void FormShow() override;
 
-private:
+  private:
     std::vector<std::string> SL;
     TitleArea* title_;
     QLabel* Label1;

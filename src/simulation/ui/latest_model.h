@@ -3,11 +3,10 @@
 // they came, at most a given number, and put into words only when the view shows them, so that a fast
 // replay pays for the lines on the screen, not for every line it makes. Additions between two calls of
 // show() are one change of the model; the view reads nothing in between.
+#include <QAbstractListModel>
 #include <cstddef>
 #include <deque>
 #include <functional>
-
-#include <QAbstractListModel>
 
 namespace zz {
 

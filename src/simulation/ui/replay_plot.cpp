@@ -2,11 +2,10 @@
 
 #include "simulation/value_history.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
+#include <limits>
 
 namespace zz {
 
@@ -30,7 +29,8 @@ void ReplayPlot::draw(const ValueHistory& history, const std::vector<Line>& line
                       double spanSeconds) {
     QChart* c = chart();
     std::vector<QString> names;
-    for (const Line& l : lines) names.push_back(l.name);
+    for (const Line& l : lines)
+        names.push_back(l.name);
     if (names != names_) {
         c->removeAllSeries();
         for (const QString& name : names) {

@@ -1,11 +1,10 @@
 #pragma once
 // The plot of the replay: the rows picked in the value tables over the log's time, each as a stepped
 // line from the value history, drawn up to the replay's present.
-#include <cstddef>
-#include <vector>
-
 #include <QChartView>
 #include <QString>
+#include <cstddef>
+#include <vector>
 
 class QValueAxis;
 
@@ -23,7 +22,8 @@ class ReplayPlot : public QChartView {
         QString name;
     };
     // Draws `lines` from `history` over the log's first `spanSeconds`, each to `nowSeconds`.
-    void draw(const ValueHistory& history, const std::vector<Line>& lines, double nowSeconds, double spanSeconds);
+    void draw(const ValueHistory& history, const std::vector<Line>& lines, double nowSeconds,
+              double spanSeconds);
     // The title while nothing is picked, and the time axis's title.
     void setTexts(const QString& nothingPicked, const QString& timeAxis);
 

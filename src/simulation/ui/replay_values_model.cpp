@@ -11,14 +11,17 @@
 namespace zz {
 namespace {
 
-constexpr CatalogEntry kTitles[] = {kEntrySimulateColumnPlot, kEntrySimulateColumnName,  kEntrySimulateColumnType,
-                           kEntrySimulateColumnValue, kEntrySimulateColumnUnit, kEntrySimulateColumnChangedAt};
+constexpr CatalogEntry kTitles[] = {kEntrySimulateColumnPlot, kEntrySimulateColumnName,
+                                    kEntrySimulateColumnType, kEntrySimulateColumnValue,
+                                    kEntrySimulateColumnUnit, kEntrySimulateColumnChangedAt};
 static_assert(std::size(kTitles) == ReplayValuesModel::ColumnCount);
 
 // How long a change stays marked, in the log's time.
 constexpr std::int64_t kMarkedUs = 1000000;
 
-QString secondsText(std::int64_t us) { return QString::number(static_cast<double>(us) / 1e6, 'f', 6); }
+QString secondsText(std::int64_t us) {
+    return QString::number(static_cast<double>(us) / 1e6, 'f', 6);
+}
 
 } // namespace
 
@@ -49,7 +52,9 @@ std::optional<double> ReplayValuesModel::number(int row) const {
     return isSignal(row) ? model_->signalValue(signalOf(row)) : model_->valueNumber(direction_, row);
 }
 
-void ReplayValuesModel::noteChange(int row, std::int64_t timeUs) { changedUs_[static_cast<std::size_t>(row)] = timeUs; }
+void ReplayValuesModel::noteChange(int row, std::int64_t timeUs) {
+    changedUs_[static_cast<std::size_t>(row)] = timeUs;
+}
 
 void ReplayValuesModel::refresh(std::int64_t nowUs, std::int64_t startUs) {
     nowUs_ = nowUs;
@@ -80,7 +85,9 @@ int ReplayValuesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(picked_.size());
 }
 
-int ReplayValuesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ReplayValuesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant ReplayValuesModel::data(const QModelIndex& index, int role) const {
     if (!model_ || !index.isValid()) return {};
@@ -95,22 +102,30 @@ QVariant ReplayValuesModel::data(const QModelIndex& index, int role) const {
     if (isSignal(row)) {
         const ReplaySignal& s = model_->signals()[static_cast<std::size_t>(signalOf(row))];
         switch (index.column()) {
-        case Name: return qs(s.message + "." + s.name);
-        case Type: return qs(catalog_.text(kEntrySimulateSignal));
+        case Name:
+            return qs(s.message + "." + s.name);
+        case Type:
+            return qs(catalog_.text(kEntrySimulateSignal));
         case Value: {
             const auto v = model_->signalValue(signalOf(row));
             return v ? QString::number(*v, 'g', 9) : QString();
         }
-        case Unit: return qs(s.unit);
-        default: break;
+        case Unit:
+            return qs(s.unit);
+        default:
+            break;
         }
     } else {
         const ReplayVariable& v = model_->variables(direction_)[r];
         switch (index.column()) {
-        case Name: return qs(v.name);
-        case Type: return qs(typeName(v.typeCode));
-        case Value: return qs(model_->valueText(direction_, row));
-        default: break;
+        case Name:
+            return qs(v.name);
+        case Type:
+            return qs(typeName(v.typeCode));
+        case Value:
+            return qs(model_->valueText(direction_, row));
+        default:
+            break;
         }
     }
     if (index.column() == ChangedAt && changedUs_[r]) return secondsText(*changedUs_[r] - startUs_);

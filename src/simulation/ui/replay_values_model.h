@@ -5,11 +5,10 @@
 // a Master-to-Slave variable's value can be typed, which asks the dialog to write it.
 #include "ethercat/direction.h"
 
+#include <QAbstractTableModel>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <QAbstractTableModel>
 
 namespace zz {
 

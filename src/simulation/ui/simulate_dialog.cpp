@@ -27,7 +27,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <limits>
 
 namespace zz {
@@ -44,7 +43,9 @@ constexpr int kPositionSteps = 10000;
 constexpr int kSentKept = 2000;
 constexpr int kEventsKept = 5000;
 
-QString secondsText(std::int64_t us) { return QString::number(static_cast<double>(us) / 1e6, 'f', 6); }
+QString secondsText(std::int64_t us) {
+    return QString::number(static_cast<double>(us) / 1e6, 'f', 6);
+}
 
 QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* model) {
     auto* table = named<QTableView>(parent, name);
@@ -64,7 +65,8 @@ QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* mo
 
 TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, parent) {
     setObjectName("TFSimulate");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(1200, 780);
     auto* layout = new QVBoxLayout(this);
 
@@ -246,7 +248,8 @@ void TFSimulate::compile() {
             replay_ = std::make_unique<LogReplay>(std::move(*load.model));
         }
     }
-    if (replay_ && !logFile_.isEmpty() && replay_->openFile(std::filesystem::path(us(logFile_)))) logFile_.clear();
+    if (replay_ && !logFile_.isEmpty() && replay_->openFile(std::filesystem::path(us(logFile_))))
+        logFile_.clear();
     E_Log->setText(logFile_);
     restart();
 }
@@ -258,7 +261,8 @@ void TFSimulate::restart() {
     outputs_->show(replay_ ? &replay_->model() : nullptr);
     history_.reset(static_cast<std::size_t>(inputs_->rowCount()), logStart(), span_ ? span_->lastUs : 0);
     for (int row = 0; row < inputs_->rowCount(); ++row)
-        if (const auto v = inputs_->number(row)) history_.record(static_cast<std::size_t>(row), logStart(), *v);
+        if (const auto v = inputs_->number(row))
+            history_.record(static_cast<std::size_t>(row), logStart(), *v);
     sent_->clear();
     events_->clear();
     showLists();
@@ -292,7 +296,9 @@ void TFSimulate::Btn_Open_LogClick() {
     if (!file.isEmpty()) openLog(file);
 }
 
-bool TFSimulate::playing() const { return mode_ != Mode::Paused; }
+bool TFSimulate::playing() const {
+    return mode_ != Mode::Paused;
+}
 
 void TFSimulate::setMode(Mode mode) {
     mode_ = mode;
@@ -321,7 +327,9 @@ void TFSimulate::play() {
     if (replay_ && !logFile_.isEmpty() && !replay_->atEnd()) setMode(Mode::Playing);
 }
 
-void TFSimulate::pause() { setMode(Mode::Paused); }
+void TFSimulate::pause() {
+    setMode(Mode::Paused);
+}
 
 void TFSimulate::setSpeed(Speed speed) {
     speed_ = speed;
@@ -405,8 +413,10 @@ void TFSimulate::apply(const ReplayStep& step) {
         for (const int s : model.signalsOf(c.direction, c.index))
             if (const auto row = table->signalRow(s)) note(*row);
     }
-    for (const CanFrame& f : step.sent) sent_->add(f);
-    for (const ReplayEvent& e : step.events) events_->add(e);
+    for (const CanFrame& f : step.sent)
+        sent_->add(f);
+    for (const ReplayEvent& e : step.events)
+        events_->add(e);
 }
 
 void TFSimulate::showLists() {
@@ -444,7 +454,8 @@ void TFSimulate::showSummary() {
     if (!compileFailure_.isEmpty()) return M_Summary->setPlainText(compileFailure_);
     if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
     QStringList lines;
-    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model())) lines << ctx_.compose(m);
+    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model()))
+        lines << ctx_.compose(m);
     // Laid out again only when it changed: a long summary costs the window a turn each time.
     const QString text = lines.join('\n');
     if (text != M_Summary->toPlainText()) M_Summary->setPlainText(text);
@@ -453,8 +464,9 @@ void TFSimulate::showSummary() {
 void TFSimulate::drawPlot() {
     std::vector<ReplayPlot::Line> lines;
     for (const int row : inputs_->pickedRows())
-        lines.push_back({static_cast<std::size_t>(row),
-                         inputs_->data(inputs_->index(row, ReplayValuesModel::Name), Qt::DisplayRole).toString()});
+        lines.push_back(
+            {static_cast<std::size_t>(row),
+             inputs_->data(inputs_->index(row, ReplayValuesModel::Name), Qt::DisplayRole).toString()});
     const double span = span_ ? history_.seconds(span_->lastUs) : 0;
     const double now = replay_ ? history_.seconds(std::max(replay_->now(), logStart())) : 0;
     CH_Plot->draw(history_, lines, now, span);

@@ -6,16 +6,15 @@
 // the window's events, so the window never waits on the replay.
 #include "catalog/ui/product_dialog.h"
 #include "simulation/can_log.h"
+#include "simulation/log_span.h"
 #include "simulation/replay_model.h"
 #include "simulation/ui/latest_model.h"
-#include "simulation/log_span.h"
 #include "simulation/value_history.h"
 
+#include <QElapsedTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-#include <QElapsedTimer>
 
 class QComboBox;
 class QLabel;

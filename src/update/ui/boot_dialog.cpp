@@ -22,7 +22,7 @@ constexpr int kOctetLefts[4] = {35, 91, 147, 203};
 constexpr int kOctetWidth = 41;
 // In UpdateOption order.
 constexpr CatalogEntry kOptionEntries[3] = {kEntryUpdateFirmwareAndConfiguration, kEntryUpdateFirmware,
-                                   kEntryUpdateConfiguration};
+                                            kEntryUpdateConfiguration};
 
 QWidget* area(QWidget* parent, const char* name, int top, int height) {
     auto* w = new QWidget(parent);
@@ -33,17 +33,19 @@ QWidget* area(QWidget* parent, const char* name, int top, int height) {
 
 // Locks the areas for as long as it lives.
 class AreasLock {
-public:
+  public:
     explicit AreasLock(const std::array<QWidget*, 3>& areas) : areas_(areas) {
-        for (QWidget* w : areas_) w->setEnabled(false);
+        for (QWidget* w : areas_)
+            w->setEnabled(false);
     }
     ~AreasLock() {
-        for (QWidget* w : areas_) w->setEnabled(true);
+        for (QWidget* w : areas_)
+            w->setEnabled(true);
     }
     AreasLock(const AreasLock&) = delete;
     AreasLock& operator=(const AreasLock&) = delete;
 
-private:
+  private:
     const std::array<QWidget*, 3>& areas_;
 };
 
@@ -102,16 +104,19 @@ void TFBoot::placeControls() {
     CB_Update_Option_Read_Back->setObjectName("CB_Update_Option_Read_Back");
     CB_Update_Option_Read_Back->setGeometry(35, 46, 382, 20);
 
-    QWidget* buttons = area(this, "P_Buttons", kTitleHeight + kAddressHeight + kOptionsHeight, kButtonsHeight);
+    QWidget* buttons =
+        area(this, "P_Buttons", kTitleHeight + kAddressHeight + kOptionsHeight, kButtonsHeight);
     Btn_Cancel = button(buttons, "Btn_Cancel", 16, 110);
     Btn_Update = button(buttons, "Btn_Update", 134, 228);
     connect(Btn_Cancel, &QPushButton::clicked, this, &TFBoot::reject);
     connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
     inputAreas_ = {address, options, buttons};
 
-    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back,
+    QWidget* order[] = {E_IP[0],    E_IP[1],           E_IP[2],
+                        E_IP[3],    CB_Update_Options, CB_Update_Option_Read_Back,
                         Btn_Cancel, Btn_Update};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TFBoot::setEnvironment(const BootEnvironment& environment) {
@@ -136,7 +141,8 @@ void TFBoot::Set_Lang() {
         E_IP[i]->setToolTip(ctx_.tr(kEntryUpdateFirstOctetHint + i));
     L_Update_Option->setText(ctx_.tr(kEntryUpdateOptionsLabel));
     CB_Update_Options->clear();
-    for (CatalogEntry entry : kOptionEntries) CB_Update_Options->addItem(ctx_.tr(entry));
+    for (CatalogEntry entry : kOptionEntries)
+        CB_Update_Options->addItem(ctx_.tr(entry));
     CB_Update_Options->setCurrentIndex(0);
     CB_Update_Options->setToolTip(ctx_.tr(kEntryUpdateOptionsHint));
     CB_Update_Option_Read_Back->setText(ctx_.tr(kEntryUpdateReadBack));
@@ -154,7 +160,8 @@ void TFBoot::FormShow() {
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     // An address that does not split (a hand-edited settings file) leaves the fields as they are.
     if (const auto octets = splitDottedAddress(ctx_.state.lastIpAddress))
-        for (int i = 0; i < 4; ++i) E_IP[i]->setText(qs((*octets)[i]));
+        for (int i = 0; i < 4; ++i)
+            E_IP[i]->setText(qs((*octets)[i]));
     CB_Update_Options->setCurrentIndex(static_cast<int>(updateOptionAt(ctx_.state.updateOptionIndex)));
     CB_Update_Option_Read_Back->setChecked(ctx_.state.readBack);
     E_IP[0]->setFocus();
@@ -162,7 +169,8 @@ void TFBoot::FormShow() {
 
 OctetTexts TFBoot::typedOctets() const {
     OctetTexts octets;
-    for (int i = 0; i < 4; ++i) octets[i] = us(E_IP[i]->text());
+    for (int i = 0; i < 4; ++i)
+        octets[i] = us(E_IP[i]->text());
     return octets;
 }
 
@@ -219,9 +227,9 @@ void TFBoot::runUpdater() {
     if (run.outcome == ProgramRun::Outcome::NotStarted)
         ctx_.prompter.error(ctx_.tr(kEntryUpdaterNotStarted) + qs(run.error));
     else if (run.outcome == ProgramRun::Outcome::Ended)
-        L_Update_Status->setText(run.exitStatus == 0
-                                     ? ctx_.tr(kEntryUpdaterEnded)
-                                     : ctx_.tr(kEntryUpdaterEndedWithStatus) + QString::number(run.exitStatus));
+        L_Update_Status->setText(run.exitStatus == 0 ? ctx_.tr(kEntryUpdaterEnded)
+                                                     : ctx_.tr(kEntryUpdaterEndedWithStatus) +
+                                                           QString::number(run.exitStatus));
 }
 
 void TFBoot::reject() {

@@ -10,8 +10,8 @@
 #include "update/start_program.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -29,7 +29,7 @@ struct BootEnvironment {
 
 class TFBoot : public ProductDialog {
     Q_OBJECT
-public:
+  public:
     TFBoot(AppContext& ctx, QWidget* parent);
     void Set_Lang() override;
 
@@ -44,10 +44,10 @@ public:
     // Cancel and the close box do nothing while a test or an update runs.
     void reject() override;
 
-protected:
+  protected:
     void FormShow() override;
 
-private:
+  private:
     void placeControls();
     OctetTexts typedOctets() const;
     void runUpdater();

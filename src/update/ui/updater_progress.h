@@ -11,14 +11,14 @@ namespace zz {
 
 class UpdaterProgress : public QDialog {
     Q_OBJECT
-public:
+  public:
     UpdaterProgress(AppContext& ctx, QWidget* parent);
     void setElapsed(std::int64_t ms);
 
-protected:
+  protected:
     void reject() override {} // the wait ends only when the updater ends or the limit passes
 
-private:
+  private:
     AppContext& ctx_;
     QLabel* elapsed_;
 };

@@ -9,11 +9,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <optional>

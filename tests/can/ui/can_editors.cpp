@@ -4,9 +4,9 @@
 #include "catalog/entries.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/position_delegate.h"
-#include "editing/ui/variable_bytes_dialog.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
+#include "editing/ui/variable_bytes_dialog.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -15,12 +15,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QTreeWidget>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 #include <tuple>
 
@@ -64,7 +64,7 @@ void fillReceiveRow(const Editor& e, int row, const QString& cobId) {
 
 class CanEditors : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void buildsTheColumnsHeadersHintsAndButtonsOfEachEditor() {
         test::TestWorkspace ws;
         ws.openProject();
@@ -74,11 +74,13 @@ private Q_SLOTS:
         QCOMPARE(tx.windowTitle(), QString("Transmit CAN Frames Set Access"));
         QVERIFY(rx.findChild<RuleTableView*>("ACG_CAN_Receive"));
         QVERIFY(tx.findChild<RuleTableView*>("ACG_CAN_Transmit"));
-        for (const char* name : {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"}) {
+        for (const char* name :
+             {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"}) {
             QVERIFY2(rx.findChild<QPushButton*>(name), name);
             QVERIFY2(tx.findChild<QPushButton*>(name), name);
         }
-        QCOMPARE(tx.findChild<QPushButton*>("Btn_PasteRow")->toolTip(), QString("Paste the Copied Fields in the Selected Row"));
+        QCOMPARE(tx.findChild<QPushButton*>("Btn_PasteRow")->toolTip(),
+                 QString("Paste the Copied Fields in the Selected Row"));
 
         struct Expect {
             CanRulesDialog* dialog;
@@ -90,14 +92,16 @@ private Q_SLOTS:
         const Expect cases[] = {
             {&rx, kNumberColumn, "N", 40, nullptr},
             {&rx, tableColumn(Rx::TimeOut), "TimeOut", 75,
-             "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
+             "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the "
+             "function"},
             {&rx, tableColumn(Rx::Byte1 + 7), "Byte8", 48,
              "Insert the position of array where put the byte 8 of CAN frame"},
             {&rx, tableColumn(Rx::Mnemonic), "Mnemonic", 185, "Insert a description of the CAN Frame"},
             {&tx, tableColumn(Tx::OnCMD), "OnCMD", 50,
              "Enable or Disable the possibility to send the CAN Frame by Command"},
             {&tx, tableColumn(Tx::Time), "Time", 70,
-             "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
+             "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer "
+             "Option"},
             {&tx, tableColumn(Tx::Mnemonic), "Mnemonic", 110, "Insert a description of the CAN Frame"},
         };
         // As built, and again after a showing has refilled the table from the file.
@@ -109,7 +113,8 @@ private Q_SLOTS:
             for (const auto& c : cases) {
                 auto* view = c.dialog->findChild<RuleTableView*>();
                 auto* model = view->model();
-                QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString(c.header));
+                QCOMPARE(model->headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                         QString(c.header));
                 // The laid-out width, or wider where the title needs it in the test's font.
                 QVERIFY(view->columnWidth(c.column) >= c.width);
                 QVERIFY(view->columnWidth(c.column) >= view->horizontalHeader()->sectionSizeHint(c.column));
@@ -119,7 +124,8 @@ private Q_SLOTS:
         }
         // One shared position editor per editor, from "None" (below 0) up to its limit.
         const auto delegate = [](QDialog& d, int column) {
-            return qobject_cast<PositionDelegate*>(d.findChild<RuleTableView*>()->itemDelegateForColumn(column));
+            return qobject_cast<PositionDelegate*>(
+                d.findChild<RuleTableView*>()->itemDelegateForColumn(column));
         };
         const auto rxBytes = delegate(rx, tableColumn(Rx::Byte1));
         const auto txBytes = delegate(tx, tableColumn(Tx::Byte1 + 7));
@@ -216,13 +222,15 @@ private Q_SLOTS:
         e.at(1, tableColumn(Rx::CobId));
         button->click();
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
-        QCOMPARE(ws.prompter.lastText(), QString("There is no enabled EtherCAT variable of this direction in vars.xml"));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("There is no enabled EtherCAT variable of this direction in vars.xml"));
 
         constexpr int kDim = tableColumn(Rx::Dim);
         constexpr int kByte1 = tableColumn(Rx::Byte1);
         const auto bytes = [&](int row) {
             QStringList b;
-            for (int k = 0; k < 8; ++k) b << e.cell(row, kByte1 + k);
+            for (int k = 0; k < 8; ++k)
+                b << e.cell(row, kByte1 + k);
             return b;
         };
         rx.fillBytesFromVariables(1, variables, 0, false);
@@ -265,11 +273,14 @@ private Q_SLOTS:
         const Editor e{tx};
         QCOMPARE(e.model()->rowCount(), 512);
         const QStringList row1 = {"Y", "16", "2.0A (11 bits)", "2", "Y", "N", "N", ""};
-        for (int c = 1; c <= 8; ++c) QCOMPARE(e.cell(1, c), row1[c - 1]);
+        for (int c = 1; c <= 8; ++c)
+            QCOMPARE(e.cell(1, c), row1[c - 1]);
         QCOMPARE(e.cell(2, tableColumn(Tx::Time)), QString("0"));
         QCOMPARE(e.cell(3, tableColumn(Tx::Enable)), QString("Y"));
         QCOMPARE(e.cell(3, tableColumn(Tx::CobId)), QString());
-        QCOMPARE(e.model()->data(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(
+            e.model()->data(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::CheckStateRole).toInt(),
+            int(Qt::Unchecked));
         QVERIFY(ws.prompter.shown.empty());
         QCOMPARE(tx.findChildren<QComboBox*>().size(), 0);
         QVERIFY(e.view()->findChildren<QWidget*>().size() < 30);
@@ -292,7 +303,8 @@ private Q_SLOTS:
         QCOMPARE(readText(path), damaged);
 
         std::string big = "<Receive_Frames>";
-        for (int i = 0; i < 513; ++i) big += "<row COBID=\"" + std::to_string(i) + "\" Dim=\"1\"/>";
+        for (int i = 0; i < 513; ++i)
+            big += "<row COBID=\"" + std::to_string(i) + "\" Dim=\"1\"/>";
         writeText(path, big + "</Receive_Frames>");
         rx.show();
         QCOMPARE(ws.prompter.lastText(),
@@ -306,7 +318,8 @@ private Q_SLOTS:
         TFReceiveCAN rx(ws.ctx, nullptr);
         rx.show();
         const Editor e{rx};
-        for (int r = 1; r <= 3; ++r) fillReceiveRow(e, r, "1");
+        for (int r = 1; r <= 3; ++r)
+            fillReceiveRow(e, r, "1");
         e.set(4, tableColumn(Rx::CobId), "5");
         e.set(4, tableColumn(Rx::Type), "2.0B (29 bits)");
         e.set(4, tableColumn(Rx::Dim), "3");
@@ -464,7 +477,8 @@ private Q_SLOTS:
         QCOMPARE(e.cell(3, tableColumn(Rx::Byte1)), QString("5"));
         QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 1)), QString());
         QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 2)), QString("None"));
-        QCOMPARE(ws.prompter.lastText(), QString("Pasted 2 cells; 2 cells could not take the value and were skipped."));
+        QCOMPARE(ws.prompter.lastText(),
+                 QString("Pasted 2 cells; 2 cells could not take the value and were skipped."));
     }
 
     void typedTextsRoundTripThroughTheFile() {
@@ -480,10 +494,12 @@ private Q_SLOTS:
         QTest::keyClicks(line, "$10");
         e.set(1, tableColumn(Tx::Type), "2.0B (29 bits)");
         e.set(1, tableColumn(Tx::Dim), "1");
-        QVERIFY(e.model()->setData(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(e.model()->setData(e.model()->indexOf({1, tableColumn(Tx::OnTimer)}), Qt::Checked,
+                                   Qt::CheckStateRole));
         e.set(1, tableColumn(Tx::Time), "250");
         e.set(1, tableColumn(Tx::Mnemonic), " pump <1> ");
-        QVERIFY(e.model()->setData(e.model()->indexOf({2, tableColumn(Tx::Enable)}), Qt::Unchecked, Qt::CheckStateRole)); // saved too
+        QVERIFY(e.model()->setData(e.model()->indexOf({2, tableColumn(Tx::Enable)}), Qt::Unchecked,
+                                   Qt::CheckStateRole)); // saved too
         e.set(2, tableColumn(Tx::CobId), "99999");
         e.click("Btn_OK");
         QCOMPARE(ws.prompter.lastKind(), QString());

@@ -58,7 +58,9 @@ struct Dialog {
     TFImportCanDatabase dialog{ws.ctx, nullptr};
     int mapsOpened = 0;
 
-    Dialog() { dialog.openDataMap = [this] { ++mapsOpened; }; }
+    Dialog() {
+        dialog.openDataMap = [this] { ++mapsOpened; };
+    }
 
     fs::path write(const std::string& name, const std::string& text) {
         const fs::path file = ws.folder() / name;
@@ -99,7 +101,8 @@ struct Dialog {
     QStringList changes() const {
         QStringList lines;
         auto* list = dialog.findChild<QListWidget*>("LB_Changes");
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
         return lines;
     }
 };
@@ -150,7 +153,8 @@ class ImportDialogTest : public QObject {
         QCOMPARE(m->picked()[2], std::optional<CanImportDirection>());
 
         d.click("Btn_Check_All");
-        for (const auto& p : m->picked()) QVERIFY(p.has_value());
+        for (const auto& p : m->picked())
+            QVERIFY(p.has_value());
         QCOMPARE(d.dialog.plan().importedCount(), 3);
         d.click("Btn_Check_None");
         QVERIFY(d.dialog.plan().messages.empty());
@@ -171,9 +175,10 @@ class ImportDialogTest : public QObject {
 
         const QString done = d.ws.prompter.lastText();
         QCOMPARE(d.ws.prompter.lastKind(), QString("confirm"));
-        QVERIFY2(done.startsWith("Messages imported: 2. The files as they were are kept in the project folder "
-                                 "import-backup-"),
-                 qPrintable(done));
+        QVERIFY2(
+            done.startsWith("Messages imported: 2. The files as they were are kept in the project folder "
+                            "import-backup-"),
+            qPrintable(done));
         QVERIFY(done.endsWith(". Open the Data Map now?"));
         QCOMPARE(d.mapsOpened, 1);
 
@@ -190,9 +195,10 @@ class ImportDialogTest : public QObject {
         d.dialog.hide();
         d.dialog.show();
         d.settle();
-        QVERIFY2(d.changes().join('\n').contains("Status (200): replaces the earlier import in receive rule row 2 "
-                                                 "and its 2 variables"),
-                 qPrintable(d.changes().join('\n')));
+        QVERIFY2(
+            d.changes().join('\n').contains("Status (200): replaces the earlier import in receive rule row 2 "
+                                            "and its 2 variables"),
+            qPrintable(d.changes().join('\n')));
         d.ws.prompter.confirmAnswers = {false};
         d.click("Btn_Import");
         QCOMPARE(d.mapsOpened, 1);
@@ -218,8 +224,8 @@ class ImportDialogTest : public QObject {
         // 300 received messages of one byte each: 300 variables where a direction holds 256.
         std::string text = "VERSION \"\"\nBU_: GW\n";
         for (int i = 1; i <= 300; ++i)
-            text += "BO_ " + std::to_string(i) + " M" + std::to_string(i) + ": 1 X\n SG_ S" + std::to_string(i) +
-                    " : 0|8@1+ (1,0) [0|0] \"\" GW\n";
+            text += "BO_ " + std::to_string(i) + " M" + std::to_string(i) + ": 1 X\n SG_ S" +
+                    std::to_string(i) + " : 0|8@1+ (1,0) [0|0] \"\" GW\n";
         const ProjectPaths paths = projectPaths(d.project);
         const std::string variablesBefore = fileText(paths.etherCATSlave());
         d.open(text);
@@ -228,8 +234,9 @@ class ImportDialogTest : public QObject {
                  qPrintable(d.totals()));
         d.click("Btn_Import");
         QCOMPARE(d.ws.prompter.lastKind(), QString("error"));
-        QCOMPARE(d.ws.prompter.lastText(), QString("Nothing is imported: the checked messages do not fit the tables. "
-                                                   "S2M variables: 300 of at most 256"));
+        QCOMPARE(d.ws.prompter.lastText(),
+                 QString("Nothing is imported: the checked messages do not fit the tables. "
+                         "S2M variables: 300 of at most 256"));
         QCOMPARE(fileText(paths.etherCATSlave()), variablesBefore);
         QVERIFY(!fs::exists(d.project / kCanSignalsFileName));
     }
@@ -237,10 +244,12 @@ class ImportDialogTest : public QObject {
     void filesThatCannotBeReadOrImportedAreToldAndChangeNothing() {
         Dialog d;
         d.open(kDatabase);
-        d.ws.prompter.openAnswers = {QString::fromStdString(d.write("bad.dbc", "BO_ 1 M: 8 X\n SG_ S : x").string())};
+        d.ws.prompter.openAnswers = {
+            QString::fromStdString(d.write("bad.dbc", "BO_ 1 M: 8 X\n SG_ S : x").string())};
         d.click("Btn_Open_File");
         QCOMPARE(d.ws.prompter.lastKind(), QString("error"));
-        QVERIFY2(d.ws.prompter.lastText().startsWith("The CAN database cannot be read: "), qPrintable(d.ws.prompter.lastText()));
+        QVERIFY2(d.ws.prompter.lastText().startsWith("The CAN database cannot be read: "),
+                 qPrintable(d.ws.prompter.lastText()));
         QVERIFY(d.ws.prompter.lastText().contains("bad.dbc, line 2, column "));
         // The database shown before stays.
         QCOMPARE(d.dialog.model()->rowCount(), 3);

@@ -12,10 +12,11 @@ using namespace zz;
 
 class AboutDialogTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void showsItsFixedTextsInTheirPlacesWhateverTheLanguage() {
         test::TestWorkspace ws;
-        for (int n = 0; n < Catalog::kSize; ++n) ws.catalog.set(CatalogEntry(n), "translated"); // the catalog plays no part
+        for (int n = 0; n < Catalog::kSize; ++n)
+            ws.catalog.set(CatalogEntry(n), "translated"); // the catalog plays no part
         TFAbout d(ws.ctx, nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));

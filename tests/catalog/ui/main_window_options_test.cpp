@@ -45,7 +45,7 @@ class MainWindowOptionsTest : public QObject {
         window.Btn_Click(window.findChild<QPushButton*>("Btn_Opz"));
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void yesRelabelsTheWindowAtOnceAndCancelKeepsTheStoredLanguage() {
         TestWorkspace ws;
         std::ofstream(ws.state.languageFolder / "Italiano.lng")

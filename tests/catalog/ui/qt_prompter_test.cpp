@@ -12,7 +12,8 @@
 namespace zz {
 namespace {
 
-const std::filesystem::path kShippedLanguages = std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "languages";
+const std::filesystem::path kShippedLanguages =
+    std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "languages";
 
 struct Box {
     QString text;
@@ -47,14 +48,15 @@ Box readBox(const std::function<void()>& show, QMessageBox::StandardButton answe
 
 class QtPrompterTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void buttonsFollowTheLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("yesNo");
         QTest::addColumn<QStringList>("ok");
         QTest::newRow("English") << "English" << QStringList{"Yes", "No"} << QStringList{"OK"};
         QTest::newRow("Deutsch") << "Deutsch" << QStringList{"Ja", "Nein"} << QStringList{"OK"};
-        QTest::newRow("Italiano") << "Italiano" << QStringList{QString::fromUtf8("Sì"), "No"} << QStringList{"OK"};
+        QTest::newRow("Italiano") << "Italiano" << QStringList{QString::fromUtf8("Sì"), "No"}
+                                  << QStringList{"OK"};
     }
     void buttonsFollowTheLanguage() {
         QFETCH(QString, language);
@@ -82,10 +84,10 @@ private Q_SLOTS:
             std::function<void(const QString&)> show;
             QMessageBox::Icon icon;
         };
-        for (const auto& [show, icon] : {OneButton{[&](const QString& t) { prompter.error(t); }, QMessageBox::Critical},
-                                        OneButton{[&](const QString& t) { prompter.warning(t); }, QMessageBox::Warning},
-                                        OneButton{[&](const QString& t) { prompter.information(t); },
-                                                  QMessageBox::Information}}) {
+        for (const auto& [show, icon] :
+             {OneButton{[&](const QString& t) { prompter.error(t); }, QMessageBox::Critical},
+              OneButton{[&](const QString& t) { prompter.warning(t); }, QMessageBox::Warning},
+              OneButton{[&](const QString& t) { prompter.information(t); }, QMessageBox::Information}}) {
             box = readBox([&] { show("done"); }, QMessageBox::Ok);
             QCOMPARE(box.buttons, ok);
             QCOMPARE(box.icon, icon);

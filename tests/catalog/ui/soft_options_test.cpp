@@ -53,7 +53,7 @@ class SoftOptionsTest : public QObject {
     }
     static QString text(QWidget& dialog, const char* label) { return child<QLabel>(dialog, label)->text(); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void sevenLanguageFilesMakeTwoPages() {
         TestWorkspace ws;
         for (const char* name :

@@ -27,7 +27,7 @@ class VersionCheckTest : public QObject {
         return answer.value_or(true);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void asksTheServiceForThisConfigurator() {
         LocalHttpServer server("VER. 0.000");
         answerFrom(server.base());

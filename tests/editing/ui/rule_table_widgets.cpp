@@ -22,15 +22,18 @@ RuleTable columnTable() {
     RuleTable t(RuleTableKind::Column, 5, 5);
     t.setCheckBoxColumn(1, true);
     t.setColumnHidden(3, true);
-    for (int c = 0; c < 5; ++c) t.setHeader(c, "H" + std::to_string(c));
-    for (int r = 1; r < 5; ++r) t.setText(r, 1, "Y");
+    for (int c = 0; c < 5; ++c)
+        t.setHeader(c, "H" + std::to_string(c));
+    for (int r = 1; r < 5; ++r)
+        t.setText(r, 1, "Y");
     t.setText(2, 2, "a rather long text in row two");
     return t;
 }
 
 RuleTable boxTable() {
     RuleTable t(RuleTableKind::CheckBox, 4, 3);
-    for (int r = 1; r < 4; ++r) t.cell(r, 1).checkBox = true;
+    for (int r = 1; r < 4; ++r)
+        t.cell(r, 1).checkBox = true;
     t.cell(2, 2).readOnly = true;
     return t;
 }
@@ -39,7 +42,7 @@ RuleTable boxTable() {
 
 class RuleTableWidgets : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void modelPassesTheModelTesterInBothKinds() {
         for (RuleTable t : {columnTable(), boxTable()}) {
             RuleTableModel model(t, nullptr);
@@ -115,7 +118,8 @@ private Q_SLOTS:
         test::TestWorkspace ws;
         // Three data rows: 1 check box, 2 locked in row 1 only, 3 hidden, 4 free text.
         RuleTable t(RuleTableKind::CheckBox, 4, 5);
-        for (int r = 1; r < 4; ++r) t.cell(r, 1).checkBox = true;
+        for (int r = 1; r < 4; ++r)
+            t.cell(r, 1).checkBox = true;
         t.cell(1, 2).readOnly = true;
         t.setColumnHidden(3, true);
         RuleTableModel model(t, nullptr);

@@ -50,7 +50,8 @@ class EsiStepTest : public QObject {
         QCOMPARE(request.suggestedName, QString("Plant1.xml"));
         QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1});
         QCOMPARE(s.ws.prompter.lastKind(), QString("information"));
-        QCOMPARE(s.ws.prompter.lastText(), "The EtherCAT ESI file was written: " + QString::fromStdString(out.string()));
+        QCOMPARE(s.ws.prompter.lastText(),
+                 "The EtherCAT ESI file was written: " + QString::fromStdString(out.string()));
         QCOMPARE(test::readText(out), test::readText(kFixtures / "mixed_project.esi.xml"));
     }
 
@@ -85,7 +86,8 @@ class EsiStepTest : public QObject {
         s.ws.prompter.saveAnswers.push_back(QString::fromStdString(out.string()));
         s.ws.prompter.confirmAnswers.push_back(false);
         s.click();
-        QCOMPARE(s.ws.prompter.shown.size(), std::size_t{1}); // no confirmation of a write that did not happen
+        QCOMPARE(s.ws.prompter.shown.size(),
+                 std::size_t{1}); // no confirmation of a write that did not happen
         QCOMPARE(s.ws.prompter.lastKind(), QString("confirm"));
         QCOMPARE(s.ws.prompter.lastText(), s.ws.ctx.tr(kEntryOverwriteFile));
         QCOMPARE(test::readText(out), std::string("earlier description"));

@@ -1,9 +1,9 @@
 // The EtherCAT editors' undo and redo, the question of OK on a list cut by an empty row, and the error
 // that shows its cell on the other tab.
 #include "editing/ui/rule_table_view.h"
+#include "ethercat/group_grid.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
-#include "ethercat/group_grid.h"
 #include "ethercat/variable_grid.h"
 #include "support/qt_warnings.h"
 #include "support/temp_folder.h"
@@ -26,8 +26,8 @@ using zz::test::writeText;
 
 // Slave To Master columns.
 constexpr VariableColumns kColumns = variableColumns(Direction::SlaveToMaster);
-constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length, kName = kColumns.name,
-              kPosition = kColumns.position, kGroup = kColumns.group;
+constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length,
+              kName = kColumns.name, kPosition = kColumns.position, kGroup = kColumns.group;
 
 std::string row(const char* type, const char* length, const char* name) {
     return std::string("<row Enable=\"Y\" Type=\"") + type + "\" Length=\"" + length + "\" Name=\"" + name +
@@ -220,7 +220,8 @@ class EtherCATEditorHistory : public QObject {
         g.click("Btn_OK");
         auto* groupTabs = g.dialog.findChild<QTabWidget*>();
         QCOMPARE(groupTabs->currentIndex(), 1);
-        QCOMPARE(g.model(1)->cellOf(g.grid(1)->currentIndex()), (CellPos{2, tableColumn(GroupField::NumVariables)}));
+        QCOMPARE(g.model(1)->cellOf(g.grid(1)->currentIndex()),
+                 (CellPos{2, tableColumn(GroupField::NumVariables)}));
     }
 
     void choosingTypesOnBothTabsLeavesNoWarning() {

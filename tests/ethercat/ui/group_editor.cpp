@@ -1,10 +1,10 @@
 // The EtherCAT groups editor driven through its widgets: filling from the file, the row buttons with
 // their boxes, the check on OK and what reaches the file.
-#include "support/temp_folder.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_file.h"
 #include "ethercat/group_grid.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The EtherCAT variables editor driven through its widgets: every event's follow-up of labelling and
 // layout, the type rule, the row moves, paste, and what OK writes.
-#include "support/temp_folder.h"
 #include "common/xml_access.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_grid.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
 #include <QClipboard>
@@ -21,9 +21,9 @@ namespace {
 
 // Slave To Master columns.
 constexpr VariableColumns kColumns = variableColumns(Direction::SlaveToMaster);
-constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length, kName = kColumns.name,
-              kInit = kColumns.initValue, kPosition = kColumns.position, kStartBit = kColumns.startBit,
-              kGroup = kColumns.group;
+constexpr int kEnable = kColumns.enable, kType = kColumns.type, kLength = kColumns.length,
+              kName = kColumns.name, kInit = kColumns.initValue, kPosition = kColumns.position,
+              kStartBit = kColumns.startBit, kGroup = kColumns.group;
 constexpr VariableColumns kMasterToSlave = variableColumns(Direction::MasterToSlave);
 
 using zz::test::readText;

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 using test::EditorKind;
 using test::kSampleProject;
 
-const std::vector<EditorKind>& editors() { return test::projectEditors(); }
+const std::vector<EditorKind>& editors() {
+    return test::projectEditors();
+}
 
 bool warned(const test::ScriptedPrompter& p, const QString& text) {
     for (const auto& s : p.shown)
@@ -29,7 +31,7 @@ bool warned(const test::ScriptedPrompter& p, const QString& text) {
 
 class EditorsOpenHostileFiles : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void opensWarnsAndKeepsTheFile_data() {
         QTest::addColumn<int>("editor");
         QTest::addColumn<int>("hostile");

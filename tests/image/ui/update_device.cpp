@@ -5,8 +5,8 @@
 #include "common/atomic_file.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
-#include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/group_grid.h"
+#include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_grid.h"
 #include "image/byte_order.h"
@@ -43,12 +43,15 @@ Bytes readBytes(const fs::path& p) {
 
 Bytes slice(const Bytes& b, std::size_t offset, std::size_t n) {
     if (offset + n > b.size()) return {};
-    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(offset), b.begin() + static_cast<std::ptrdiff_t>(offset + n));
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(offset),
+                 b.begin() + static_cast<std::ptrdiff_t>(offset + n));
 }
 
 using test::Configurator;
 
-void click(QWidget* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
+void click(QWidget* dialog, const char* button) {
+    dialog->findChild<QPushButton*>(button)->click();
+}
 
 void setCell(RuleTableView* grid, int row, int column, const QString& text) {
     RuleTableModel* m = grid->ruleModel();
@@ -119,7 +122,8 @@ void editCanRules(TFReceiveCAN* receive, TFTransmitCAN* transmit) {
                              {"386", "2.0A (11 bits)", "1", "0", "", ""},
                              {"387", "2.0A (11 bits)", "8", "0", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c) setCell(rx, r + 1, tableColumn(Rx::CobId + c), rows[r][c]);
+        for (int c = 0; c < 6; ++c)
+            setCell(rx, r + 1, tableColumn(Rx::CobId + c), rows[r][c]);
     tick(rx, 2, tableColumn(Rx::Enable), false); // disabled: saved, not compiled
     click(receive, "Btn_OK");
 
@@ -137,8 +141,8 @@ void editCanRules(TFReceiveCAN* receive, TFTransmitCAN* transmit) {
     click(transmit, "Btn_OK");
 }
 
-Bytes canEntry(std::uint32_t id, std::uint32_t period, std::uint32_t timeout, std::uint8_t flags, std::uint8_t length,
-               std::vector<std::uint16_t> positions) {
+Bytes canEntry(std::uint32_t id, std::uint32_t period, std::uint32_t timeout, std::uint8_t flags,
+               std::uint8_t length, std::vector<std::uint16_t> positions) {
     Bytes e(32, 0);
     putU32(e, 0, id);
     putU32(e, 4, period);
@@ -146,12 +150,14 @@ Bytes canEntry(std::uint32_t id, std::uint32_t period, std::uint32_t timeout, st
     e[13] = flags;
     e[14] = length;
     positions.resize(8, 0xFFFF);
-    for (std::size_t k = 0; k < 8; ++k) putU16(e, 16 + 2 * k, positions[k]);
+    for (std::size_t k = 0; k < 8; ++k)
+        putU16(e, 16 + 2 * k, positions[k]);
     return e;
 }
 
-Bytes record(std::uint8_t type, std::uint8_t length, std::uint8_t access, std::uint32_t position, std::uint32_t subindex,
-             std::uint32_t group, std::uint32_t initAddress, std::uint32_t nameLength, std::uint32_t nameAddress) {
+Bytes record(std::uint8_t type, std::uint8_t length, std::uint8_t access, std::uint32_t position,
+             std::uint32_t subindex, std::uint32_t group, std::uint32_t initAddress, std::uint32_t nameLength,
+             std::uint32_t nameAddress) {
     Bytes r(32, 0);
     r[0] = type, r[1] = length, r[2] = access;
     putU32(r, 4, position);
@@ -167,7 +173,7 @@ Bytes record(std::uint8_t type, std::uint8_t length, std::uint8_t access, std::u
 
 class UpdateDeviceTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     // Float32 initial values follow the user's decimal separator; these projects are typed with ".".
     void initTestCase() { qputenv("LC_ALL", "C"); }
 
@@ -192,7 +198,8 @@ private Q_SLOTS:
         QCOMPARE(getU32(bank1, 0x070), 3u);
         QCOMPARE(slice(bank1, 0x66C, 8), Bytes({'1', '.', '0', '0', '3', 0, 0, 0}));
         std::uint32_t sum = 0;
-        for (std::size_t i = 0; i < 0x7FC; ++i) sum += bank1[i];
+        for (std::size_t i = 0; i < 0x7FC; ++i)
+            sum += bank1[i];
         QCOMPARE(getU32(bank1, 0x7FC), sum);
 
         const std::uint32_t heap = 0x88000 + 16557;
@@ -203,7 +210,8 @@ private Q_SLOTS:
         QCOMPARE(slice(bank2, 64, 32), canEntry(0x9FFFF000, 100, 0, 0x07, 1, {2499}));
         QCOMPARE(slice(bank2, 96, 32), canEntry(0, 0, 0, 0, 0, {}));
         const Bytes header = slice(bank2, 0x8000, 40);
-        QCOMPARE(slice(header, 0, 14), Bytes({0x80, 0x0F, 0, 0xCC, 0x88, 0x13, 0xFF, 0, 0, 0, 0, 0x80, 0, 0}));
+        QCOMPARE(slice(header, 0, 14),
+                 Bytes({0x80, 0x0F, 0, 0xCC, 0x88, 0x13, 0xFF, 0, 0, 0, 0, 0x80, 0, 0}));
         QCOMPARE(getU16(header, 14), std::uint16_t(1));
         QCOMPARE(getU32(header, 24), 3000000000u);
         QCOMPARE(getU16(header, 28), std::uint16_t(3));

@@ -370,9 +370,12 @@ class ParGenDialogTest : public QObject {
         Editor e;
         for (const char* way : {"cancel", "escape", "close"}) {
             const auto close = [&] {
-                if (std::string(way) == "cancel") QTest::mouseClick(e.find<QPushButton>("Btn_Cancel"), Qt::LeftButton);
-                else if (std::string(way) == "escape") QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
-                else e.dialog->close();
+                if (std::string(way) == "cancel")
+                    QTest::mouseClick(e.find<QPushButton>("Btn_Cancel"), Qt::LeftButton);
+                else if (std::string(way) == "escape")
+                    QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
+                else
+                    e.dialog->close();
             };
             QVERIFY(e.open());
             e.ws.prompter.shown.clear();

@@ -34,9 +34,7 @@ struct Installed {
         else
             qputenv("XDG_DATA_HOME", oldXdg);
     }
-    std::unique_ptr<TFZadezorereeFirmWare> start() {
-        return startConfigurator(ws.ctx, prefix.file("bin"));
-    }
+    std::unique_ptr<TFZadezorereeFirmWare> start() { return startConfigurator(ws.ctx, prefix.file("bin")); }
 };
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "common/atomic_file.h"
 #include "common/ui/maker_links.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/start.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
+#include "shell/ui/start.h"
 #include "support/language_line.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
@@ -70,11 +70,12 @@ void doubleClick(QWidget* widget, QPoint at) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void firstRunInAnEmptyFolderStartsWithNoProjectAndTheTimerOff() {
         EmptyProgram p;
         auto w = p.start();
-        for (const char* f : {"MASTER", "PROJECTS", "LANGUAGE"}) QVERIFY(fs::is_directory(p.folder / f));
+        for (const char* f : {"MASTER", "PROJECTS", "LANGUAGE"})
+            QVERIFY(fs::is_directory(p.folder / f));
         QVERIFY(!w->Timer_Update->isActive());
         QCOMPARE(text(*w, "L_Name_Conf"), QString("None Configuration Opened "));
         QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Use Step1 to open or create new configuration"));
@@ -86,11 +87,13 @@ private Q_SLOTS:
             const char* flags;
             bool active;
         };
-        for (const Case c : {Case{"<enable_internet>1</enable_internet><enable_update>1</enable_update>", true},
-                             Case{"<enable_internet>1</enable_internet>", false},
-                             Case{"<enable_internet>true</enable_internet><enable_update>1</enable_update>", false}}) {
+        for (const Case c :
+             {Case{"<enable_internet>1</enable_internet><enable_update>1</enable_update>", true},
+              Case{"<enable_internet>1</enable_internet>", false},
+              Case{"<enable_internet>true</enable_internet><enable_update>1</enable_update>", false}}) {
             EmptyProgram p;
-            p.writeSettings(std::string("<Conf_Settings><lastinternet>") + c.flags + "</lastinternet></Conf_Settings>");
+            p.writeSettings(std::string("<Conf_Settings><lastinternet>") + c.flags +
+                            "</lastinternet></Conf_Settings>");
             auto w = p.start();
             QCOMPARE(w->Timer_Update->isActive(), c.active);
             QCOMPARE(w->Timer_Update->interval(), 60000);
@@ -101,7 +104,8 @@ private Q_SLOTS:
         EmptyProgram p;
         auto w = p.start();
         QCOMPARE(w->size(), QSize(694, 528));
-        QCOMPARE(w->windowTitle(), QString("Zadezorere Automation - Configurator SW48R26 - EtherCAT Slave / CAN "));
+        QCOMPARE(w->windowTitle(),
+                 QString("Zadezorere Automation - Configurator SW48R26 - EtherCAT Slave / CAN "));
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         struct Control {
@@ -125,29 +129,65 @@ private Q_SLOTS:
             {"L_Name_Conf", {87, 75}, any, "None Configuration Opened ", "", true},
             {"L_Name_Conf_L2", {87, 88}, any, "Use Step1 to open or create new configuration", "", true},
             {"L_Step_1", {16, 128}, any, "Step 1", "", true},
-            {"Btn_New", {80, 112}, step, "New Configuration", "Create a new configuration for the device", true},
+            {"Btn_New",
+             {80, 112},
+             step,
+             "New Configuration",
+             "Create a new configuration for the device",
+             true},
             {"Btn_Open", {258, 112}, step, "Open Configuration", "Open an exists configuration", true},
             {"L_Step_2", {16, 172}, any, "Step 2", "", true},
-            {"Btn_Prm_Gen", {80, 156}, step, "Set Communication", "Set the main parameters of Protocols", true},
+            {"Btn_Prm_Gen",
+             {80, 156},
+             step,
+             "Set Communication",
+             "Set the main parameters of Protocols",
+             true},
             {"L_Step_3", {16, 216}, any, "Step 3", "", true},
             {"Btn_EtherCAT_Set_Group", {80, 200}, step, "EtherCAT Set Group", "Set The EtherCAT Group", true},
-            {"Btn_EtherCAT_Set_Access", {258, 200}, step, "EtherCAT Set Access", "Set the EtherCAT Slave Rules", true},
+            {"Btn_EtherCAT_Set_Access",
+             {258, 200},
+             step,
+             "EtherCAT Set Access",
+             "Set the EtherCAT Slave Rules",
+             true},
             {"L_Step_4", {16, 260}, any, "Step 4", "", true},
-            {"Btn_CAN_Rec_Frame", {80, 244}, step, "Receive Frames", "Set the CAN Receive Frames Rules", true},
+            {"Btn_CAN_Rec_Frame",
+             {80, 244},
+             step,
+             "Receive Frames",
+             "Set the CAN Receive Frames Rules",
+             true},
             {"L_Step_5", {16, 304}, any, "Step 5", "", true},
             {"Btn_CAN_Send_Frame", {80, 288}, step, "Send Frames", "Set the CAN Send Frames Rules", true},
             {"L_Step_6", {16, 348}, any, "Step 6", "", true},
             {"Btn_EtherCAT_ESI_File", {80, 332}, step, "EtherCAT ESI File", "", true},
             {"L_Step_7", {16, 392}, any, "Step 7", "", true},
-            {"Btn_CreateBin", {80, 376}, step, "Update Device UDP",
-             "Update the actual Firmware and/or Configuration in the device", true},
-            {"Btn_Data_Map", {258, 376}, step, "Data Map",
-             "Show where every byte of the CAN frames and of the EtherCAT variables goes", true},
-            {"Btn_Import_CAN_Database", {258, 332}, step, "Import CAN Database...",
-             "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT variables",
+            {"Btn_CreateBin",
+             {80, 376},
+             step,
+             "Update Device UDP",
+             "Update the actual Firmware and/or Configuration in the device",
              true},
-            {"Btn_Simulate", {436, 332}, step, "Simulate...",
-             "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, what the "
+            {"Btn_Data_Map",
+             {258, 376},
+             step,
+             "Data Map",
+             "Show where every byte of the CAN frames and of the EtherCAT variables goes",
+             true},
+            {"Btn_Import_CAN_Database",
+             {258, 332},
+             step,
+             "Import CAN Database...",
+             "Import the messages and signals of a CAN database (DBC file) as CAN rules and EtherCAT "
+             "variables",
+             true},
+            {"Btn_Simulate",
+             {436, 332},
+             step,
+             "Simulate...",
+             "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, what "
+             "the "
              "converter sends",
              true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
@@ -172,9 +212,9 @@ private Q_SLOTS:
     void everyStepButTheFirstAnswersProjectNotValidWithoutAProject() {
         EmptyProgram p;
         auto w = p.start();
-        const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
-                               "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",      "Btn_Data_Map",           "Btn_Import_CAN_Database",
+        const char* steps[] = {"Btn_Prm_Gen",       "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
+                               "Btn_CAN_Rec_Frame", "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
+                               "Btn_CreateBin",     "Btn_Data_Map",           "Btn_Import_CAN_Database",
                                "Btn_Simulate"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
@@ -190,13 +230,14 @@ private Q_SLOTS:
     void aProjectFolderRemovedFromOutsideIsNeverMadeAgainByAStep() {
         EmptyProgram p;
         fs::create_directories(p.folder / "PROJECTS" / "Plant1" / "bin");
-        p.writeSettings("<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");
+        p.writeSettings(
+            "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");
         auto w = p.start();
         QVERIFY(p.ws.state.projectOpen());
         fs::remove_all(p.folder / "PROJECTS" / "Plant1");
-        const char* steps[] = {"Btn_Prm_Gen",        "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
-                               "Btn_CAN_Rec_Frame",  "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",      "Btn_Import_CAN_Database", "Btn_Simulate"};
+        const char* steps[] = {"Btn_Prm_Gen",       "Btn_EtherCAT_Set_Group",  "Btn_EtherCAT_Set_Access",
+                               "Btn_CAN_Rec_Frame", "Btn_CAN_Send_Frame",      "Btn_EtherCAT_ESI_File",
+                               "Btn_CreateBin",     "Btn_Import_CAN_Database", "Btn_Simulate"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             // Any dialog the step opens is recorded and closed, so that the test goes on either way.
@@ -213,7 +254,8 @@ private Q_SLOTS:
             QVERIFY2(p.ws.prompter.saveRequests.empty(), name);
             QCOMPARE(p.ws.prompter.shown.size(), std::size_t(1));
             QCOMPARE(p.ws.prompter.lastKind(), QString("error"));
-            QCOMPARE(p.ws.prompter.lastText(), QString("Error! The configuration does not exist any more: Plant1"));
+            QCOMPARE(p.ws.prompter.lastText(),
+                     QString("Error! The configuration does not exist any more: Plant1"));
             QVERIFY2(!fs::exists(p.folder / "PROJECTS" / "Plant1"), name);
         }
         QVERIFY(fs::is_empty(p.folder / "PROJECTS"));
@@ -267,7 +309,8 @@ private Q_SLOTS:
 
     void openingAProjectShowsItAndAVanishedOneKeepsTheCurrent() {
         EmptyProgram p;
-        for (const char* name : {"Plant1", "Plant2"}) fs::create_directories(p.folder / "PROJECTS" / name / "bin");
+        for (const char* name : {"Plant1", "Plant2"})
+            fs::create_directories(p.folder / "PROJECTS" / name / "bin");
         auto w = p.start();
         TFOpenConf* dialog = w->openConfDialog();
         QPushButton* open = w->findChild<QPushButton*>("Btn_Open");
@@ -288,7 +331,8 @@ private Q_SLOTS:
             click(dialog, "Btn_OK");
         });
         open->click();
-        QCOMPARE(p.ws.prompter.lastText(), QString("Error! The configuration does not exist any more: Plant1"));
+        QCOMPARE(p.ws.prompter.lastText(),
+                 QString("Error! The configuration does not exist any more: Plant1"));
         QCOMPARE(text(*w, "L_Name_Conf_L2"), QString("Plant2"));
         QCOMPARE(p.ws.state.activeProjectFolder, p.folder / "PROJECTS" / "Plant2");
 
@@ -299,7 +343,8 @@ private Q_SLOTS:
 
     void aDoubleClickInTheOpenListOpensThatProject() {
         EmptyProgram p;
-        for (const char* name : {"Plant1", "Plant2"}) fs::create_directories(p.folder / "PROJECTS" / name / "bin");
+        for (const char* name : {"Plant1", "Plant2"})
+            fs::create_directories(p.folder / "PROJECTS" / name / "bin");
         auto w = p.start();
         TFOpenConf* dialog = w->openConfDialog();
         bool closed = false;
@@ -322,7 +367,8 @@ private Q_SLOTS:
 
     void aRememberedProjectThatWasDeletedShowsNoProjectAlsoAfterALanguageSwitch() {
         EmptyProgram p;
-        p.writeSettings("<Conf_Settings><lastproj><projectname>Plant9</projectname></lastproj></Conf_Settings>");
+        p.writeSettings(
+            "<Conf_Settings><lastproj><projectname>Plant9</projectname></lastproj></Conf_Settings>");
         fs::create_directories(p.folder / "LANGUAGE");
         std::ofstream(p.folder / "LANGUAGE" / "Italiano.lng")
             << test::languageLine(kEntryNoConfigurationOpened, "Nessuna configurazione")

@@ -35,7 +35,8 @@ void expectTexts(const QDialog& d, std::initializer_list<Expected> controls) {
 
 QStringList listed(const QListWidget* list) {
     QStringList names;
-    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
     return names;
 }
 
@@ -43,7 +44,7 @@ QStringList listed(const QListWidget* list) {
 
 class ProjectDialogsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void newDialogShowsItsTexts() {
         test::TestWorkspace ws;
         TFNew_Project d(ws.ctx, nullptr);
@@ -147,7 +148,8 @@ private Q_SLOTS:
         };
         for (const Case& c : cases) {
             test::TestWorkspace ws;
-            for (const char* name : {"Plant1", "plant2", "Plant3"}) fs::create_directories(ws.state.projectsFolder / name);
+            for (const char* name : {"Plant1", "plant2", "Plant3"})
+                fs::create_directories(ws.state.projectsFolder / name);
             std::ofstream(ws.state.projectsFolder / "Notes.txt") << "a plain file";
             if (*c.activeFolder) ws.state.activeProjectFolder = ws.state.projectsFolder / c.activeFolder;
             TFOpenConf d(ws.ctx, nullptr);
@@ -162,7 +164,8 @@ private Q_SLOTS:
 
     void nameConfFollowsTheUsersChoiceAndSurvivesAnEmptyList() {
         test::TestWorkspace ws;
-        for (const char* name : {"Plant1", "Plant2"}) fs::create_directories(ws.state.projectsFolder / name);
+        for (const char* name : {"Plant1", "Plant2"})
+            fs::create_directories(ws.state.projectsFolder / name);
         TFOpenConf d(ws.ctx, nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -54,7 +54,9 @@ constexpr const char* kLog = "(1700000000.000000) can0 181#0000C841\n"
                              "(1700000001.000000) can0 181#00002042\n"
                              "(1700000004.000000) can0 7FE#01\n";
 
-void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 struct Dialog {
     test::TestWorkspace ws;
@@ -85,7 +87,8 @@ struct Dialog {
     }
     QStringList items(QAbstractItemModel* list) const {
         QStringList out;
-        for (int i = 0; i < list->rowCount(); ++i) out << list->index(i, 0).data().toString();
+        for (int i = 0; i < list->rowCount(); ++i)
+            out << list->index(i, 0).data().toString();
         return out;
     }
     QStringList events() const { return items(dialog.events()); }
@@ -171,8 +174,8 @@ class SimulateDialogTest : public QObject {
         d.open();
         d.playToEnd();
         auto* events = d.dialog.findChild<QListView*>("LB_Events");
-        const auto lost = d.dialog.events()->match(d.dialog.events()->index(0, 0), Qt::DisplayRole, "2.000000",
-                                                   -1, Qt::MatchStartsWith);
+        const auto lost = d.dialog.events()->match(d.dialog.events()->index(0, 0), Qt::DisplayRole,
+                                                   "2.000000", -1, Qt::MatchStartsWith);
         QCOMPARE(lost.size(), 1);
         Q_EMIT events->doubleClicked(lost.front());
         QTRY_VERIFY(!d.dialog.playing());
@@ -185,9 +188,10 @@ class SimulateDialogTest : public QObject {
 
     void aProjectThatDoesNotCompileHasNothingToPlay() {
         // Two variables on one name would be fine; a variable beyond its block is a compile failure.
-        Dialog d(R"(<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>)"
-                 R"(<row Enable="Y" Type="Int8" Length="1" Name="A" InitValue="999" Position="0" BitStart="0" />)"
-                 R"(</EtherCAT_Slave_To_Master></EtherCAT_Slave_Variables></EtherCAT_Slave>)");
+        Dialog d(
+            R"(<EtherCAT_Slave><EtherCAT_Slave_Variables><EtherCAT_Slave_To_Master>)"
+            R"(<row Enable="Y" Type="Int8" Length="1" Name="A" InitValue="999" Position="0" BitStart="0" />)"
+            R"(</EtherCAT_Slave_To_Master></EtherCAT_Slave_Variables></EtherCAT_Slave>)");
         QVERIFY(d.dialog.replay() == nullptr);
         QVERIFY(d.dialog.findChild<QPlainTextEdit*>("M_Summary")
                     ->toPlainText()

@@ -1,8 +1,7 @@
-#include "update/fake_updater.h"
-#include "update/ui/boot_dialog.h"
-
 #include "common/xml_access.h"
 #include "support/test_workspace.h"
+#include "update/fake_updater.h"
+#include "update/ui/boot_dialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -51,25 +50,25 @@ struct Fixture {
     }
     template <class W> W* child(const char* name) { return dialog.findChild<W*>(name); }
     QLineEdit* octet(int i) { return child<QLineEdit>(qPrintable(QStringLiteral("E_IP%1").arg(i))); }
-    QStringList octets() {
-        return {octet(1)->text(), octet(2)->text(), octet(3)->text(), octet(4)->text()};
-    }
+    QStringList octets() { return {octet(1)->text(), octet(2)->text(), octet(3)->text(), octet(4)->text()}; }
     QComboBox* options() { return child<QComboBox>("CB_Update_Options"); }
     QCheckBox* readBack() { return child<QCheckBox>("CB_Update_Option_Read_Back"); }
     QPushButton* updateButton() { return child<QPushButton>("Btn_Update"); }
     QLabel* status() { return child<QLabel>("L_Update_Status"); }
     fs::path program() const { return ws.state.programFolder; }
     int updaterStarts() const {
-        return static_cast<int>(QString::fromStdString(test::readText(program() / test::kStartRecord)).count("program="));
+        return static_cast<int>(
+            QString::fromStdString(test::readText(program() / test::kStartRecord)).count("program="));
     }
     void setOctets(const QStringList& texts) {
-        for (int i = 1; i <= 4; ++i) octet(i)->setText(texts[i - 1]);
+        for (int i = 1; i <= 4; ++i)
+            octet(i)->setText(texts[i - 1]);
     }
 };
 
 class BootDialogTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void firstShowingOfARunShowsTheDefaults() {
         Fixture f;
         f.dialog.show();
@@ -103,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(f.child<QLabel>("L_IP_Address")->text(), QString("Insert the IP Address of Device"));
         QCOMPARE(f.child<QLabel>("L_Update_Option")->text(), QString("Select Update Options"));
         QStringList items;
-        for (int i = 0; i < f.options()->count(); ++i) items << f.options()->itemText(i);
+        for (int i = 0; i < f.options()->count(); ++i)
+            items << f.options()->itemText(i);
         QCOMPARE(items, QStringList({"Firmware + Configuration", "Firmware", "Configuration"}));
         QVERIFY(!f.options()->isEditable());
         QCOMPARE(f.readBack()->text(), QString("Read Back"));
@@ -115,14 +115,17 @@ private Q_SLOTS:
             {"E_IP3", "Insert third byte of IP Address"},
             {"E_IP4", "Insert fourth byte of IP Address"},
             {"CB_Update_Options", "Select the operation to do in update"},
-            {"CB_Update_Option_Read_Back", "Enable or disable the possibility to read back the Firmware/Configuration"},
+            {"CB_Update_Option_Read_Back",
+             "Enable or disable the possibility to read back the Firmware/Configuration"},
             {"Btn_Cancel", "Exit without to do the Update"},
             {"Btn_Update", "Start the update of Device"},
         };
-        for (const auto& [name, hint] : hints) QCOMPARE(f.child<QWidget>(name)->toolTip(), QString(hint));
+        for (const auto& [name, hint] : hints)
+            QCOMPARE(f.child<QWidget>(name)->toolTip(), QString(hint));
         // Tab order: address, options, buttons.
-        const char* order[] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4", "CB_Update_Options", "CB_Update_Option_Read_Back",
-                               "Btn_Cancel", "Btn_Update"};
+        const char* order[] = {
+            "E_IP1",      "E_IP2",     "E_IP3", "E_IP4", "CB_Update_Options", "CB_Update_Option_Read_Back",
+            "Btn_Cancel", "Btn_Update"};
         for (std::size_t i = 1; i < std::size(order); ++i)
             QCOMPARE(nextTabStop(f.child<QWidget>(order[i - 1])), f.child<QWidget>(order[i]));
     }
@@ -161,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
         f.setOctets({"", "", "", ""});
         f.octet(1)->setFocus();
-        for (const char c : std::string("10.0.0.7.")) QTest::keyClick(QApplication::focusWidget(), c);
+        for (const char c : std::string("10.0.0.7."))
+            QTest::keyClick(QApplication::focusWidget(), c);
         QCOMPARE(f.octets(), QStringList({"10", "0", "0", "7"}));
         QCOMPARE(QApplication::focusWidget(), f.octet(4));
     }
@@ -222,12 +226,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("silent device") << 0 << int(EchoResult::Failure::None) << "warning" << "Device Not Found!";
+        QTest::newRow("silent device") << 0 << int(EchoResult::Failure::None) << "warning"
+                                       << "Device Not Found!";
         QTest::newRow("no reply recorded") << 24 << int(EchoResult::Failure::BadAddress) << "error"
                                            << "Error!!! Check the Ip Address";
-        QTest::newRow("system refuses ICMP sockets") << 24 << int(EchoResult::Failure::NoSocket) << "error"
-                                                     << "Error! This system does not allow the device test (ICMP echo): "
-                                                        "scripted";
+        QTest::newRow("system refuses ICMP sockets")
+            << 24 << int(EchoResult::Failure::NoSocket) << "error"
+            << "Error! This system does not allow the device test (ICMP echo): "
+               "scripted";
     }
     void failedTestTellsAndRemembersNothing() {
         QFETCH(int, bytes);
@@ -265,7 +271,8 @@ private Q_SLOTS:
         };
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QStringList expected;
-        for (int s = 0; s <= 4; ++s) expected << "Testing the device... Elapsed seconds: " + QString::number(s);
+        for (int s = 0; s <= 4; ++s)
+            expected << "Testing the device... Elapsed seconds: " + QString::number(s);
         QCOMPARE(seen, expected);
         QVERIFY(readable);
         QCOMPARE(f.status()->text(), QString()); // the test is over; the box says how it went
@@ -275,8 +282,10 @@ private Q_SLOTS:
     void theDialogSaysHowTheUpdaterEnded_data() {
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("said");
-        QTest::newRow("exit status 0") << "exit 0" << "The updater has ended.";
-        QTest::newRow("exit status 3") << "exit 3" << "The updater has ended. Exit status: 3";
+        QTest::newRow("exit status 0") << "exit 0"
+                                       << "The updater has ended.";
+        QTest::newRow("exit status 3") << "exit 3"
+                                       << "The updater has ended. Exit status: 3";
     }
     void theDialogSaysHowTheUpdaterEnded() {
         QFETCH(QString, lastLine);
@@ -300,7 +309,8 @@ private Q_SLOTS:
         f.dialog.show();
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QCOMPARE(f.ws.prompter.lastKind(), QString("error"));
-        const QString expected = "Error! The file cannot be written: " + qs((f.program() / "Ethernet_Update.xml").string());
+        const QString expected =
+            "Error! The file cannot be written: " + qs((f.program() / "Ethernet_Update.xml").string());
         QVERIFY2(f.ws.prompter.lastText().startsWith(expected), qPrintable(f.ws.prompter.lastText()));
         QCOMPARE(f.updaterStarts(), 0);
     }
@@ -325,8 +335,8 @@ private Q_SLOTS:
         bool inputLocked = false;
         f.echo.onRequest = [&] {
             f.echo.onRequest = nullptr;
-            inputLocked = !f.octet(1)->isEnabled() && !f.options()->isEnabled() && !f.readBack()->isEnabled() &&
-                          !f.updateButton()->isEnabled();
+            inputLocked = !f.octet(1)->isEnabled() && !f.options()->isEnabled() &&
+                          !f.readBack()->isEnabled() && !f.updateButton()->isEnabled();
             QTimer::singleShot(0, &f.dialog, &TFBoot::Btn_UpdateClick);
             QTimer::singleShot(0, &f.dialog, &TFBoot::reject);
         };
@@ -349,7 +359,8 @@ private Q_SLOTS:
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, &f.dialog, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != "UpdaterProgress" || !fs::exists(f.program() / test::kStartRecord))
+            if (!modal || modal->objectName() != "UpdaterProgress" ||
+                !fs::exists(f.program() / test::kStartRecord))
                 return;
             watcher.stop();
             progressText = modal->findChild<QLabel*>("L_Updater_Elapsed")->text();
@@ -360,7 +371,8 @@ private Q_SLOTS:
         });
         watcher.start(5);
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
-        QVERIFY2(progressText.startsWith("The updater is running. Elapsed seconds: "), qPrintable(progressText));
+        QVERIFY2(progressText.startsWith("The updater is running. Elapsed seconds: "),
+                 qPrintable(progressText));
         QVERIFY(!progressClosed);
         QCOMPARE(f.updaterStarts(), 1);
         QCOMPARE(f.echo.hosts.size(), std::size_t(2));
@@ -376,7 +388,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.updateButton(), Qt::LeftButton);
         QVERIFY(f.ws.prompter.shown.empty());
         QVERIFY(f.dialog.isVisible());
-        QCOMPARE(f.status()->text(), QString()); // it has not ended
+        QCOMPARE(f.status()->text(), QString());  // it has not ended
         QVERIFY(!fs::exists(f.program() / "go")); // the updater was still running when the wait ended
         test::releaseFakeUpdater(f.program());
     }
