@@ -11,28 +11,19 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_s
 } // namespace
 
 pugi::xml_node XmlFile::root() const {
-    if (sameAs) return sameAs->root();
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) return n;
     return {};
 }
 
 void loadXmlBuffer(std::string_view bytes, XmlFile& out) {
-    out.sameAs = nullptr;
     out.doc.reset();
     const auto r = out.doc.load_buffer(bytes.data(), bytes.size(), kParseOptions);
     out.status = r ? LoadStatus::Loaded : LoadStatus::Damaged;
     if (!r) out.doc.reset();
 }
 
-void shareXml(const XmlFile& parsed, XmlFile& out) {
-    out.doc.reset();
-    out.sameAs = &parsed;
-    out.status = parsed.status;
-}
-
 void loadXml(const std::filesystem::path& path, XmlFile& out) {
-    out.sameAs = nullptr;
     out.doc.reset();
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);

@@ -17,10 +17,6 @@ namespace zz {
 struct XmlFile {
     pugi::xml_document doc;
     LoadStatus status = LoadStatus::Missing;
-    // Another file whose parse this one reads as, instead of its own document (null: none). One parse
-    // then serves many readings of a file that does not change, as fuzzing reads the same sample
-    // project for every input; the other file outlives the reading and nobody changes it.
-    const XmlFile* sameAs = nullptr;
     // The first top-level element; empty (null) when the file is missing, damaged or has no element.
     pugi::xml_node root() const;
 };
@@ -29,8 +25,6 @@ struct XmlFile {
 void loadXml(const std::filesystem::path& path, XmlFile& out);
 // The same for bytes already in memory (fuzzing, tests).
 void loadXmlBuffer(std::string_view bytes, XmlFile& out);
-// Makes `out` read as `parsed`, status and all, without parsing again (XmlFile::sameAs).
-void shareXml(const XmlFile& parsed, XmlFile& out);
 // How a reader of several project files gets each one parsed: `loadXml` from the disk, or a caller's
 // own reading of bytes it holds in memory (fuzzing), so that the same reading code serves both.
 using XmlLoader = std::function<void(const std::filesystem::path&, XmlFile&)>;

@@ -11,7 +11,6 @@
 #include "canimport/signal_decode.h"
 #include "common/message.h"
 #include "common/xml_access.h"
-#include "datamap/inline_list.h"
 #include "ethercat/direction.h"
 
 #include <algorithm>
@@ -134,8 +133,9 @@ struct DirectionMap {
     std::vector<MapSignal> importedSignals; // in the signals file's order
     // The positions used by anyone, ascending; positions at or past blockSize appear too.
     std::vector<ArrayByte> bytes;
-    // The writers and readers of every used byte, in one list so that a map of thousands of bytes is
-    // not thousands of small lists; each byte's `writers` and `readers` view their part of it.
+    // The writers and readers of every used byte, in one list that each byte's `writers` and `readers`
+    // view: a list per byte makes the analysis of the largest project 1.5 times as long (890 against
+    // 600 us).
     std::vector<ByteUse> uses;
 
     DirectionMap() = default;
@@ -187,9 +187,9 @@ struct Finding {
     Severity severity = Severity::Warning;
     std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
     // Block positions concerned, ascending, possibly empty; a frame's fit in place.
-    InlineList<std::int64_t, 8> positions;
-    InlineList<TableRow, 2> rows; // rows involved: frames first, then variables, each in row order
-    int signal = -1;              // the signal concerned (its direction's importedSignals), or -1
+    std::vector<std::int64_t> positions;
+    std::vector<TableRow> rows; // rows involved: frames first, then variables, each in row order
+    int signal = -1;            // the signal concerned (its direction's importedSignals), or -1
 };
 
 // A project file that could not be read (told as the check command tells it); the map is drawn from

@@ -243,6 +243,52 @@ INSTANTIATE_TEST_SUITE_P(DataMap, PlantedFaults, ::testing::ValuesIn(kFaults), [
     return name;
 });
 
+// Several findings of one code come in the order of their rows, whatever order their positions,
+// identifiers or names would give.
+TEST(DataMap, FindingsOfOneCodeFollowTheirRows) {
+    struct Case {
+        const char* name;
+        std::function<void(MapProject&)> plant;
+        FindingCode code;
+        std::vector<std::pair<Positions, Rows>> expected; // positions and rows of each finding, in order
+    };
+    const Case cases[] = {
+        {"overlaps by their rules' rows, each with its positions ascending",
+         [](MapProject& p) {
+             p.receive.push_back(receiveRow("Y", "0x101", "1", {"1"}));
+             p.receive.push_back(receiveRow("Y", "0x102", "2", {"2", "0"}));
+         },
+         FindingCode::OverlappingWrites,
+         {{{1}, {rx(1), rx(2)}}, {{0, 2}, {rx(1), rx(3)}}}},
+        {"duplicate identifiers by their first rows",
+         [](MapProject& p) {
+             p.send.push_back(sendRow("Y", "0x100", "1", {"0"}));
+             p.send.push_back(sendRow("Y", "0x100", "1", {"0"}));
+             p.send.push_back(sendRow("Y", "0x200", "1", {"0"}));
+         },
+         FindingCode::DuplicateIdentifier,
+         {{{}, {tx(1), tx(4)}}, {{}, {tx(2), tx(3)}}}},
+        {"duplicate names by their first rows",
+         [](MapProject& p) {
+             p.slaveToMaster.push_back(variableRow("Y", "UInt8", "1", "Level", "3"));
+             p.slaveToMaster.push_back(variableRow("Y", "UInt8", "1", "Alarm", "4"));
+             p.slaveToMaster.push_back(variableRow("Y", "UInt8", "1", "Level", "5"));
+         },
+         FindingCode::DuplicateName,
+         {{{}, {in(1), in(4), in(6)}}, {{}, {in(3), in(5)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapProject project;
+        c.plant(project);
+        const DataMap map = mapOf(project);
+        std::vector<std::pair<Positions, Rows>> found;
+        for (const Finding& f : map.findings)
+            if (f.code == c.code) found.emplace_back(f.positions, f.rows);
+        EXPECT_EQ(found, c.expected) << describe(map);
+    }
+}
+
 TEST(DataMap, ErrorsComeFirstAndTheFirstErrorIsNamed) {
     MapProject project;
     project.send.push_back(sendRow("Y", "0x201", "1", {"9"}));           // a warning, Master to Slave

@@ -21,12 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return c;
     }();
     const std::string_view replaced = kFiles[data[0] % kFiles.size()];
-    zz::XmlFile file;
-    zz::loadXmlBuffer(zz::fuzz::asText(data + 1, size - 1), file);
+    const std::string_view bytes = zz::fuzz::asText(data + 1, size - 1);
     // Nothing of a file that does not parse reaches the map, which then reads it as empty (the data map
     // tests cover that): such an input would only redraw the rest of the sample.
-    if (file.status != zz::LoadStatus::Loaded) return 0;
-    const zz::DataMap map = zz::analyseProject(zz::fuzz::kProjectFolder, zz::fuzz::sampleWith(replaced, file));
+    zz::XmlFile parsed;
+    zz::loadXmlBuffer(bytes, parsed);
+    if (parsed.status != zz::LoadStatus::Loaded) return 0;
+    const zz::DataMap map =
+        zz::analyseProject(zz::fuzz::kProjectFolder, zz::fuzz::sampleWith(replaced, bytes));
     for (const zz::Finding& f : map.findings) {
         if (!std::is_sorted(f.positions.begin(), f.positions.end())) std::abort();
     }
