@@ -61,7 +61,7 @@ template <std::size_t N> bool sameText(const char* text, const char (&wanted)[N]
 // file holds them, each lookup looks at the next attribute only. The texts live as long as the
 // document.
 class RowAttributes {
-public:
+  public:
     explicit RowAttributes(pugi::xml_node row) : row_(row), next_(row.first_attribute()) {}
     // Names are the file format's literals.
     template <std::size_t N> std::string_view text(const char (&name)[N], std::string_view fallback) {
@@ -81,7 +81,7 @@ public:
         return findOutOfOrder(name);
     }
 
-private:
+  private:
     // An attribute asked before one that precedes it in the file, or missing.
     const char* findOutOfOrder(const char* name) const;
 

@@ -128,8 +128,8 @@ struct ArrayByte {
 struct DirectionMap {
     Direction direction = Direction::SlaveToMaster;
     int blockSize = kSlaveToMasterBlockSize;
-    std::vector<MapFrame> frames;       // receive rules (S2M) or send rules (M2S), in row order
-    std::vector<MapVariable> variables; // enabled variables of the direction, in row order
+    std::vector<MapFrame> frames;           // receive rules (S2M) or send rules (M2S), in row order
+    std::vector<MapVariable> variables;     // enabled variables of the direction, in row order
     std::vector<MapSignal> importedSignals; // in the signals file's order
     // The positions used by anyone, ascending; positions at or past blockSize appear too.
     std::vector<ArrayByte> bytes;
@@ -185,7 +185,7 @@ CatalogEntry findingEntry(FindingCode code);
 struct Finding {
     FindingCode code = FindingCode::DoubleMappedByte;
     Severity severity = Severity::Warning;
-    std::optional<Direction> direction;  // none for identifiers (a CAN bus matter)
+    std::optional<Direction> direction; // none for identifiers (a CAN bus matter)
     // Block positions concerned, ascending, possibly empty; a frame's fit in place.
     std::vector<std::int64_t> positions;
     std::vector<TableRow> rows; // rows involved: frames first, then variables, each in row order

@@ -1,5 +1,6 @@
 // The dotted address split: whatever it accepts, joining and splitting again gives the same parts.
 #include "update/address_split.h"
+
 #include "fuzz_input.h"
 
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // 0 the remaining bytes as they are; 1 and 2 the sample project's bank 1 or bank 2 with the remaining
 // bytes laid over it from an offset the next three bytes give, so that most inputs are banks that the
 // decoders follow deep into their tables and addresses.
+#include "fuzz_input.h"
 #include "image/bank_inspect.h"
 #include "image/compile.h"
-#include "fuzz_input.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +25,8 @@ std::vector<std::uint8_t> bankBytes(const std::uint8_t* data, std::size_t size) 
     const int form = data[0] % 3;
     if (form == 0 || size < 4) return {data + 1, data + size};
     const std::vector<std::uint8_t>& sample = form == 1 ? sampleBanks().bank1 : sampleBanks().bank2;
-    const std::size_t offset = (std::size_t{data[1]} << 16 | std::size_t{data[2]} << 8 | data[3]) % sample.size();
+    const std::size_t offset =
+        (std::size_t{data[1]} << 16 | std::size_t{data[2]} << 8 | data[3]) % sample.size();
     const std::size_t patch = size - 4;
     // Bank 1 keeps its size; bank 2 may grow, as a bank with more names and values would. The copy is
     // allocated at its final size, so that a read past its end is caught.
@@ -34,7 +35,8 @@ std::vector<std::uint8_t> bankBytes(const std::uint8_t* data, std::size_t size) 
     bank.reserve(length);
     bank.assign(sample.begin(), sample.end());
     bank.resize(length);
-    std::copy_n(data + 4, std::min(patch, length - offset), bank.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy_n(data + 4, std::min(patch, length - offset),
+                bank.begin() + static_cast<std::ptrdiff_t>(offset));
     return bank;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 const zz::ReplayModel& plantModel() {
     static const zz::ReplayModel model = [] {
-        const zz::CompileResult compiled = zz::compileProject(std::filesystem::path(ZZ_EXAMPLES_DIR) / "Plant1", '.');
+        const zz::CompileResult compiled =
+            zz::compileProject(std::filesystem::path(ZZ_EXAMPLES_DIR) / "Plant1", '.');
         auto load = zz::ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
         if (!load.model) std::abort();
         return std::move(*load.model);
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zz::LogReplay replay(plantModel());
     replay.openStream(in);
     zz::ReplayStep step;
-    while (replay.step(step)) step.clear();
+    while (replay.step(step))
+        step.clear();
     const zz::ReplaySummary s = replay.model().summary();
     if (s.framesCarried > s.framesRead || s.framesRead > s.linesRead) std::abort();
 

@@ -2,8 +2,9 @@
 // which (0 CAN receive, 1 CAN send, 2 groups, 3 variables, 4 imported signals), the remaining bytes are
 // its content. Every
 // finding lists its positions in ascending order, and the report is written for every map.
-#include "catalog/catalog.h"
 #include "datamap/data_map.h"
+
+#include "catalog/catalog.h"
 #include "fuzz_input.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Whatever arrives on the echo socket from the network, read as a raw socket and as a datagram socket
 // would deliver it: a reply is never longer than what arrived.
 #include "update/echo_reply.h"
+
 #include "fuzz_input.h"
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The integer text: both widths agree wherever the narrower one reads a number, and a text ended by a
 // zero byte reads exactly as the same text given with its length.
 #include "common/int_text.h"
+
 #include "fuzz_input.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // ParGen.xml: parsed from memory, checked as the editor does, written with the save's own writer, and
 // parsed again to the same values.
+#include "fuzz_input.h"
 #include "parameters/par_gen.h"
 #include "parameters/par_gen_check.h"
-#include "fuzz_input.h"
 
 #include <cstdlib>
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zz::AppState first;
     zz::readSettingsText(first, zz::fuzz::asText(data, size));
     zz::AppState second;
-    if (zz::readSettingsText(second, zz::settingsText(first)) != zz::LoadStatus::Loaded || values(second) != values(first))
+    if (zz::readSettingsText(second, zz::settingsText(first)) != zz::LoadStatus::Loaded ||
+        values(second) != values(first))
         std::abort();
     return 0;
 }

@@ -217,7 +217,8 @@ void TFDataMap::showFinding(int row) {
     if (area.isEmpty()) return;
     // The finding's first part just below the top edge, its later parts below it.
     scrolls_[shown]->verticalScrollBar()->setValue(area.top() - 40);
-    scrolls_[shown]->ensureVisible(area.center().x(), scrolls_[shown]->verticalScrollBar()->value() + 40, 60, 0);
+    scrolls_[shown]->ensureVisible(area.center().x(), scrolls_[shown]->verticalScrollBar()->value() + 40, 60,
+                                   0);
 }
 
 void TFDataMap::zoomAll(double factor) {

@@ -9,8 +9,9 @@ bool dataMapAllowsUpdate(AppContext& ctx) {
     const DataMap map = analyseProject(ctx.state.activeProjectFolder);
     const Finding* error = map.firstError();
     if (!error) return true;
-    return ctx.prompter.confirm(ctx.tr(kEntryMapErrorBeforeUpdate) + ctx.compose(findingMessage(map, *error)) +
-                                QLatin1Char('\n') + ctx.tr(kEntryMapUpdateAnyway));
+    return ctx.prompter.confirm(ctx.tr(kEntryMapErrorBeforeUpdate) +
+                                ctx.compose(findingMessage(map, *error)) + QLatin1Char('\n') +
+                                ctx.tr(kEntryMapUpdateAnyway));
 }
 
 } // namespace zz

@@ -7,8 +7,8 @@
 #include "shell/project_store.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/start.h"
-#include "support/temp_folder.h"
 #include "support/configurator.h"
+#include "support/temp_folder.h"
 #include "support/test_workspace.h"
 #include "update/ui/boot_dialog.h"
 #include "workspace/project_paths.h"
@@ -33,10 +33,12 @@ namespace {
 
 // One receive rule as the editor writes it; `bytes` are Byte1 … Byte8 ("" for none).
 std::string receiveRule(int id, std::initializer_list<const char*> bytes) {
-    std::string row = "<row Enable=\"Y\" COBID=\"" + std::to_string(id) + "\" CAN_Type=\"2.0A (11 bits)\" Dim=\"" +
-                      std::to_string(bytes.size()) + "\" TimeOut=\"0\"";
+    std::string row = "<row Enable=\"Y\" COBID=\"" + std::to_string(id) +
+                      "\" CAN_Type=\"2.0A (11 bits)\" Dim=\"" + std::to_string(bytes.size()) +
+                      "\" TimeOut=\"0\"";
     int k = 1;
-    for (const char* b : bytes) row += " Byte" + std::to_string(k++) + "=\"" + b + "\"";
+    for (const char* b : bytes)
+        row += " Byte" + std::to_string(k++) + "=\"" + b + "\"";
     return row + " Mnemonic=\"\"/>";
 }
 
@@ -73,8 +75,8 @@ void lay(DirectionMap& d, const std::vector<HandByte>& bytes) {
     }
 }
 
-Finding finding(FindingCode code, Severity severity, std::optional<Direction> d, std::vector<std::int64_t> positions,
-                std::vector<TableRow> rows) {
+Finding finding(FindingCode code, Severity severity, std::optional<Direction> d,
+                std::vector<std::int64_t> positions, std::vector<TableRow> rows) {
     Finding f;
     f.code = code;
     f.severity = severity;
@@ -96,7 +98,8 @@ DataMap handMadeMap(int tail = 3) {
     in.frames = {a, b};
     MapVariable speed, flag;
     speed.row = 1, speed.name = "Speed", speed.type = "UInt16", speed.position = 0, speed.size = 2;
-    flag.row = 2, flag.name = "Flag", flag.type = "Bool", flag.position = 2, flag.size = 1, flag.isBool = true;
+    flag.row = 2, flag.name = "Flag", flag.type = "Bool", flag.position = 2, flag.size = 1,
+    flag.isBool = true;
     in.variables = {speed, flag};
     using K = ByteUse::Kind;
     lay(in, {{0, {{K::Frame, 0, 0}}, {{K::Variable, 0, 0}}},
@@ -140,7 +143,7 @@ int pixelsOf(const QImage& image, QRgb colour) {
 
 class DataMapDialogTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void theButtonOpensTheMapOfTheOpenProjectOnly() {
         {
             test::TestWorkspace ws;
@@ -164,7 +167,8 @@ private Q_SLOTS:
         // What it showed is the open project's map.
         QVERIFY(c.window->dataMapDialog()->windowTitle().endsWith("Plant1"));
         QVERIFY(c.window->dataMapDialog()->dataMap().hasError());
-        QCOMPARE(c.window->dataMapDialog()->view(Direction::SlaveToMaster)->picture().frames.size(), std::size_t(1));
+        QCOMPARE(c.window->dataMapDialog()->view(Direction::SlaveToMaster)->picture().frames.size(),
+                 std::size_t(1));
     }
 
     void thePictureJoinsFramesBytesAndVariablesAndMarksTheFindings() {
@@ -185,7 +189,8 @@ private Q_SLOTS:
         QCOMPARE(p.variables[0].rect.top(), p.bytes[0].rect.top());
         QCOMPARE(p.variables[0].rect.bottom(), p.bytes[1].rect.bottom());
         for (const auto* boxes : {&p.frames, &p.variables})
-            for (const PictureBox& b : *boxes) QVERIFY(QRectF(QPointF(), p.size).contains(b.rect));
+            for (const PictureBox& b : *boxes)
+                QVERIFY(QRectF(QPointF(), p.size).contains(b.rect));
 
         MapView view(nullptr);
         view.setPicture(p);
@@ -214,14 +219,16 @@ private Q_SLOTS:
         auto* list = dialog.findChild<QListWidget*>("LB_Findings");
         auto* tabs = dialog.findChild<QTabWidget*>("PC_Directions");
         QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(0)->text(), QString("Double-mapped byte: one rule puts two of its frame bytes at the same "
-                                                "position: receive rule row 1 (); position 0"));
+        QCOMPARE(list->item(0)->text(),
+                 QString("Double-mapped byte: one rule puts two of its frame bytes at the same "
+                         "position: receive rule row 1 (); position 0"));
 
         MapView* in = dialog.view(Direction::SlaveToMaster);
         MapView* out = dialog.view(Direction::MasterToSlave);
         list->setCurrentRow(3);
         QCOMPARE(tabs->currentIndex(), 1);
-        QCOMPARE(out->highlight(), (std::vector<QRectF>{out->picture().bytes.back().rect, out->picture().frames.back().rect}));
+        QCOMPARE(out->highlight(),
+                 (std::vector<QRectF>{out->picture().bytes.back().rect, out->picture().frames.back().rect}));
         QVERIFY(in->highlight().empty());
         auto* scroll = dialog.findChild<QScrollArea*>("SB_MasterSlave");
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
@@ -328,8 +335,9 @@ private Q_SLOTS:
         Configurator c({kDoubleMapped});
         const DataMap map = analyseProject(c.project());
         QVERIFY(map.firstError());
-        const QString question = "The data map finds an error: " + c.ws.ctx.compose(findingMessage(map, *map.firstError())) +
-                                 "\nUpdate the device anyway?";
+        const QString question =
+            "The data map finds an error: " + c.ws.ctx.compose(findingMessage(map, *map.firstError())) +
+            "\nUpdate the device anyway?";
 
         c.ws.prompter.confirmAnswers = {false};
         c.updateDevice();
