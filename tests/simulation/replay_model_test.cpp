@@ -1,6 +1,7 @@
 // The replay model on small projects: frames into variables, timeouts with and without restore, short
 // frames, identifiers shared or of both frame types, the master's writes and the sends they cause.
 #include "canimport/signal_file.h"
+#include "catalog/entries.h"
 #include "simulation/replay_project.h"
 #include "simulation/replay_text.h"
 
@@ -295,6 +296,31 @@ TEST(ReplayModel, SignalsScaledFromTheirVariables) {
     EXPECT_FALSE(model.signalValue(3).has_value());
     EXPECT_EQ(model.signals()[0].unit, "l");
     EXPECT_EQ(model.signalsOf(Direction::SlaveToMaster, 0).size(), 2u);
+}
+
+// A variable record is the device's word for where its bytes lie: a hand-edited file (Position -1 is
+// 0xFFFFFFFF to the device) or a damaged bank may put one gigabytes away, and the replay must say so
+// rather than try to hold a block that long.
+TEST(ReplayModel, AVariableFarBeyondAnyBlockIsRefusedByName) {
+    struct Case {
+        const char* position;
+        bool loads;
+    };
+    for (const Case c :
+         {Case{"65535", true}, Case{"70000", false}, Case{"2147483647", false}, Case{"-1", false}}) {
+        SCOPED_TRACE(c.position);
+        TempProject p;
+        p.receive(ruleRow("Y", "0x100", "2.0A (11 bits)", "1", "TimeOut=\"0\"", {"0"}));
+        p.send("");
+        p.variables(
+            inputRow("UInt8", "1", "Near", "0", "0") + inputRow("UInt16", "2", "Far", c.position, "0"), "");
+        const CompiledBanks banks = p.compile();
+        const ReplayModel::Load load = ReplayModel::fromBanks(banks.bank1, banks.bank2);
+        EXPECT_EQ(load.model.has_value(), c.loads);
+        if (c.loads) continue;
+        ASSERT_TRUE(load.failure.has_value());
+        EXPECT_EQ(*load.failure, Message::entry(kEntryReplayNotBanks).then(": Far"));
+    }
 }
 
 TEST(ReplayModel, NotBankFiles) {
