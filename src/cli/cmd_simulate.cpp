@@ -167,7 +167,7 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
         unfed.add("", model.variables(Direction::SlaveToMaster)[static_cast<std::size_t>(v)].name);
     addEntries(sum.list("on_command_not_modelled"), s.onCommandEntries, model);
     ReportNode& lines = sum.list("lines");
-    for (const Message& line : summaryLines(s, model))
+    for (const Message& line : summaryLines(s, model, LogRead::Whole))
         lines.add("", english.compose(line));
     addImage(root.list("slave_to_master"), model, Direction::SlaveToMaster);
     addImage(root.list("master_to_slave"), model, Direction::MasterToSlave);
@@ -258,7 +258,7 @@ int runSimulate(const Arguments& args, const Env& env) {
     if (o.json) {
         printJson(jsonReport(replay.model(), english, o.signals), env.out);
     } else {
-        for (const Message& line : summaryLines(replay.model().summary(), replay.model()))
+        for (const Message& line : summaryLines(replay.model().summary(), replay.model(), LogRead::Whole))
             env.out << english.compose(line) << "\n";
     }
     return kOk;

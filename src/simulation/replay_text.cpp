@@ -45,7 +45,7 @@ Message entryLabel(const ReplayEntry& entry) {
         .then(std::to_string(entry.index) + " (" + identifierText(entry.identifier, entry.extended) + ")");
 }
 
-std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model) {
+std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model, LogRead read) {
     std::vector<Message> lines;
     if (s.firstTimeUs && s.lastTimeUs)
         lines.push_back(Message::entry(kEntryReplayTimeFrom)
@@ -76,10 +76,12 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
     appendList(lines, kEntryReplaySharedIdentifiers, s.sharedIdentifiers, countedIdentifier);
     appendList(lines, kEntryReplayShortFrames, s.shortFrames, counted);
     appendList(lines, kEntryReplayTimeouts, s.timeouts, counted);
-    appendList(lines, kEntryReplayEntriesNeverSeen, s.entriesNeverSeen, entryOf);
-    const auto& inputs = model.variables(Direction::SlaveToMaster);
-    appendList(lines, kEntryReplayVariablesNeverFed, s.variablesNeverFed,
-               [&](int v) { return Message::literal(inputs[static_cast<std::size_t>(v)].name); });
+    if (read == LogRead::Whole) {
+        appendList(lines, kEntryReplayEntriesNeverSeen, s.entriesNeverSeen, entryOf);
+        const auto& inputs = model.variables(Direction::SlaveToMaster);
+        appendList(lines, kEntryReplayVariablesNeverFed, s.variablesNeverFed,
+                   [&](int v) { return Message::literal(inputs[static_cast<std::size_t>(v)].name); });
+    }
     appendList(lines, kEntryReplayOnCommand, s.onCommandEntries, entryOf);
     std::vector<std::string> unbound;
     for (const ReplaySignal& signal : model.signals())

@@ -12,7 +12,11 @@ std::string identifierText(std::uint32_t identifier, bool extended);
 // "entry 3 (0x181)": a CAN table entry by its place, counted from 0 as the inspect command shows it.
 Message entryLabel(const ReplayEntry& entry);
 
-// The summary as lines: the counts, then one line per list that is not empty.
-std::vector<Message> summaryLines(const ReplaySummary& summary, const ReplayModel& model);
+// How much of the log the summary covers.
+enum class LogRead { SoFar, Whole };
+// The summary as lines: the counts, then one line per list that is not empty. What never happened (receive
+// entries whose frame never came, variables no frame fed) is known only once the whole log is read; so
+// far, every entry not yet reached would be listed.
+std::vector<Message> summaryLines(const ReplaySummary& summary, const ReplayModel& model, LogRead read);
 
 } // namespace zz

@@ -454,7 +454,8 @@ void TFSimulate::showSummary() {
     if (!compileFailure_.isEmpty()) return M_Summary->setPlainText(compileFailure_);
     if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
     QStringList lines;
-    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model()))
+    const LogRead read = replay_->atEnd() ? LogRead::Whole : LogRead::SoFar;
+    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model(), read))
         lines << ctx_.compose(m);
     // Laid out again only when it changed: a long summary costs the window a turn each time.
     const QString text = lines.join('\n');

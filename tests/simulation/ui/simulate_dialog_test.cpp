@@ -122,6 +122,20 @@ class SimulateDialogTest : public QObject {
         QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
     }
 
+    // Before the log's end every entry not reached yet would read as one whose frame never came.
+    void saysWhatNeverCameOnlyOnceTheWholeLogIsRead() {
+        Dialog d;
+        d.open("(1700000000.000000) can0 7FF#00\n(1700000001.000000) can0 7FF#01\n");
+        const auto summary = [&] { return d.dialog.findChild<QPlainTextEdit*>("M_Summary")->toPlainText(); };
+        const QString neverCame = d.ws.ctx.tr(kEntryReplayEntriesNeverSeen);
+        const QString neverFed = d.ws.ctx.tr(kEntryReplayVariablesNeverFed);
+        d.dialog.findChild<QPushButton*>("Btn_Step")->click();
+        QVERIFY2(!summary().contains(neverCame) && !summary().contains(neverFed), qPrintable(summary()));
+        d.playToEnd();
+        QVERIFY2(summary().contains(neverCame + "entry 0 (0x181)"), qPrintable(summary()));
+        QVERIFY2(summary().contains(neverFed + "Boiler temperature"), qPrintable(summary()));
+    }
+
     void playsOnTheLogsClockAtTenTimesItsSpeed() {
         Dialog d;
         d.open();
