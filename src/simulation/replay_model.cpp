@@ -297,18 +297,17 @@ void ReplayModel::start(std::int64_t timeUs, ReplayStep& step) {
         EntryRun& run = runs_[static_cast<std::size_t>(e.index)];
         if (!e.send && e.timeoutMs > 0) {
             run.dueUs = timeUs + std::int64_t{e.timeoutMs} * 1000 + 1;
-            due_.push_back({run.dueUs, e.index});
+            due_.add(run.dueUs, e.index);
         }
         if (e.send) run.lastSent = entryBytes(e);
         if (e.onTimer && e.periodMs > 0) {
             run.dueUs = timeUs + std::int64_t{e.periodMs} * 1000;
-            due_.push_back({run.dueUs, e.index});
+            due_.add(run.dueUs, e.index);
         } else if (e.onTimer) {
             step.events.push_back({timeUs, ReplayEventKind::TimerWithoutPeriod,
                                    Message::entry(kEntryReplayTimerWithoutPeriod).then(entryLabel(e))});
         }
     }
-    std::make_heap(due_.begin(), due_.end(), std::greater<>());
 }
 
 void ReplayModel::advanceTo(std::int64_t timeUs, ReplayStep& step) {
@@ -321,53 +320,56 @@ void ReplayModel::advanceTo(std::int64_t timeUs, ReplayStep& step) {
 constexpr std::int64_t kListedRepeats = 1000;
 
 void ReplayModel::runDue(std::int64_t timeUs, ReplayStep& step) {
-    while (!due_.empty() && due_.front().timeUs <= timeUs) {
-        std::pop_heap(due_.begin(), due_.end(), std::greater<>());
-        const Due d = due_.back();
-        due_.pop_back();
-        const ReplayEntry& e = entries_[static_cast<std::size_t>(d.entry)];
-        EntryRun& run = runs_[static_cast<std::size_t>(d.entry)];
-        if (e.send) {
-            sendEntry(d.entry, d.timeUs, step);
-            const std::int64_t period = std::int64_t{e.periodMs} * 1000;
-            run.dueUs = d.timeUs + period;
-            // Over a gap in the log (a pause in the recording, or a damaged time) nothing changes the
-            // block, so the timer would repeat the frame just sent once per period: for a long gap that
-            // is millions of frames. Beyond kListedRepeats periods they are counted, not listed.
-            if (timeUs - run.dueUs > kListedRepeats * period) {
-                const std::int64_t repeats = (timeUs - run.dueUs) / period;
-                summary_.framesSent += static_cast<std::uint64_t>(repeats);
-                run.dueUs += repeats * period;
-                if (!run.repeatsReported) {
-                    run.repeatsReported = true;
-                    step.events.push_back({d.timeUs, ReplayEventKind::RepeatsCounted,
-                                           Message::entry(kEntryReplayRepeatsCounted)
-                                               .then(entryLabel(e))
-                                               .then(": ")
-                                               .then(std::to_string(repeats))});
-                }
-            }
-            due_.push_back({run.dueUs, d.entry});
-            std::push_heap(due_.begin(), due_.end(), std::greater<>());
-            continue;
-        }
-        if (run.dueUs > d.timeUs) { // seen since: supervised from its last frame
-            due_.push_back({run.dueUs, d.entry});
-            std::push_heap(due_.begin(), due_.end(), std::greater<>());
-            continue;
-        }
-        // Lost: its last frame is a whole timeout old.
-        const std::int64_t lostAt = d.timeUs - 1;
-        run.lost = true;
-        auto it = std::find_if(summary_.timeouts.begin(), summary_.timeouts.end(),
-                               [&](const EntryCount& c) { return c.entry == d.entry; });
-        if (it == summary_.timeouts.end()) it = summary_.timeouts.insert(it, {d.entry, 0, lostAt});
-        ++it->count;
-        Message text = Message::entry(kEntryReplayEventTimeout).then(entryLabel(e));
-        if (e.restoreOnTimeout) text.then(kEntryReplayEventRestored);
-        step.events.push_back({lostAt, ReplayEventKind::Timeout, std::move(text)});
-        if (e.restoreOnTimeout) restore(e, lostAt, step);
+    std::int64_t at = 0;
+    while (due_.takeDue(timeUs, at, dueNow_)) {
+        dueNext_.clear();
+        for (const int entry : dueNow_)
+            if (const auto next = runDueEntry(entry, at, timeUs, step)) dueNext_.push_back({*next, entry});
+        due_.add(dueNext_);
     }
+}
+
+// One entry due at `at`, while the replay runs up to `timeUs`: a timed send, or a receive entry's
+// timeout. Gives when it is due next, if it is.
+std::optional<std::int64_t> ReplayModel::runDueEntry(int entry, std::int64_t at, std::int64_t timeUs,
+                                                     ReplayStep& step) {
+    const ReplayEntry& e = entries_[static_cast<std::size_t>(entry)];
+    EntryRun& run = runs_[static_cast<std::size_t>(entry)];
+    if (e.send) {
+        sendEntry(entry, at, step);
+        const std::int64_t period = std::int64_t{e.periodMs} * 1000;
+        run.dueUs = at + period;
+        // Over a gap in the log (a pause in the recording, or a damaged time) nothing changes the
+        // block, so the timer would repeat the frame just sent once per period: for a long gap that
+        // is millions of frames. Beyond kListedRepeats periods they are counted, not listed.
+        if (timeUs - run.dueUs > kListedRepeats * period) {
+            const std::int64_t repeats = (timeUs - run.dueUs) / period;
+            summary_.framesSent += static_cast<std::uint64_t>(repeats);
+            run.dueUs += repeats * period;
+            if (!run.repeatsReported) {
+                run.repeatsReported = true;
+                step.events.push_back({at, ReplayEventKind::RepeatsCounted,
+                                       Message::entry(kEntryReplayRepeatsCounted)
+                                           .then(entryLabel(e))
+                                           .then(": ")
+                                           .then(std::to_string(repeats))});
+            }
+        }
+        return run.dueUs;
+    }
+    if (run.dueUs > at) return run.dueUs; // seen since: supervised from its last frame
+    // Lost: its last frame is a whole timeout old.
+    const std::int64_t lostAt = at - 1;
+    run.lost = true;
+    auto it = std::find_if(summary_.timeouts.begin(), summary_.timeouts.end(),
+                           [&](const EntryCount& c) { return c.entry == entry; });
+    if (it == summary_.timeouts.end()) it = summary_.timeouts.insert(it, {entry, 0, lostAt});
+    ++it->count;
+    Message text = Message::entry(kEntryReplayEventTimeout).then(entryLabel(e));
+    if (e.restoreOnTimeout) text.then(kEntryReplayEventRestored);
+    step.events.push_back({lostAt, ReplayEventKind::Timeout, std::move(text)});
+    if (e.restoreOnTimeout) restore(e, lostAt, step);
+    return std::nullopt;
 }
 
 void ReplayModel::restore(const ReplayEntry& entry, std::int64_t timeUs, ReplayStep& step) {
@@ -448,8 +450,7 @@ void ReplayModel::carry(int index, const CanFrame& frame, ReplayStep& step) {
         run.dueUs = frame.timeUs + std::int64_t{e.timeoutMs} * 1000 + 1;
         if (run.lost) {
             run.lost = false;
-            due_.push_back({run.dueUs, index});
-            std::push_heap(due_.begin(), due_.end(), std::greater<>());
+            due_.add(run.dueUs, index);
             step.events.push_back({frame.timeUs, ReplayEventKind::FrameBack,
                                    Message::entry(kEntryReplayEventBack).then(entryLabel(e))});
         }

@@ -21,6 +21,7 @@
 #include "common/message.h"
 #include "ethercat/direction.h"
 #include "simulation/can_log.h"
+#include "simulation/due_times.h"
 
 #include <array>
 #include <cstdint>
@@ -186,6 +187,8 @@ class ReplayModel {
     ReplayModel() = default;
     void start(std::int64_t timeUs, ReplayStep& step);
     void runDue(std::int64_t timeUs, ReplayStep& step);
+    std::optional<std::int64_t> runDueEntry(int entry, std::int64_t at, std::int64_t timeUs,
+                                            ReplayStep& step);
     void carry(int entry, const CanFrame& frame, ReplayStep& step);
     void restore(const ReplayEntry& entry, std::int64_t timeUs, ReplayStep& step);
     void sendEntry(int entry, std::int64_t timeUs, ReplayStep& step);
@@ -221,15 +224,10 @@ class ReplayModel {
         bool repeatsReported = false;
         std::array<std::uint8_t, 8> lastSent{};
     };
-    struct Due {
-        std::int64_t timeUs;
-        int entry;
-        bool operator>(const Due& o) const {
-            return timeUs != o.timeUs ? timeUs > o.timeUs : entry > o.entry;
-        }
-    };
     std::vector<EntryRun> runs_;
-    std::vector<Due> due_;                                        // a heap, earliest on top
+    DueTimes due_;
+    std::vector<int> dueNow_;                                     // the entries of the instant being run
+    std::vector<DueEntry> dueNext_;                               // when they are due next
     std::vector<std::uint8_t> fed_;                               // per Slave-to-Master variable
     std::unordered_map<std::uint32_t, std::size_t> unknownIndex_; // key -> summary_.unknownIdentifiers
     std::vector<std::uint8_t> kept_;
