@@ -45,10 +45,8 @@ template CanRuleEditorConfig withRuleFunctions<CanReceiveRule>(const CanEditorWi
 template CanRuleEditorConfig withRuleFunctions<CanSendRule>(const CanEditorWindow&);
 
 CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorConfig config)
-    : RuleEditor(ctx, parent,
-                 {config.window.captionEntry, config.window.descriptionEntry, config.window.firstButtonEntry,
-                  config.window.firstButtonHintEntry}),
-      config_(std::move(config)), MAX_Byte(config_.positionLimit) {
+    : RuleEditor(ctx, parent, config.window.texts), config_(std::move(config)),
+      MAX_Byte(config_.positionLimit) {
     setObjectName(config_.window.objectName);
     resize(config_.window.clientWidth, config_.window.clientHeight);
     buildTable();

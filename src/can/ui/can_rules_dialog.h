@@ -35,11 +35,8 @@ struct CanEditorWindow {
     const char* tableName;
     int clientWidth;
     int clientHeight;
-    CatalogEntry captionEntry;
-    CatalogEntry descriptionEntry;
-    CatalogEntry firstButtonEntry;     // OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row
-    CatalogEntry firstButtonHintEntry; // in the same order
-    CatalogEntry deleteQuestionEntry;  // followed by the row number
+    RuleEditor::Texts texts;
+    CatalogEntry deleteQuestionEntry; // followed by the row number
     const std::filesystem::path& (ProjectPaths::*file)() const;
 };
 

@@ -12,10 +12,8 @@ CanRuleEditorConfig receiveEditorConfig() {
         .tableName = "ACG_CAN_Receive",
         .clientWidth = 1010,
         .clientHeight = 337,
-        .captionEntry = kEntryReceiveCaption,
-        .descriptionEntry = kEntryReceiveDescription,
-        .firstButtonEntry = kEntryReceiveFirstButton,
-        .firstButtonHintEntry = kEntryReceiveFirstButtonHint,
+        .texts = {kEntryReceiveCaption, kEntryReceiveDescription, kEntryReceiveFirstButton,
+                  kEntryReceiveFirstButtonHint},
         .deleteQuestionEntry = kEntryReceiveDeleteRowQuestion,
         .file = &ProjectPaths::canReceive,
     });

@@ -12,10 +12,7 @@ CanRuleEditorConfig transmitEditorConfig() {
         .tableName = "ACG_CAN_Transmit",
         .clientWidth = 1100,
         .clientHeight = 337,
-        .captionEntry = kEntrySendCaption,
-        .descriptionEntry = kEntrySendDescription,
-        .firstButtonEntry = kEntrySendFirstButton,
-        .firstButtonHintEntry = kEntrySendFirstButtonHint,
+        .texts = {kEntrySendCaption, kEntrySendDescription, kEntrySendFirstButton, kEntrySendFirstButtonHint},
         .deleteQuestionEntry = kEntrySendDeleteRowQuestion,
         .file = &ProjectPaths::canSend,
     });

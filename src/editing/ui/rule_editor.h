@@ -36,7 +36,6 @@ class RuleEditor : public EditorDialog {
     // first failure at its place. True when all passes.
     bool Controllo_dati();
 
-  protected:
     // The window's texts; the six buttons' captions and hints are consecutive entries, OK first.
     struct Texts {
         CatalogEntry caption;
@@ -44,6 +43,8 @@ class RuleEditor : public EditorDialog {
         CatalogEntry firstButton;
         CatalogEntry firstButtonHint;
     };
+
+  protected:
     // What a row operation did, for the editor's follow-up.
     enum class RowChange { Deleted, Inserted, Pasted };
 
