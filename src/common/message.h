@@ -35,6 +35,12 @@ class Message {
         return *this;
     }
 
+    // A number and the word it counts: the singular entry for exactly one ("1 frame"), the plural entry
+    // otherwise ("0 frames", "2 frames"). Every language the configurator ships counts this way.
+    Message& count(long long n, CatalogEntry one, CatalogEntry many) {
+        return then(std::to_string(n)).then(n == 1 ? one : many);
+    }
+
     // Room for `parts` parts, for messages built in bulk.
     Message& reserve(std::size_t parts) {
         parts_.reserve(parts);

@@ -41,5 +41,19 @@ TEST(CatalogEntry, EntriesOutsideTheCatalogReadAsEmptyInsteadOfFailing) {
     EXPECT_EQ(catalog.size(), Catalog::kSize);
 }
 
+TEST(CatalogEntry, ACountTakesTheSingularForExactlyOneAndThePluralOtherwise) {
+    Catalog catalog;
+    catalog.resetToEnglish();
+    const CatalogEntry one(5390), many(5391);
+    catalog.set(one, " Rahmen");
+    catalog.set(many, " Rahmen (mehrere)");
+    const struct {
+        long long n;
+        const char* text;
+    } cases[] = {{0, "0 Rahmen (mehrere)"}, {1, "1 Rahmen"}, {2, "2 Rahmen (mehrere)"}, {-1, "-1 Rahmen (mehrere)"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(catalog.compose(Message().count(c.n, one, many)), c.text) << c.n;
+}
+
 } // namespace
 } // namespace zz
