@@ -5,6 +5,7 @@
 #include "catalog/ui/qt_prompter.h"
 #include "common/fixed_texts.h"
 #include "shell/ui/start.h"
+#include "shell/ui/termination_signals.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     zz::RowClipboard clipboard;
     zz::AppContext ctx{state, catalog, prompter, clipboard};
     const std::unique_ptr<zz::TFZadezorereeFirmWare> window = zz::startConfigurator(ctx, programFolder);
+    const zz::TerminationSignals closeOnSignals(window.get());
     window->show();
     return QApplication::exec();
 }

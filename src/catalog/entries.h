@@ -652,6 +652,22 @@ inline constexpr CatalogEntry kEntrySimulateLogNotRead{3590};
 inline constexpr CatalogEntry kEntrySimulateNothingPicked{3591};
 inline constexpr CatalogEntry kEntrySimulateTimeAxis{3592};
 
+// A project without ParGen.xml, whose device would get bank 1's built-in presets: "No ParGen.xml: the device
+// gets the built-in presets, CAN " + kbit/s + " kbit/s, IP " + address + ..., told by check, compile, map and
+// step 7.
+inline constexpr CatalogEntry kEntryPresetsNoParGen{3593};
+inline constexpr CatalogEntry kEntryPresetsKbits{3594};     // " kbit/s, IP " + address
+inline constexpr CatalogEntry kEntryPresetsSlaveName{3595}; // ", an empty EtherCAT slave name, node address "
+inline constexpr CatalogEntry kEntryPresetsNotShown{3596};  // ": not what Set Communication shows."
+inline constexpr CatalogEntry kEntryPresetsQuestion{3597};  // step 7: after the warning
+inline constexpr CatalogEntry kEntryPresetsOpenSetCommunication{3598};
+inline constexpr CatalogEntry kEntryPresetsCompileAnyway{3599};
+inline constexpr CatalogEntry kEntryFindingBuiltInPresets{3600}; // the data map's finding title
+// Single-line fields and project names.
+inline constexpr CatalogEntry kEntryFieldOneLine{3601};   // a paste of several lines or cells into one field
+inline constexpr CatalogEntry kEntryReadOnlySuffix{3602}; // " (read-only)" beside the project's name
+inline constexpr CatalogEntry kEntrySignalBitPart{3603};  // " bit": the singular of kEntrySignalBitsPart
+
 // The project lock: "The project is in use by " + application + " (process " + pid + ", user " + user +
 // ") on host " + host + " since " + time + "."
 inline constexpr CatalogEntry kEntryLockHeldBy{3400};

@@ -1,6 +1,8 @@
 #include "cli/arguments.h"
 
 #include "cli/cli.h"
+#include "common/int_text.h"
+#include "update/address_split.h"
 
 #include <algorithm>
 #include <ostream>
@@ -36,6 +38,51 @@ const Option* findOption(const Command& c, std::string_view name) {
     return it == c.options.end() ? nullptr : &*it;
 }
 
+std::vector<std::string_view> splitChoices(std::string_view choices) {
+    std::vector<std::string_view> list;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::min(choices.find('|', begin), choices.size());
+        list.push_back(choices.substr(begin, end - begin));
+        if (end == choices.size()) return list;
+        begin = end + 1;
+    }
+}
+
+// Why `word`, given for `what`, is not what `takes` declares; empty when it is.
+std::string refusal(std::string_view what, const Takes& takes, const std::string& word) {
+    std::error_code ec;
+    const std::string quoted = "'" + word + "'";
+    switch (takes.kind) {
+    case Takes::Kind::Text:
+        return {};
+    case Takes::Kind::Folder:
+        return std::filesystem::is_directory(word, ec) ? std::string()
+                                                       : std::string(what) + ": no such folder: " + word;
+    case Takes::Kind::ProjectFolder:
+        return std::filesystem::is_directory(word, ec) ? std::string() : "no such project folder: " + word;
+    case Takes::Kind::Number: {
+        std::int64_t n = 0;
+        return readInteger(word, takes.least, takes.most, n)
+                   ? std::string()
+                   : std::string(what) + " needs a number from " + std::to_string(takes.least) + " to " +
+                         std::to_string(takes.most) + ", not " + quoted;
+    }
+    case Takes::Kind::OneOf: {
+        if (choiceIndex(takes.choices, word) >= 0) return {};
+        const std::vector<std::string_view> choices = splitChoices(takes.choices);
+        std::string list;
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::string(choices[i]);
+        return std::string(what) + " is " + list + ", not " + quoted;
+    }
+    case Takes::Kind::Address:
+        return splitDottedAddress(word)
+                   ? std::string()
+                   : std::string(what) + " needs a dotted IPv4 address A.B.C.D, not " + quoted;
+    }
+    return {};
+}
+
 std::string neededPositionals(const Command& c) {
     std::string text;
     for (std::size_t i = 0; i < c.positionals.size(); ++i) {
@@ -46,6 +93,12 @@ std::string neededPositionals(const Command& c) {
 }
 
 } // namespace
+
+int choiceIndex(std::string_view choices, std::string_view word) {
+    const std::vector<std::string_view> list = splitChoices(choices);
+    const auto it = std::find(list.begin(), list.end(), word);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
 
 std::string Arguments::value(std::string_view option, std::string_view fallback) const {
     const auto it = options.find(option);
@@ -91,12 +144,15 @@ int runCommand(const Command& c, const Args& words, const Env& env) {
         return usageError(env, name + " needs " + neededPositionals(c));
     for (const Option& o : c.options)
         if (o.required && !args.has(o.name)) return usageError(env, name + " needs " + optionUsage(o));
-    for (std::size_t i = 0; i < c.positionals.size(); ++i) {
-        std::error_code ec;
-        if (c.positionals[i].kind == Positional::Kind::ProjectFolder &&
-            !std::filesystem::is_directory(args.positionals[i], ec))
-            return usageError(env, "no such project folder: " + args.positionals[i]);
-    }
+    for (std::size_t i = 0; i < c.positionals.size(); ++i)
+        if (const std::string why =
+                refusal(c.positionals[i].name, c.positionals[i].takes, args.positionals[i]);
+            !why.empty())
+            return usageError(env, why);
+    for (const Option& o : c.options)
+        if (const auto given = args.options.find(o.name); given != args.options.end() && !o.value.empty())
+            if (const std::string why = refusal(o.name, o.takes, given->second); !why.empty())
+                return usageError(env, why);
     return c.run(args, env);
 }
 

@@ -36,6 +36,9 @@ int runCommandLine(const Args& commandLine, const Env& env);
 // The command table: each command's name, summary, arguments and options, and what runs it.
 std::span<const Command> commands();
 
+// What `update --option` takes, in the order of UpdateOption.
+inline constexpr std::string_view kUpdateOptions = "firmware+configuration|firmware|configuration";
+
 // Prints "zadezorere-cli: <message>" on the error stream and returns kUsage.
 int usageError(const Env& env, std::string_view message);
 
@@ -43,6 +46,10 @@ int usageError(const Env& env, std::string_view message);
 // naming the holder on the error stream, when another running program holds it; a lock that cannot be
 // made (a folder without write access) is left to the write itself to report.
 std::optional<ProjectLock> lockProjectForWriting(const std::filesystem::path& project, const Env& env);
+
+// Warns on the error stream when the project has no ParGen.xml, so that bank 1 gets the built-in presets
+// rather than what the Set Communication editor shows.
+void warnOfBuiltInPresets(const std::filesystem::path& project, const Env& env);
 
 // The workspace a command works in: --program-folder DIR when given, else the one the configurator
 // beside this tool would use (workspace/workspace.h).

@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "common/message.h"
 #include "ethercat/file_checks.h"
+#include "image/built_in_presets.h"
 #include "parameters/par_gen_check.h"
 #include "workspace/project_paths.h"
 
@@ -45,6 +46,10 @@ int runCheck(const Arguments& args, const Env& env) {
                 << "\n";
         allPassed = allPassed && !failure;
     }
+    // Told, not failed: a project may be compiled with the presets on purpose.
+    if (compilesWithBuiltInPresets(project))
+        env.out << kProjectFileNames[kParGenFile] << ": warning: " << english.compose(builtInPresetsWarning())
+                << "\n";
     return allPassed ? kOk : kFailed;
 }
 

@@ -18,6 +18,7 @@ int runCompile(const Arguments& args, const Env& env) {
         env.err << englishCatalog().compose(*failure) << "\n";
         return kFailed;
     }
+    warnOfBuiltInPresets(project, env);
     env.out << bank1Path(project).string() << ": " << compiled.banks.bank1.size() << " bytes\n"
             << bank2Path(project).string() << ": " << compiled.banks.bank2.size() << " bytes\n";
     return kOk;

@@ -9,6 +9,7 @@
 #include "update/update_job.h"
 #include "workspace/app_state.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace zz::cli {
@@ -20,38 +21,19 @@ constexpr int kDeviceNotFound = 4;
 constexpr int kUpdaterNotStarted = 5;
 constexpr int kUpdaterStillRunning = 6;
 
-struct OptionName {
-    const char* name;
-    UpdateOption option;
-};
-constexpr OptionName kOptionNames[] = {
-    {"firmware+configuration", UpdateOption::FirmwareAndConfiguration},
-    {"firmware", UpdateOption::Firmware},
-    {"configuration", UpdateOption::Configuration},
-};
-
-bool parseOption(const std::string& text, UpdateOption& option) {
-    for (const auto& o : kOptionNames) {
-        if (text != o.name) continue;
-        option = o.option;
-        return true;
-    }
-    return false;
-}
+constexpr UpdateOption kOptionsInOrder[] = {UpdateOption::FirmwareAndConfiguration, UpdateOption::Firmware,
+                                            UpdateOption::Configuration};
 
 } // namespace
 
 int runUpdate(const Arguments& args, const Env& env) {
-    const std::string ip = args.value("--ip");
-    const std::string optionText = args.value("--option", kOptionNames[0].name);
+    // The command table has checked both: the address splits, the option is one of the list.
+    const auto octets = splitDottedAddress(args.value("--ip"));
+    const int option = std::max(0, choiceIndex(kUpdateOptions, args.value("--option")));
     const std::string folder = args.value("--program-folder");
     const bool readBack = !args.has("--no-read-back");
-    const auto octets = splitDottedAddress(ip);
-    if (!octets) return usageError(env, "--ip needs a dotted IPv4 address A.B.C.D, not '" + ip + "'");
     UpdateJob job;
-    if (!parseOption(optionText, job.option))
-        return usageError(env, "--option is firmware+configuration, firmware or configuration, not '" +
-                                   optionText + "'");
+    job.option = kOptionsInOrder[option];
     std::error_code ec;
     AppState state;
     useWorkspace(state, folder, env);
@@ -71,6 +53,7 @@ int runUpdate(const Arguments& args, const Env& env) {
             return kCompileFailed;
         }
     }
+    warnOfBuiltInPresets(job.projectFolder, env);
     env.out << "compile: wrote " << bank1Path(job.projectFolder).string() << " and "
             << bank2Path(job.projectFolder).string() << "\n";
 

@@ -2,6 +2,7 @@
 #include "catalog/catalog.h"
 #include "catalog/lock_messages.h"
 #include "cli/cli.h"
+#include "image/built_in_presets.h"
 #include "workspace/workspace.h"
 
 #include <ostream>
@@ -11,7 +12,8 @@ namespace {
 
 const Option kJson{"--json", "", "print one JSON object instead of text"};
 const Option kProgramFolder{"--program-folder", "DIR",
-                            "the program folder whose workspace to use, instead of the configurator's"};
+                            "the program folder whose workspace to use, instead of the configurator's", false,
+                            takesFolder()};
 
 // clang-format off
 const std::vector<Command> kCommands = {
@@ -39,7 +41,8 @@ const std::vector<Command> kCommands = {
      {{"--node", "NAME", "import what the node NAME sends and receives"},
       {"--receive", "LIST", "the messages to receive"},
       {"--send", "LIST", "the messages to send"},
-      {"--timeout-factor", "N", "a receive rule's timeout is N times its message's cycle time (1 to 1000, default 3)"},
+      {"--timeout-factor", "N", "a receive rule's timeout is N times its message's cycle time (1 to 1000, default 3)",
+       false, takesNumber(1, 1000)},
       {"--dry-run", "", "print the plan and write nothing"},
       kJson},
      runImportDbc},
@@ -52,7 +55,7 @@ const std::vector<Command> kCommands = {
       {"--can-out", "FILE", "write the frames the converter sends as a candump -l log"},
       kJson,
       {"--signals", "", "add the imported signals' physical values, with their units, as signal rows"},
-      {"--banks", "DIR", "replay the bank files in DIR instead of compiling the project"}},
+      {"--banks", "DIR", "replay the bank files in DIR instead of compiling the project", false, takesFolder()}},
      runSimulate},
     {"esi", "write the EtherCAT slave description file",
      {kProjectFolder, {"OUT_FILE", "the description file to write"}},
@@ -62,8 +65,8 @@ const std::vector<Command> kCommands = {
                "compile failed, 4: the device was not found, 5: the updater cannot be started, 6: the updater "
                "still runs after 150 s)",
      {kProjectFolder},
-     {{"--ip", "A.B.C.D", "the device's address", true},
-      {"--option", "firmware+configuration|firmware|configuration", "what the updater writes (the first by default)"},
+     {{"--ip", "A.B.C.D", "the device's address", true, takesAddress()},
+      {"--option", kUpdateOptions, "what the updater writes (the first by default)", false, takesOneOf(kUpdateOptions)},
       {"--no-read-back", "", "no read back of the device after the update"},
       kProgramFolder},
      runUpdate},
@@ -95,6 +98,11 @@ std::optional<ProjectLock> lockProjectForWriting(const std::filesystem::path& pr
         return std::nullopt;
     }
     return std::move(attempt.lock);
+}
+
+void warnOfBuiltInPresets(const std::filesystem::path& project, const Env& env) {
+    if (compilesWithBuiltInPresets(project))
+        env.err << "warning: " << englishCatalog().compose(builtInPresetsWarning()) << "\n";
 }
 
 void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env) {

@@ -12,6 +12,7 @@
 #include "ethercat/layout.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_types.h"
+#include "image/built_in_presets.h"
 #include "workspace/project_paths.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ constexpr CodeInfo kCodes[] = {
     {FindingCode::StaleLayout, "stale-layout", Severity::Warning, kEntryFindingStaleLayout},
     {FindingCode::BeyondBlock, "beyond-block", Severity::Warning, kEntryFindingBeyondBlock},
     {FindingCode::SignalBytesMoved, "signal-bytes-moved", Severity::Warning, kEntryFindingSignalBytesMoved},
+    {FindingCode::BuiltInPresets, "built-in-presets", Severity::Warning, kEntryFindingBuiltInPresets},
 };
 
 constexpr bool rowsFollowTheCodes() {
@@ -246,6 +248,8 @@ DataMap analyseProject(const std::filesystem::path& projectDir, const XmlLoader&
     }
     // Built once every file is closed, so that the map takes the room the files took.
     buildMap(map);
+    if (compilesWithBuiltInPresets(projectDir, load))
+        map.findings.push_back({FindingCode::BuiltInPresets, Severity::Warning, std::nullopt, {}, {}, -1});
     return map;
 }
 

@@ -168,9 +168,10 @@ enum class FindingCode {
     DuplicateName,
     StaleLayout,
     BeyondBlock,
-    SignalBytesMoved, // the last: the count follows from it
+    SignalBytesMoved,
+    BuiltInPresets, // the last: the count follows from it
 };
-inline constexpr int kFindingCodeCount = static_cast<int>(FindingCode::SignalBytesMoved) + 1;
+inline constexpr int kFindingCodeCount = static_cast<int>(FindingCode::BuiltInPresets) + 1;
 
 enum class Severity { Error, Warning };
 

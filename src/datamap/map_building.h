@@ -19,6 +19,7 @@ class MapText {
     virtual void entry(CatalogEntry n) = 0;
     virtual void literal(std::string_view text) = 0;
     void number(std::int64_t n);
+    void message(const Message& m);
 
   protected:
     ~MapText() = default;

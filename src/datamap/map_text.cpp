@@ -2,6 +2,7 @@
 #include "datamap/data_map.h"
 #include "datamap/map_building.h"
 #include "datamap/map_signals.h"
+#include "image/built_in_presets.h"
 
 #include <algorithm>
 #include <charconv>
@@ -167,7 +168,7 @@ void writeSignalOnByte(MapText& out, const MapSignal& s) {
     out.number(s.signal.decode.startBit);
     out.literal(", ");
     out.number(s.signal.decode.bitLength);
-    out.entry(kEntrySignalBitsPart);
+    out.entry(s.signal.decode.bitLength == 1 ? kEntrySignalBitPart : kEntrySignalBitsPart);
 }
 
 // Why a signal's bytes no longer reach its variable.
@@ -207,9 +208,21 @@ void MapText::number(std::int64_t n) {
         {digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
 }
 
+void MapText::message(const Message& m) {
+    for (const Message::Part& part : m.parts())
+        if (part.entry)
+            entry(*part.entry);
+        else
+            literal(part.text);
+}
+
 void writeFinding(MapText& out, const DataMap& map, const Finding& finding) {
     out.entry(findingEntry(finding.code));
     out.literal(": ");
+    if (finding.code == FindingCode::BuiltInPresets) {
+        out.message(builtInPresetsWarning());
+        return;
+    }
     const MapSignal* signal =
         finding.signal >= 0 && finding.direction
             ? &map.of(*finding.direction).importedSignals[static_cast<std::size_t>(finding.signal)]

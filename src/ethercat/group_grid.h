@@ -24,11 +24,11 @@ inline constexpr std::array<GroupTableColumns, 2> kGroupColumns = {{
     {{kEntrySlaveToMasterGroupNumberColumn, {}, 40},
      {{{group_schema::kGroupName, {kEntrySlaveToMasterGroupNameColumn, {}, 280}},
        {group_schema::kNumVariables, {kEntrySlaveToMasterGroupVariablesColumn, {}, 110}},
-       {group_schema::kMnemonic, {kEntrySlaveToMasterGroupMnemonicColumn}}}}},
+       {group_schema::kMnemonic, {kEntrySlaveToMasterGroupMnemonicColumn, {}}}}}},
     {{kEntryMasterToSlaveGroupNumberColumn, {}, 40},
      {{{group_schema::kGroupName, {kEntryMasterToSlaveGroupNameColumn, {}, 280}},
        {group_schema::kNumVariables, {kEntryMasterToSlaveGroupVariablesColumn, {}, 110}},
-       {group_schema::kMnemonic, {kEntryMasterToSlaveGroupMnemonicColumn}}}}},
+       {group_schema::kMnemonic, {kEntryMasterToSlaveGroupMnemonicColumn, {}}}}}},
 }};
 
 constexpr const GroupTableColumns& groupColumns(Direction d) {

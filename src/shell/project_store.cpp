@@ -12,7 +12,8 @@ bool isSafeProjectName(const std::string& name) {
 }
 
 std::optional<CatalogEntry> createProject(AppState& state, const std::string& name) {
-    if (name.empty()) return kEntryNameEmpty;
+    // A name of blanks only would be an invisible entry in every list and shell.
+    if (trimView(name).empty()) return kEntryNameEmpty;
     if (!isSafeProjectName(name)) return kEntryNameNotValid;
     const auto folder = state.projectsFolder / name;
     std::error_code ec;

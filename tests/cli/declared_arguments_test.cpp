@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -85,12 +86,48 @@ TEST(DeclaredArguments, HelpListsEveryArgumentAndOptionWithItsHelp) {
 }
 
 // Well-formed words for each command, so that each case below breaks exactly one thing.
+// A word that `takes` accepts, and one that it refuses (none for free text).
+std::string takenWord(const cli::Takes& takes, const std::filesystem::path& folder) {
+    using Kind = cli::Takes::Kind;
+    switch (takes.kind) {
+    case Kind::Folder:
+    case Kind::ProjectFolder:
+        return folder.string();
+    case Kind::Number:
+        return std::to_string(takes.most);
+    case Kind::OneOf:
+        return std::string(takes.choices.substr(0, takes.choices.find('|')));
+    case Kind::Address:
+        return "192.168.0.1";
+    case Kind::Text:
+        break;
+    }
+    return "word";
+}
+std::optional<std::string> refusedWord(const cli::Takes& takes, const std::filesystem::path& folder) {
+    using Kind = cli::Takes::Kind;
+    switch (takes.kind) {
+    case Kind::Folder:
+    case Kind::ProjectFolder:
+        return (folder / "missing").string();
+    case Kind::Number:
+        return std::to_string(takes.most + 1);
+    case Kind::OneOf:
+        return std::string(takes.choices.substr(0, takes.choices.find('|'))) + "x";
+    case Kind::Address:
+        return "192.168.0";
+    case Kind::Text:
+        break;
+    }
+    return std::nullopt;
+}
+
 cli::Args wellFormed(const cli::Command& c, const std::filesystem::path& folder) {
     cli::Args words{std::string(c.name)};
     for (const cli::Positional& p : c.positionals)
-        words.push_back(p.kind == cli::Positional::Kind::ProjectFolder ? folder.string() : "word");
+        words.push_back(takenWord(p.takes, folder));
     for (const cli::Option& o : c.options)
-        if (o.required) words.insert(words.end(), {std::string(o.name), "value"});
+        if (o.required) words.insert(words.end(), {std::string(o.name), takenWord(o.takes, folder)});
     return words;
 }
 
@@ -136,7 +173,7 @@ TEST(DeclaredArguments, EveryCommandRefusesWordsItDoesNotTakeTheSameWay) {
          }},
         {"a project folder that is not there",
          [&folder](const cli::Command& c, cli::Args& w) {
-             if (c.positionals.empty() || c.positionals[0].kind != cli::Positional::Kind::ProjectFolder)
+             if (c.positionals.empty() || c.positionals[0].takes.kind != cli::Takes::Kind::ProjectFolder)
                  return false;
              w[1] = (folder.path() / "missing").string();
              return true;
@@ -151,6 +188,30 @@ TEST(DeclaredArguments, EveryCommandRefusesWordsItDoesNotTakeTheSameWay) {
             EXPECT_EQ(r.status, 2);
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err.rfind("zadezorere-cli: ", 0), 0u) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Every option's value is checked as the table declares it before any work: `update --program-folder` with a
+// mistyped folder compiled, wrote the bank files and pinged the device before it failed.
+TEST(DeclaredArguments, AValueItsOptionDoesNotTakeStopsTheCommandBeforeItWorks) {
+    const TempFolder folder;
+    for (const cli::Command& c : cli::commands()) {
+        for (const cli::Option& o : c.options) {
+            const auto refused = refusedWord(o.takes, folder.path());
+            if (!refused) continue;
+            cli::Args words = wellFormed(c, folder.path());
+            const auto given = std::find(words.begin(), words.end(), std::string(o.name));
+            if (given != words.end()) words.erase(given, given + 2);
+            words.insert(words.end(), {std::string(o.name), *refused});
+            SCOPED_TRACE(std::string(c.name) + " " + std::string(o.name) + " " + *refused);
+            const CliRun r = runCli(words);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err.rfind("zadezorere-cli: " + std::string(o.name), 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(*refused), std::string::npos) << r.err;
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }

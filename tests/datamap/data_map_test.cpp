@@ -72,6 +72,23 @@ TEST(DataMap, BoolsSharingAByteAreFedByOneReceivedByte) {
     EXPECT_EQ(mode->readers, (std::vector<ByteUse>{{ByteUse::Kind::Frame, 0, 0, -1}}));
 }
 
+// A project whose Set Communication was never confirmed is mapped as it is, with one warning that its device
+// would get bank 1's built-in presets.
+TEST(DataMap, AProjectWithoutParGenIsWarnedOfTheBuiltInPresets) {
+    TempProject p;
+    MapProject{}.writeTo(p);
+    std::filesystem::remove(p.folder() / "ParGen.xml");
+    const DataMap map = analyseProject(p.folder());
+    ASSERT_EQ(map.findings.size(), 1u) << describe(map);
+    const Finding& f = map.findings.front();
+    EXPECT_EQ(f.code, FindingCode::BuiltInPresets);
+    EXPECT_EQ(f.severity, Severity::Warning);
+    EXPECT_FALSE(map.hasError());
+    EXPECT_EQ(describe(map), "built-in-presets: Communication parameters never confirmed: No ParGen.xml: the "
+                             "device gets the built-in presets, CAN 250 kbit/s, IP 192.168.2.205, an empty "
+                             "EtherCAT slave name, node address 0: not what Set Communication shows.\n");
+}
+
 // A byte's writers and readers view its direction's list of uses: a copied map must view its own list,
 // still whole when the original is gone, and a moved one must keep viewing the list it took.
 TEST(DataMap, CopiedAndMovedMapsViewTheirOwnUses) {

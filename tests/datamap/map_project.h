@@ -59,6 +59,7 @@ struct MapProject {
         p.send(join(send));
         p.variables(join(slaveToMaster), join(masterToSlave));
         p.groups("", "");
+        p.parGen(""); // confirmed in Set Communication, as every project the map is drawn for here
     }
 };
 

@@ -62,7 +62,7 @@ TEST(MapCommand, ListsTheImportedSignalsOnTheirBytes) {
     importEngine(p);
     const CliRun text = runCli({"map", p.folder()});
     EXPECT_EQ(text.status, 0) << text.output;
-    EXPECT_NE(text.output.find("; carries signal Status.Ready, start bit 0, 1 bits, signal Status.Fault"),
+    EXPECT_NE(text.output.find("; carries signal Status.Ready, start bit 0, 1 bit, signal Status.Fault"),
               std::string::npos)
         << text.output;
     const CliRun json = runCli({"map", "--json", p.folder()});

@@ -36,6 +36,38 @@ TEST_F(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     EXPECT_EQ(getU32(banks.bank1, 0x070), 7u); // five receive rules, one disabled, and three send rules
 }
 
+// A project whose communication parameters were never confirmed compiles with bank 1's presets, which are
+// not what Set Communication shows: every command that checks, maps or compiles it says so, without failing.
+TEST_F(Cli, AProjectWithoutParGenIsToldItGetsTheBuiltInPresets) {
+    const std::string warning = "No ParGen.xml: the device gets the built-in presets, CAN 250 kbit/s, IP "
+                                "192.168.2.205, an empty EtherCAT slave name, node address 0: not what Set "
+                                "Communication shows.";
+    TempProject p;
+    copySample(p);
+    std::filesystem::remove(p.folder() / "ParGen.xml");
+    const struct {
+        std::vector<std::string> command;
+        std::string expected; // where the warning appears
+    } cases[] = {
+        {{"check", p.folder().string()}, "ParGen.xml: warning: " + warning + "\n"},
+        {{"compile", p.folder().string()}, "warning: " + warning + "\n"},
+        {{"map", p.folder().string()}, warning},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.command);
+        EXPECT_EQ(run.status, 0) << c.command[0] << "\n" << run.output;
+        EXPECT_NE((c.command[0] == "compile" ? run.err : run.out).find(c.expected), std::string::npos)
+            << c.command[0] << "\n"
+            << run.output;
+    }
+    EXPECT_EQ(getU32(readBytes(bank1Path(p.folder())), 0x000), 250000u); // the compile went on
+    p.write("ParGen.xml", "<Par_Gen/>");
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.command);
+        EXPECT_EQ(run.output.find("No ParGen.xml"), std::string::npos) << c.command[0] << "\n" << run.output;
+    }
+}
+
 TEST_F(Cli, InspectDecodesBothBanks) {
     TempProject p;
     copySample(p);

@@ -45,6 +45,7 @@ TEST(CreateProject, RefusesNamesThatCannotBeAProjectAndChangesNothing) {
     };
     const Case cases[] = {
         {"", kEntryNameEmpty},
+        {"   ", kEntryNameEmpty}, // blank after trimming: an invisible name in every list
         {"Plant1", kEntryNameExists},
         {"PLANT1", kEntryNameExists}, // the same project to the open dialog and to the desktop
         {".", kEntryNameNotValid},

@@ -130,7 +130,7 @@ TEST_F(SimulateCommand, ExitStatuses) {
         {{"simulate", kPlant, "extra", "--can-log", log()}, 2},
         {{"simulate", kPlant, "--can-log", file("missing.log")}, 1},
         {{"simulate", kPlant, "--can-log", log(), "--outputs", file("missing.csv")}, 1},
-        {{"simulate", kPlant, "--can-log", log(), "--banks", file("no-banks")}, 1},
+        {{"simulate", kPlant, "--can-log", log(), "--banks", file("no-banks")}, 2},
         {{"simulate", broken.folder().string(), "--can-log", log()}, 1},
         {{"simulate", kPlant, "--can-log", log(), "--csv", file("no-folder/changes.csv")}, 1},
     };

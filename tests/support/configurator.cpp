@@ -22,11 +22,15 @@ Configurator::Configurator(const std::vector<std::pair<std::string, std::string>
 
 void Configurator::updateDevice() {
     TFBoot* boot = window->bootDialog();
-    QTimer::singleShot(0, boot, [this, boot] {
+    // Watched until it shows, since the step may open another dialog before it (Set Communication).
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, boot, [this, boot] {
         if (!boot->isVisible()) return;
         updateDialogOpened = true;
         boot->reject();
     });
+    watch.start();
     ws.prompter.shown.clear();
     window->findChild<QPushButton*>("Btn_CreateBin")->click();
     QCoreApplication::processEvents();

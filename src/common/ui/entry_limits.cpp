@@ -1,5 +1,6 @@
 #include "common/ui/entry_limits.h"
 
+#include <QToolTip>
 #include <algorithm>
 
 namespace zz {
@@ -34,9 +35,16 @@ QValidator::State EntryLimits::validate(QString& input, int& pos) const {
         ++tail;
 
     const QString inserted = input.mid(head, input.size() - head - tail);
+    // A line break or a tab ends what a single-line field takes: the first line, or the first cell of
+    // rows copied from a table.
+    const auto endsCell = [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; };
+    const qsizetype firstCellEnd =
+        std::find_if(inserted.begin(), inserted.end(), endsCell) - inserted.begin();
+    if (firstCellEnd < inserted.size() && !oneLineNotice_.isEmpty())
+        QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())), oneLineNotice_, field_);
     QString kept;
-    for (QChar c : inserted)
-        if (allows(c)) kept += c;
+    for (QChar c : inserted.left(firstCellEnd))
+        if (allows(c) && c.category() != QChar::Other_Control) kept += c;
     if (maxLength_ > 0) {
         const qsizetype room = std::max<qsizetype>(0, maxLength_ - (input.size() - inserted.size()));
         if (kept.size() > room) kept.truncate(room);

@@ -268,6 +268,8 @@ void TFParGen::Move_GroupBoxs() {
 
 void TFParGen::Set_Lang() {
     setWindowTitle(ctx_.tr(kEntryParGenCaption));
+    for (EntryLimits* limits : findChildren<EntryLimits*>())
+        limits->setOneLineNotice(ctx_.tr(kEntryFieldOneLine));
     title_->description()->setText(ctx_.tr(kEntryParGenDescription));
     for (const auto& [widget, entry] : captions_) {
         if (auto* label = qobject_cast<QLabel*>(widget))

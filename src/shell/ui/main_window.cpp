@@ -19,6 +19,7 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
+#include "image/built_in_presets.h"
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
 #include "shell/project_store.h"
@@ -143,8 +144,8 @@ TFZadezorereeFirmWare::TFZadezorereeFirmWare(AppContext& ctx)
     L_SW_Code->adjustSize();
     L_SW_Desc->setText(qs(kConverterDescription));
     L_SW_Desc->adjustSize();
-    Set_Lang();
     lockOpenedProject(); // the project the last run left open
+    Set_Lang();          // after the lock, which decides whether the project is read-only
 }
 
 QPushButton* TFZadezorereeFirmWare::addButton(const Button& button) {
@@ -290,7 +291,9 @@ TFImportCanDatabase* TFZadezorereeFirmWare::importCanDatabaseDialog() {
 void TFZadezorereeFirmWare::setConfigurationLabels() {
     if (ctx_.state.projectOpen()) {
         L_Name_Conf->setText(ctx_.tr(kEntryOpenedConfiguration));
-        L_Name_Conf_L2->setText(qs(ctx_.state.activeProjectName));
+        // Said where the name is, so that nobody edits a project whose every save will be refused.
+        L_Name_Conf_L2->setText(qs(ctx_.state.activeProjectName) +
+                                (ctx_.state.projectReadOnly ? ctx_.tr(kEntryReadOnlySuffix) : QString()));
     } else {
         L_Name_Conf->setText(ctx_.tr(kEntryNoConfigurationOpened));
         L_Name_Conf_L2->setText(ctx_.tr(kEntryOpenOrCreateConfiguration));
@@ -394,8 +397,23 @@ void TFZadezorereeFirmWare::Open_Project() {
     setConfigurationLabels();
 }
 
+bool TFZadezorereeFirmWare::communicationParametersSettled() {
+    const std::filesystem::path& project = ctx_.state.activeProjectFolder;
+    if (!compilesWithBuiltInPresets(project)) return true;
+    enum Answer { OpenSetCommunication, CompileWithPresets, Cancel };
+    const int answer = ctx_.prompter.choose(
+        ctx_.compose(builtInPresetsWarning()) + QLatin1Char('\n') + ctx_.tr(kEntryPresetsQuestion),
+        {ctx_.tr(kEntryPresetsOpenSetCommunication), ctx_.tr(kEntryPresetsCompileAnyway),
+         ctx_.tr(kEntryUpdateCancel)});
+    if (answer == CompileWithPresets) return true;
+    if (answer != OpenSetCommunication) return false;
+    parGenDialog()->exec();
+    return !compilesWithBuiltInPresets(project);
+}
+
 void TFZadezorereeFirmWare::Update_Device() {
     if (ctx_.refuseWritingProject()) return; // the compile writes the bank files into the project
+    if (!communicationParametersSettled()) return;
     if (!dataMapAllowsUpdate(ctx_)) return;
     if (const auto failure = compileProjectToBankFiles(ctx_.state.activeProjectFolder)) {
         ctx_.prompter.error(ctx_.compose(*failure));

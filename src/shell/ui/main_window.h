@@ -98,6 +98,9 @@ class TFZadezorereeFirmWare : public QWidget {
     template <class D, class... Extra> D* built(D*& slot, Extra&... extra);
     // Locks the project that has just become the open one; when the user declines, it is closed again.
     void lockOpenedProject();
+    // Step 7 on a project without ParGen.xml: the user opens Set Communication (and goes on once it is
+    // confirmed), compiles with the built-in presets, or cancels; true to go on.
+    bool communicationParametersSettled();
 
     AppContext& ctx_;
     VersionCheck versionCheck_;

@@ -51,6 +51,9 @@ const std::pair<std::string, std::string> kDoubleMapped{
 const std::pair<std::string, std::string> kReceivedNowhere{
     "CAN_Rec_Frames.xml", "<Receive_Frames>" + receiveRule(385, {"7"}) + "</Receive_Frames>"};
 
+// Set Communication confirmed, so that step 7 asks nothing about the built-in presets.
+const std::pair<std::string, std::string> kParametersConfirmed{"ParGen.xml", "<Par_Gen/>"};
+
 struct HandByte {
     std::int64_t position;
     std::vector<ByteUse> writers;
@@ -332,7 +335,7 @@ class DataMapDialogTest : public QObject {
     }
 
     void stepSevenAsksOnAnErrorOfTheMapAndStopsOnNo() {
-        Configurator c({kDoubleMapped});
+        Configurator c({kDoubleMapped, kParametersConfirmed});
         const DataMap map = analyseProject(c.project());
         QVERIFY(map.firstError());
         const QString question =
@@ -356,7 +359,7 @@ class DataMapDialogTest : public QObject {
     }
 
     void stepSevenDoesNotAskWhenTheMapHasOnlyWarnings() {
-        Configurator c({kReceivedNowhere});
+        Configurator c({kReceivedNowhere, kParametersConfirmed});
         QVERIFY(!analyseProject(c.project()).findings.empty());
         c.updateDevice();
         QVERIFY2(c.ws.prompter.shown.empty(), qPrintable(c.ws.prompter.lastText()));

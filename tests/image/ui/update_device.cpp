@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace zz;
 namespace fs = std::filesystem;
@@ -48,6 +49,9 @@ Bytes slice(const Bytes& b, std::size_t offset, std::size_t n) {
 }
 
 using test::Configurator;
+
+// Set Communication confirmed, so that step 7 asks nothing about the built-in presets.
+const std::pair<std::string, std::string> kParametersConfirmed{"ParGen.xml", "<Par_Gen/>"};
 
 void click(QWidget* dialog, const char* button) {
     dialog->findChild<QPushButton*>(button)->click();
@@ -233,9 +237,59 @@ class UpdateDeviceTest : public QObject {
         QCOMPARE(readBytes(bank2Path(c.project())), bank2);
     }
 
+    // A new project whose Set Communication was never confirmed would flash bank 1's presets (250 kbit/s)
+    // while step 2 shows 1000K: step 7 asks first, and only the presets answer compiles them.
+    void stepSevenAsksBeforeCompilingTheBuiltInPresets() {
+        const QString question =
+            "No ParGen.xml: the device gets the built-in presets, CAN 250 kbit/s, IP "
+            "192.168.2.205, an empty EtherCAT slave name, node address 0: not what Set "
+            "Communication shows.\nOpen Set Communication to confirm the values it shows, "
+            "or compile with the presets?";
+        const QStringList answers = {"Open Set Communication", "Compile with the Presets", "Cancel"};
+        enum { OpenSetCommunication, CompileWithPresets, Cancel };
+        struct Case {
+            const char* name;
+            int answer;
+            const char* parGenButton;             // the button pressed in Set Communication, when it opens
+            std::optional<std::uint32_t> bitRate; // bank 1's, when the step compiled
+        };
+        const Case cases[] = {
+            {"cancel", Cancel, nullptr, std::nullopt},
+            {"presets", CompileWithPresets, nullptr, 250000},
+            {"set communication, confirmed", OpenSetCommunication, "Btn_OK", 1000000},
+            {"set communication, cancelled", OpenSetCommunication, "Btn_Cancel", std::nullopt},
+        };
+        for (const Case& k : cases) {
+            Configurator c;
+            c.ws.prompter.chooseAnswers = {k.answer};
+            bool parGenShown = false;
+            TFParGen* parGen = c.window->parGenDialog();
+            QTimer::singleShot(0, parGen, [&] {
+                if (!parGen->isVisible()) return;
+                parGenShown = true;
+                click(parGen, k.parGenButton);
+            });
+            c.updateDevice();
+            QVERIFY2(c.ws.prompter.shown.size() >= 1, k.name);
+            QCOMPARE(c.ws.prompter.shown.front().kind, QString("choose"));
+            QCOMPARE(c.ws.prompter.shown.front().text, question);
+            QCOMPARE(c.ws.prompter.choices.front(), answers);
+            QVERIFY2(parGenShown == (k.parGenButton != nullptr), k.name);
+            QVERIFY2(c.updateDialogOpened == k.bitRate.has_value(), k.name);
+            QVERIFY2(fs::exists(bank1Path(c.project())) == k.bitRate.has_value(), k.name);
+            if (k.bitRate) QCOMPARE(getU32(readBytes(bank1Path(c.project())), 0), *k.bitRate);
+        }
+
+        // Once ParGen.xml exists nothing is asked.
+        Configurator c({kParametersConfirmed});
+        c.updateDevice();
+        QVERIFY2(c.ws.prompter.shown.empty(), qPrintable(c.ws.prompter.lastText()));
+        QVERIFY(c.updateDialogOpened);
+    }
+
     void aCompileThatStopsShowsItsErrorAndNoUpdateDialog() {
-        Configurator c;
-        c.updateDevice(); // the pair of a project with no files
+        Configurator c({kParametersConfirmed});
+        c.updateDevice(); // the pair of a project with no rules
         QVERIFY(c.updateDialogOpened);
         const Bytes before1 = readBytes(bank1Path(c.project()));
         const Bytes before2 = readBytes(bank2Path(c.project()));

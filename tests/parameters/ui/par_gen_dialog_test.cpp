@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace zz;
@@ -202,6 +203,39 @@ class ParGenDialogTest : public QObject {
         octet->selectAll();
         octet->paste();
         QCOMPARE(octet->text(), QString("100"));
+    }
+
+    // The device name is what the converter announces on the network: rows copied from a spreadsheet keep
+    // their first cell, with a word beside the field, and no control character gets in.
+    void aPasteOfCellsOrLinesKeepsItsFirstCellAndSaysSo() {
+        const struct {
+            const char* pasted;
+            const char* field;
+            bool told;
+        } cases[] = {
+            {"Line 7\tSpare\nPress 2\tOld", "Line 7", true},
+            {"Press\r\n", "Press", true},
+            {"\tSecond", "", true},
+            {"Bell\x07Name\x1b", "BellName", false},
+            {"Plain", "Plain", false},
+        };
+        for (const auto& c : cases) {
+            Editor e;
+            QVERIFY(e.open());
+            QToolTip::hideText();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QLineEdit* device = e.field("E_EthConn_Device_Name");
+            device->setFocus();
+            device->paste();
+            QCOMPARE(device->text(), QString(c.field));
+            QCOMPARE(QToolTip::isVisible() && QToolTip::text() ==
+                                                  "Only the first line or cell was pasted: this "
+                                                  "field holds one line of text.",
+                     c.told);
+            e.clickOk();
+            QCOMPARE(QString::fromStdString(loadParGen(e.file()).values.Eth_Conn_Device_Name),
+                     QString(c.field));
+        }
     }
 
     void cancelDiscardsTheEditsAndTheNextShowingReadsTheFile() {

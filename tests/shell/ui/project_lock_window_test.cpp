@@ -86,7 +86,7 @@ class ProjectLockWindow : public QObject {
         QVERIFY(asked.endsWith(second.ctx.tr(kEntryLockOpenQuestion)));
         QCOMPARE(second.prompter.choices.back(),
                  QStringList({second.ctx.tr(kEntryLockOpenReadOnly), second.ctx.tr(kEntryLockDoNotOpen)}));
-        QCOMPARE(label(*w2), QString("Plant1"));
+        QCOMPARE(label(*w2), QString("Plant1 (read-only)"));
         QVERIFY(second.state.projectReadOnly);
         const QString reason = second.ctx.compose(*second.state.projectReadOnly);
         QVERIFY(reason.startsWith(second.ctx.tr(kEntryReadOnlyProject) + holder));
@@ -137,6 +137,7 @@ class ProjectLockWindow : public QObject {
         openRow(*w2, 0);
         QVERIFY(second.prompter.shown.empty());
         QVERIFY(!second.state.projectReadOnly);
+        QCOMPARE(label(*w2), QString("Plant1"));
         QVERIFY(fs::exists(p.lockOf(p.plant1)));
         w2->parGenDialog()->show();
         QVERIFY(w2->parGenDialog()->findChild<QPushButton*>("Btn_OK")->isEnabled());
