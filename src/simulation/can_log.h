@@ -36,6 +36,11 @@ enum class LogLineKind {
     Blank,     // an empty line (or blanks only)
 };
 
+// Every line but a malformed or blank one has a time.
+inline bool hasTime(LogLineKind kind) {
+    return kind != LogLineKind::Malformed && kind != LogLineKind::Blank;
+}
+
 struct LogLine {
     LogLineKind kind = LogLineKind::Blank;
     CanFrame frame;           // its time for every kind but Malformed and Blank
