@@ -196,10 +196,13 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     setMode(Mode::Paused);
 }
 
-// The tables' models and views go with the widgets, after the members: they let go of the replay first,
+// The views and their models go with the widgets, after the members: they let go of the replay first,
 // so that nothing drawn while the dialog closes reads a freed model.
 TFSimulate::~TFSimulate() {
     tick_->stop();
+    for (QAbstractItemView* view :
+         std::initializer_list<QAbstractItemView*>{SG_Inputs, SG_Outputs, LB_Sent, LB_Events})
+        view->setModel(nullptr);
     inputs_->show(nullptr);
     outputs_->show(nullptr);
 }

@@ -263,6 +263,26 @@ class SimulateDialogTest : public QObject {
         QCOMPARE(d.dialog.findChild<QTableView*>("SG_Inputs")->textElideMode(), Qt::ElideMiddle);
     }
 
+    // The replay is a member and goes before the widgets: the views and the table models have let go of
+    // it by then.
+    void theTablesLetGoOfTheReplayBeforeItIsFreed() {
+        auto d = std::make_unique<Dialog>();
+        d->open();
+        d->playToEnd();
+        auto* table = d->dialog.findChild<QTableView*>("SG_Inputs");
+        ReplayValuesModel* in = d->dialog.inputs();
+        QVERIFY(in->rowCount() > 0);
+        int rowsShown = -1;
+        bool viewHasModel = true;
+        connect(new QObject(table), &QObject::destroyed, this, [&] {
+            rowsShown = in->rowCount(); // the model outlives the table: a child of the dialog made after it
+            viewHasModel = table->model() == in;
+        });
+        d.reset();
+        QCOMPARE(rowsShown, 0);
+        QVERIFY(!viewHasModel);
+    }
+
     void anEventTakesTheReplayToItsTime() {
         Dialog d;
         d.open();
