@@ -105,6 +105,8 @@ TEST(LogReplay, MasterWritesCountFromTheLogsFirstFrame) {
         EXPECT_EQ(r.replay->model().summary().framesSent, 6u); // 5 timer frames over 0.5 s, 1 on change
         ASSERT_EQ(all.events.size(), 1u);
         EXPECT_EQ(all.events[0].timeUs, 1700000000250000);
+        // A CSV's value keeps its time: it is not the master's value from the start, as a typed one is.
+        EXPECT_TRUE(r.replay->typed().empty());
     }
 }
 
