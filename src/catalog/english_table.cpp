@@ -655,7 +655,6 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3516, "Receive entries whose frame never came: "},
         {3517, "Slave-to-Master variables no frame fed: "},
         {3518, "Send entries on command (not modelled): "},
-        {3519, "entry "},
         {3520, "Time: from "},
         {3521, " to "},
         {3522, "No receive entry takes the frame "},
@@ -676,6 +675,10 @@ const std::vector<EnglishEntry>& englishEntries() {
                "bytes, every variable inside the data blocks)"},
         {3537, "Signals whose variable is not in the bank files: "},
         {3538, "The log jumps ahead; the timer's repeats over the gap are counted, not listed, for "},
+        {3539, " frame, at "},
+        {3540, " time, at "},
+        {3541, " byte of "},
+        {3542, " s after the log's first frame, which the log stamps "},
         {3560, "Simulate..."},
         {3561, "Replay a recorded CAN log (candump -l) through the compiled banks: what the master reads, "
                "what the converter sends"},

@@ -597,7 +597,6 @@ inline constexpr CatalogEntry kEntryReplayTimesFirstAt{3515};
 inline constexpr CatalogEntry kEntryReplayEntriesNeverSeen{3516};
 inline constexpr CatalogEntry kEntryReplayVariablesNeverFed{3517};
 inline constexpr CatalogEntry kEntryReplayOnCommand{3518};
-inline constexpr CatalogEntry kEntryReplayEntry{3519};
 inline constexpr CatalogEntry kEntryReplayTimeFrom{3520};
 inline constexpr CatalogEntry kEntryReplayTimeTo{3521};
 inline constexpr CatalogEntry kEntryReplayEventUnknown{3522};
@@ -617,6 +616,10 @@ inline constexpr CatalogEntry kEntryReplayLogNotOpened{3535};
 inline constexpr CatalogEntry kEntryReplayNotBanks{3536};
 inline constexpr CatalogEntry kEntryReplaySignalsUnbound{3537};
 inline constexpr CatalogEntry kEntryReplayRepeatsCounted{3538}; // + entry label + ": " + count
+inline constexpr CatalogEntry kEntryReplayFrameFirstAt{3539};   // singular of kEntryReplayFramesFirstAt
+inline constexpr CatalogEntry kEntryReplayTimeFirstAt{3540};    // singular of kEntryReplayTimesFirstAt
+inline constexpr CatalogEntry kEntryReplayByteOf{3541};         // singular of kEntryReplayBytesOf
+inline constexpr CatalogEntry kEntryReplayTimeOrigin{3542};     // + the log's own first time
 // The replay dialog ("Simulate..." beside the CAN database import).
 inline constexpr CatalogEntry kEntrySimulateButton{3560};
 inline constexpr CatalogEntry kEntrySimulateHint{3561};

@@ -9,6 +9,7 @@
 #include "image/compile.h"
 #include "simulation/log_replay.h"
 #include "simulation/replay_text.h"
+#include "simulation/rule_rows.h"
 
 #include <fstream>
 #include <iostream>
@@ -81,50 +82,56 @@ std::string signalLabel(const ReplaySignal& s) {
     return s.message + "." + s.name;
 }
 
-// The rows of one step: a row per changed variable and, with the signals, a row per signal it carries.
-void appendCsvRows(const ReplayStep& step, const ReplayModel& model, bool signals, std::string& out) {
+// The rows of one step: a row per changed variable and, with the signals, a row per signal it carries,
+// at seconds after the log's first frame (`origin`).
+void appendCsvRows(const ReplayStep& step, const ReplayModel& model, std::int64_t origin, bool signals,
+                   std::string& out) {
     for (const VariableChange& c : step.changes) {
         const ReplayVariable& v = model.variables(c.direction)[static_cast<std::size_t>(c.index)];
-        out += logTimeText(c.timeUs) + "," + std::string(directionTag(c.direction)) + "," + csvField(v.name) +
-               "," + csvField(c.newValue) + (signals ? ",\n" : "\n");
+        const std::string time = replayTimeText(c.timeUs, origin);
+        out += time + "," + std::string(directionTag(c.direction)) + "," + csvField(v.name) + "," +
+               csvField(c.newValue) + (signals ? ",\n" : "\n");
         if (!signals) continue;
         for (const int s : model.signalsOf(c.direction, c.index)) {
             const ReplaySignal& signal = model.signals()[static_cast<std::size_t>(s)];
             const auto value = model.signalValue(s);
-            out += logTimeText(c.timeUs) + ",signal," + csvField(signalLabel(signal)) + "," +
+            out += time + ",signal," + csvField(signalLabel(signal)) + "," +
                    (value ? numberText(*value) : "") + "," + csvField(signal.unit) + "\n";
         }
     }
 }
 
-void addIdentifiers(ReportNode& list, const std::vector<IdentifierCount>& counts) {
+void addIdentifiers(ReportNode& list, const std::vector<IdentifierCount>& counts, std::int64_t origin) {
     for (const IdentifierCount& c : counts) {
         ReportNode& o = list.object("");
         o.add("identifier", identifierText(c.identifier, c.extended));
         o.addFlag("extended", c.extended);
         o.add("count", c.count);
-        o.add("first_time", logTimeText(c.firstTimeUs));
+        o.add("first_time", replayTimeText(c.firstTimeUs, origin));
     }
 }
 
-void addEntryCounts(ReportNode& list, const std::vector<EntryCount>& counts, const ReplayModel& model) {
+// An entry as the editors name it: its rule table and row.
+ReportNode& addEntry(ReportNode& list, const ReplayEntry& e) {
+    ReportNode& o = list.object("");
+    o.add("rules", e.send ? "send" : "receive");
+    o.add("row", static_cast<std::uint64_t>(e.ruleRow));
+    o.add("identifier", identifierText(e.identifier, e.extended));
+    return o;
+}
+
+void addEntryCounts(ReportNode& list, const std::vector<EntryCount>& counts, const ReplayModel& model,
+                    std::int64_t origin) {
     for (const EntryCount& c : counts) {
-        const ReplayEntry& e = model.entries()[static_cast<std::size_t>(c.entry)];
-        ReportNode& o = list.object("");
-        o.add("entry", static_cast<std::uint64_t>(e.index));
-        o.add("identifier", identifierText(e.identifier, e.extended));
+        ReportNode& o = addEntry(list, model.entries()[static_cast<std::size_t>(c.entry)]);
         o.add("count", c.count);
-        o.add("first_time", logTimeText(c.firstTimeUs));
+        o.add("first_time", replayTimeText(c.firstTimeUs, origin));
     }
 }
 
 void addEntries(ReportNode& list, const std::vector<int>& entries, const ReplayModel& model) {
-    for (const int i : entries) {
-        const ReplayEntry& e = model.entries()[static_cast<std::size_t>(i)];
-        ReportNode& o = list.object("");
-        o.add("entry", static_cast<std::uint64_t>(e.index));
-        o.add("identifier", identifierText(e.identifier, e.extended));
-    }
+    for (const int i : entries)
+        addEntry(list, model.entries()[static_cast<std::size_t>(i)]);
 }
 
 void addImage(ReportNode& list, const ReplayModel& model, Direction d) {
@@ -145,8 +152,10 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
     const ReplaySummary s = model.summary();
     ReportNode root;
     ReportNode& sum = root.object("summary");
-    if (s.firstTimeUs) sum.add("first_time", logTimeText(*s.firstTimeUs));
-    if (s.lastTimeUs) sum.add("last_time", logTimeText(*s.lastTimeUs));
+    // The times count from the log's first frame; its own time is the log's start.
+    const std::int64_t origin = s.firstTimeUs.value_or(0);
+    if (s.firstTimeUs) sum.add("log_start", logTimeText(origin));
+    if (s.lastTimeUs) sum.add("last_time", replayTimeText(*s.lastTimeUs, origin));
     for (const auto& [key, count] : {std::pair{"lines_read", s.linesRead},
                                      {"frames_read", s.framesRead},
                                      {"frames_carried", s.framesCarried},
@@ -157,10 +166,10 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
                                      {"error_frames", s.errorFrames},
                                      {"malformed_lines", s.malformedLines}})
         sum.add(key, count);
-    addIdentifiers(sum.list("unknown_identifiers"), s.unknownIdentifiers);
-    addIdentifiers(sum.list("shared_identifiers"), s.sharedIdentifiers);
-    addEntryCounts(sum.list("short_frames"), s.shortFrames, model);
-    addEntryCounts(sum.list("timeouts"), s.timeouts, model);
+    addIdentifiers(sum.list("unknown_identifiers"), s.unknownIdentifiers, origin);
+    addIdentifiers(sum.list("shared_identifiers"), s.sharedIdentifiers, origin);
+    addEntryCounts(sum.list("short_frames"), s.shortFrames, model, origin);
+    addEntryCounts(sum.list("timeouts"), s.timeouts, model, origin);
     addEntries(sum.list("entries_never_seen"), s.entriesNeverSeen, model);
     ReportNode& unfed = sum.list("variables_never_fed");
     for (const int v : s.variablesNeverFed)
@@ -204,6 +213,7 @@ int runSimulate(const Arguments& args, const Env& env) {
         env.err << "zadezorere-cli: " << english.compose(*load.failure) << "\n";
         return kFailed;
     }
+    load.model->numberRules(readRuleRows(o.project));
     if (o.signals) load.model->bindSignals(loadCanSignals(o.project / kCanSignalsFileName));
     LogReplay replay(std::move(*load.model));
 
@@ -237,9 +247,11 @@ int runSimulate(const Arguments& args, const Env& env) {
     std::string csvText, canText;
     ReplayStep step;
     while (replay.step(step)) {
+        const std::int64_t origin = replay.origin().value_or(0);
         for (const ReplayEvent& e : step.events)
-            env.err << logTimeText(e.timeUs) << ": " << english.compose(e.text) << "\n";
-        if (csv) appendCsvRows(step, replay.model(), o.signals, csvText);
+            env.err << (e.timed ? replayTimeText(e.timeUs, origin) + ": " : "") << english.compose(e.text)
+                    << "\n";
+        if (csv) appendCsvRows(step, replay.model(), origin, o.signals, csvText);
         if (canOut)
             for (const CanFrame& f : step.sent)
                 appendCandumpLine(f, "can0", canText);

@@ -65,6 +65,42 @@ void skipBlanks(std::string_view& s) {
         s.remove_prefix(1);
 }
 
+bool isRawLengthCode(std::string_view s) {
+    return s.size() == 2 && s[0] == '_' && hexDigit(s[1]) >= 9;
+}
+
+// After "R" or "r": nothing, or the length 0 to 8; a length of 8 may be followed by "_" and the frame's
+// raw length code above 8.
+LogLineKind parseRemote(std::string_view s, CanFrame& frame) {
+    frame.length = 0;
+    frame.data = {};
+    if (s.empty()) return LogLineKind::Remote;
+    const int length = hexDigit(s.front());
+    if (length < 0 || length > 8) return LogLineKind::Malformed;
+    frame.length = static_cast<std::uint8_t>(length);
+    s.remove_prefix(1);
+    return s.empty() || (length == 8 && isRawLengthCode(s)) ? LogLineKind::Remote : LogLineKind::Malformed;
+}
+
+// Up to eight bytes of two hexadecimal digits, each of them (and the end) optionally after one ".";
+// eight bytes may be followed by "_" and the frame's raw length code above 8, which the data lacks.
+LogLineKind parseData(std::string_view s, CanFrame& frame) {
+    std::size_t n = 0;
+    for (;;) {
+        if (!s.empty() && s.front() == '.') s.remove_prefix(1);
+        if (s.empty() || (n == 8 && isRawLengthCode(s))) break;
+        const int hi = s.size() >= 2 ? hexDigit(s[0]) : -1;
+        const int lo = s.size() >= 2 ? hexDigit(s[1]) : -1;
+        if (hi < 0 || lo < 0 || n == 8) return LogLineKind::Malformed;
+        frame.data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
+        s.remove_prefix(2);
+    }
+    frame.length = static_cast<std::uint8_t>(n);
+    for (std::size_t i = n; i < 8; ++i)
+        frame.data[i] = 0;
+    return LogLineKind::Frame;
+}
+
 LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     const std::size_t hash = s.find('#');
     if (hash != 3 && hash != 8) return LogLineKind::Malformed;
@@ -80,28 +116,8 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     frame.identifier = id;
     s.remove_prefix(hash + 1);
     if (!s.empty() && s.front() == '#') return LogLineKind::Fd;
-    if (!s.empty() && s.front() == 'R') {
-        frame.length = 0;
-        if (s.size() == 2 && s[1] >= '0' && s[1] <= '8')
-            frame.length = static_cast<std::uint8_t>(s[1] - '0');
-        else if (s.size() != 1)
-            return LogLineKind::Malformed;
-        return LogLineKind::Remote;
-    }
-    std::size_t n = 0;
-    while (s.size() >= 2 && n < 8) {
-        const int hi = hexDigit(s[0]), lo = hexDigit(s[1]);
-        if (hi < 0 || lo < 0) break;
-        frame.data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
-        s.remove_prefix(2);
-    }
-    // Eight bytes may be followed by "_" and the frame's raw length code above 8, which the data lacks.
-    if (n == 8 && s.size() == 2 && s[0] == '_' && hexDigit(s[1]) >= 9) s = {};
-    if (!s.empty()) return LogLineKind::Malformed;
-    frame.length = static_cast<std::uint8_t>(n);
-    for (std::size_t i = n; i < 8; ++i)
-        frame.data[i] = 0;
-    return LogLineKind::Frame;
+    if (!s.empty() && (s.front() == 'R' || s.front() == 'r')) return parseRemote(s.substr(1), frame);
+    return parseData(s, frame);
 }
 
 } // namespace
@@ -121,6 +137,8 @@ void parseCandumpLine(std::string_view s, LogLine& line) {
     skipBlanks(s);
     if (takeWord(s).empty()) return; // the interface
     const std::string_view frameText = takeWord(s);
+    // A log written with the frames' directions marks each frame "R" (received) or "T" (sent).
+    if (s == "R" || s == "T") s = {};
     if (!s.empty()) return;
     line.kind = parseFrame(frameText, line.frame);
 }

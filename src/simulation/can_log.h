@@ -1,9 +1,11 @@
 #pragma once
 // The text log of CAN frames that `candump -l` writes and `canplayer` replays, one frame a line:
 // "(1700000000.123456) can0 123#11223344". Three hexadecimal digits name a standard identifier, eight an
-// extended one; "123#R" (or "123#R4") is a remote frame, "123##1..." a CAN FD frame, and an eight-digit
-// identifier with the error flag 0x20000000 an error frame. The reader streams the log through a buffer
-// of fixed size, so a log of any length is read in bounded memory.
+// extended one; the data bytes may be separated by dots ("123#11.22.33.44"); "123#R" or "123#r" (with
+// its length: "123#R4") is a remote frame, "123##1..." a CAN FD frame, and an eight-digit identifier with
+// the error flag 0x20000000 an error frame. A frame may be followed by its direction, "R" or "T". The
+// reader streams the log through a buffer of fixed size, so a log of any length is read in bounded
+// memory.
 #include <array>
 #include <cstdint>
 #include <iosfwd>
@@ -33,6 +35,11 @@ enum class LogLineKind {
     Malformed, // not a line of the format
     Blank,     // an empty line (or blanks only)
 };
+
+// Every line but a malformed or blank one has a time.
+inline bool hasTime(LogLineKind kind) {
+    return kind != LogLineKind::Malformed && kind != LogLineKind::Blank;
+}
 
 struct LogLine {
     LogLineKind kind = LogLineKind::Blank;

@@ -2,6 +2,8 @@
 
 #include "catalog/entries.h"
 
+#include <algorithm>
+
 namespace zz {
 
 LogReplay::LogReplay(ReplayModel model) : model_(std::move(model)) {}
@@ -12,7 +14,8 @@ std::optional<Message> LogReplay::openFile(const std::filesystem::path& log) {
     reader_.reset();
     file_ = std::move(file);
     reader_ = std::make_unique<CanLogReader>(*file_);
-    restart();
+    ReplayStep ignored;
+    restart(ignored);
     return std::nullopt;
 }
 
@@ -20,11 +23,7 @@ void LogReplay::openStream(std::istream& log) {
     reader_.reset();
     file_.reset();
     reader_ = std::make_unique<CanLogReader>(log);
-    model_.reset();
-    nextWrite_ = 0;
-    pending_ = false;
-    atEnd_ = false;
-    now_ = 0;
+    startAt(std::nullopt); // learnt from the first line with a time
 }
 
 void LogReplay::setMasterWrites(std::vector<MasterWrite> writes) {
@@ -32,35 +31,47 @@ void LogReplay::setMasterWrites(std::vector<MasterWrite> writes) {
     nextWrite_ = 0;
 }
 
-bool LogReplay::restart() {
-    if (!reader_ || !reader_->rewind()) return false;
+void LogReplay::startAt(std::optional<std::int64_t> origin) {
     model_.reset();
     nextWrite_ = 0;
     pending_ = false;
     atEnd_ = false;
-    now_ = 0;
+    origin_ = origin;
+    now_ = origin.value_or(0);
+}
+
+// The time of the first line with one, read ahead and the log rewound.
+std::optional<std::int64_t> LogReplay::firstTime() {
+    std::optional<std::int64_t> first;
+    while (!first && reader_->next(line_))
+        if (hasTime(line_.kind)) first = line_.frame.timeUs;
+    reader_->rewind();
+    return first;
+}
+
+bool LogReplay::restart(ReplayStep& step) {
+    if (!reader_ || !reader_->rewind()) return false;
+    startAt(firstTime());
+    for (const auto& [name, value] : typed_)
+        if (const int v = model_.masterVariable(name); v >= 0) model_.write(v, value, now_, step);
     return true;
 }
 
 void LogReplay::writesDue(std::int64_t timeUs, bool through, ReplayStep& step) {
-    while (nextWrite_ < writes_.size() && (through || writes_[nextWrite_].timeUs <= timeUs)) {
+    const std::int64_t origin = origin_.value_or(0);
+    while (nextWrite_ < writes_.size() && (through || origin + writes_[nextWrite_].timeUs <= timeUs)) {
         const MasterWrite& w = writes_[nextWrite_++];
-        now_ = std::max(now_, w.timeUs);
+        const std::int64_t at = origin + w.timeUs;
+        now_ = std::max(now_, at);
         const int v = model_.masterVariable(w.variable);
         if (v < 0) {
-            step.events.push_back({w.timeUs, ReplayEventKind::UnreadableWrite,
+            step.events.push_back({at, ReplayEventKind::UnreadableWrite,
                                    Message::entry(kEntryReplayNoVariable).then(w.variable)});
             continue;
         }
-        model_.write(v, w.value, w.timeUs, step);
+        model_.write(v, w.value, at, step);
     }
 }
-
-namespace {
-bool hasTime(LogLineKind kind) {
-    return kind != LogLineKind::Malformed && kind != LogLineKind::Blank;
-}
-} // namespace
 
 bool LogReplay::step(ReplayStep& step) {
     if (atEnd_) return false;
@@ -71,6 +82,7 @@ bool LogReplay::step(ReplayStep& step) {
     }
     pending_ = false;
     if (hasTime(line_.kind)) {
+        if (!origin_) origin_ = now_ = line_.frame.timeUs;
         writesDue(line_.frame.timeUs, false, step);
         now_ = std::max(now_, line_.frame.timeUs);
     }
@@ -107,7 +119,12 @@ bool LogReplay::advanceTo(std::int64_t timeUs, ReplayStep& out) {
 
 bool LogReplay::write(int variable, std::string_view value, ReplayStep& step) {
     step.timeUs = now_;
-    return model_.write(variable, value, now_, step);
+    if (!model_.write(variable, value, now_, step)) return false;
+    const std::string& name =
+        model_.variables(Direction::MasterToSlave)[static_cast<std::size_t>(variable)].name;
+    std::erase_if(typed_, [&](const auto& t) { return t.first == name; });
+    typed_.emplace_back(name, std::string(value));
+    return true;
 }
 
 std::optional<std::int64_t> LogReplay::nextTime() {
@@ -115,8 +132,10 @@ std::optional<std::int64_t> LogReplay::nextTime() {
     if (!pending_ && reader_ && reader_->next(line_)) pending_ = true;
     std::optional<std::int64_t> next;
     if (pending_) next = hasTime(line_.kind) ? line_.frame.timeUs : now_;
-    if (nextWrite_ < writes_.size() && (!next || writes_[nextWrite_].timeUs < *next))
-        next = writes_[nextWrite_].timeUs;
+    if (nextWrite_ < writes_.size()) {
+        const std::int64_t write = origin_.value_or(0) + writes_[nextWrite_].timeUs;
+        if (!next || write < *next) next = write;
+    }
     return next;
 }
 

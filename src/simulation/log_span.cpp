@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::streamoff kLookAt = 64 * 1024;
 
-bool hasTime(LogLineKind kind) {
-    return kind != LogLineKind::Malformed && kind != LogLineKind::Blank;
-}
-
 // The time of the first line with one in `text`, or of the last when `last`.
 std::optional<std::int64_t> timeIn(std::string_view text, bool last) {
     std::optional<std::int64_t> found;

@@ -1,7 +1,8 @@
 #pragma once
 // The master's writes to replay beside a CAN log: a CSV text of `time,variable,value` lines, the time in
-// seconds on the log's clock, the variable a Master-to-Slave variable's name, the value as the variable
-// shows it. A first line "time,variable,value" is a heading; blank lines are skipped.
+// seconds after the log's first frame (as an engineer counts from the recording's start), the variable a
+// Master-to-Slave variable's name, the value as the variable shows it. A first line "time,variable,value"
+// is a heading; blank lines are skipped.
 #include "common/message.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct MasterWrites {
 
 MasterWrites readMasterWrites(std::istream& in);
 
-// "1700000000.250000" into microseconds; false when the text is not such a time.
+// "12.250000" (or a log's "1700000000.250000") into microseconds; false when the text is not such a time.
 bool readLogTime(std::string_view text, std::int64_t& timeUs);
 // Microseconds as seconds with six decimals.
 std::string logTimeText(std::int64_t timeUs);

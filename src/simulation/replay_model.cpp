@@ -12,6 +12,7 @@
 #include "image/can_table.h"
 #include "image/initial_value.h"
 #include "simulation/replay_text.h"
+#include "simulation/rule_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -179,6 +180,7 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1,
         }
         if (!e.send) m.receiveIndex_.emplace_back(frameKey(e.identifier, e.extended), e.index);
     }
+    m.numberRules({});
     std::stable_sort(m.receiveIndex_.begin(), m.receiveIndex_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     m.reset();
@@ -396,7 +398,8 @@ void ReplayModel::skip(const LogLine& line, ReplayStep& step) {
         ++summary_.malformedLines;
         if (summary_.firstMalformedLine == 0) summary_.firstMalformedLine = line.number;
         step.events.push_back({summary_.lastTimeUs.value_or(0), ReplayEventKind::MalformedLine,
-                               Message::entry(kEntryReplayEventMalformed).then(std::to_string(line.number))});
+                               Message::entry(kEntryReplayEventMalformed).then(std::to_string(line.number)),
+                               false});
         return;
     case LogLineKind::Frame:
     case LogLineKind::Blank:
@@ -463,13 +466,13 @@ void ReplayModel::carry(int index, const CanFrame& frame, ReplayStep& step) {
                               [&](const EntryCount& c) { return c.entry == index; });
         if (s == summary_.shortFrames.end()) {
             s = summary_.shortFrames.insert(s, {index, 0, frame.timeUs});
-            step.events.push_back({frame.timeUs, ReplayEventKind::ShortFrame,
-                                   Message::entry(kEntryReplayEventShort)
-                                       .then(entryLabel(e))
-                                       .then(": ")
-                                       .then(std::to_string(n))
-                                       .then(kEntryReplayBytesOf)
-                                       .then(std::to_string(wanted))});
+            step.events.push_back(
+                {frame.timeUs, ReplayEventKind::ShortFrame,
+                 Message::entry(kEntryReplayEventShort)
+                     .then(entryLabel(e))
+                     .then(": ")
+                     .count(static_cast<long long>(n), kEntryReplayByteOf, kEntryReplayBytesOf)
+                     .then(std::to_string(wanted))});
         }
         ++s->count;
     }
@@ -551,8 +554,22 @@ bool ReplayModel::write(int variable, std::string_view value, std::int64_t timeU
     return true;
 }
 
+void ReplayModel::numberRules(const RuleRows& rows) {
+    std::size_t receive = 0, send = 0;
+    for (const ReplayEntry& e : entries_)
+        ++(e.send ? send : receive);
+    const bool matching = rows.receive.size() == receive && rows.send.size() == send;
+    receive = send = 0;
+    for (ReplayEntry& e : entries_) {
+        const std::size_t place = e.send ? send++ : receive++;
+        const std::vector<int>& from = e.send ? rows.send : rows.receive;
+        e.ruleRow = matching ? from[place] : static_cast<int>(place) + 1;
+    }
+}
+
 void ReplayModel::bindSignals(const CanSignals& file) {
     signals_.clear();
+    decodes_.clear();
     for (Side& s : sides_)
         s.signalsOf.assign(s.variables.size(), {});
     for (const ImportedMessage& m : file.messages) {

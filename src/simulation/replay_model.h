@@ -35,6 +35,7 @@
 namespace zz {
 
 struct CanSignals;
+struct RuleRows;
 
 // A variable as its bank 2 record describes it.
 struct ReplayVariable {
@@ -46,9 +47,10 @@ struct ReplayVariable {
     std::vector<std::uint8_t> initialValue; // empty: none (the block's zero bytes)
 };
 
-// A CAN table entry the model runs, with its place in the table (from 0).
+// A CAN table entry the model runs, with its place in the table (from 0) and the rule row it came from.
 struct ReplayEntry {
     int index = 0;
+    int ruleRow = 0;              // its row in its direction's rule editor, from 1
     std::uint32_t identifier = 0; // without the extended bit
     bool extended = false;
     bool send = false;
@@ -82,9 +84,10 @@ enum class ReplayEventKind {
 };
 
 struct ReplayEvent {
-    std::int64_t timeUs = 0;
+    std::int64_t timeUs = 0; // for a line without a time: the time of the line before it
     ReplayEventKind kind = ReplayEventKind::UnknownIdentifier;
     Message text;
+    bool timed = true; // false: about a log line that has no time of its own
 };
 
 // A variable whose value changed, with its new value as text.
@@ -172,7 +175,13 @@ class ReplayModel {
     // The direction's whole block.
     std::span<const std::uint8_t> block(Direction d) const;
 
-    // Binds the project's imported signals to the variables their import named.
+    // Names the entries by the rule rows they were compiled from (readRuleRows); without them, or when
+    // the rows do not match the banks (banks from elsewhere), an entry's row is its place among the
+    // entries of its direction, as in a table without disabled rows.
+    void numberRules(const RuleRows& rows);
+
+    // Binds the project's imported signals to the variables their import named, in place of any binding
+    // before.
     void bindSignals(const CanSignals& signals);
     const std::vector<ReplaySignal>& signals() const { return signals_; }
     // A signal's physical value (scaled), none when its variable is missing from the banks.

@@ -3,6 +3,8 @@
 #include "catalog/entries.h"
 #include "simulation/master_writes.h"
 
+#include <algorithm>
+
 namespace zz {
 namespace {
 
@@ -24,12 +26,6 @@ void appendList(std::vector<Message>& lines, CatalogEntry title, const List& lis
     lines.push_back(std::move(line));
 }
 
-Message countedIdentifier(const IdentifierCount& c) {
-    return Message::literal(identifierText(c.identifier, c.extended) + ": " + std::to_string(c.count))
-        .then(kEntryReplayFramesFirstAt)
-        .then(logTimeText(c.firstTimeUs));
-}
-
 } // namespace
 
 std::string identifierText(std::uint32_t identifier, bool extended) {
@@ -41,17 +37,24 @@ std::string identifierText(std::uint32_t identifier, bool extended) {
 }
 
 Message entryLabel(const ReplayEntry& entry) {
-    return Message::entry(kEntryReplayEntry)
-        .then(std::to_string(entry.index) + " (" + identifierText(entry.identifier, entry.extended) + ")");
+    return Message::entry(entry.send ? kEntrySendRuleRow : kEntryReceiveRuleRow)
+        .then(std::to_string(entry.ruleRow) + " (" + identifierText(entry.identifier, entry.extended) + ")");
+}
+
+std::string replayTimeText(std::int64_t timeUs, std::int64_t originUs) {
+    return logTimeText(std::max<std::int64_t>(0, timeUs - originUs));
 }
 
 std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model, LogRead read) {
     std::vector<Message> lines;
+    const std::int64_t origin = s.firstTimeUs.value_or(0);
     if (s.firstTimeUs && s.lastTimeUs)
         lines.push_back(Message::entry(kEntryReplayTimeFrom)
-                            .then(logTimeText(*s.firstTimeUs))
+                            .then(replayTimeText(*s.firstTimeUs, origin))
                             .then(kEntryReplayTimeTo)
-                            .then(logTimeText(*s.lastTimeUs)));
+                            .then(replayTimeText(*s.lastTimeUs, origin))
+                            .then(kEntryReplayTimeOrigin)
+                            .then(logTimeText(origin)));
     appendCount(lines, kEntryReplayLinesRead, s.linesRead);
     appendCount(lines, kEntryReplayFramesRead, s.framesRead);
     appendCount(lines, kEntryReplayFramesCarried, s.framesCarried);
@@ -68,9 +71,14 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
     const auto entryOf = [&](int index) { return entryLabel(entries[static_cast<std::size_t>(index)]); };
     const auto counted = [&](const EntryCount& c) {
         return entryOf(c.entry)
-            .then(": " + std::to_string(c.count))
-            .then(kEntryReplayTimesFirstAt)
-            .then(logTimeText(c.firstTimeUs));
+            .then(": ")
+            .count(static_cast<long long>(c.count), kEntryReplayTimeFirstAt, kEntryReplayTimesFirstAt)
+            .then(replayTimeText(c.firstTimeUs, origin));
+    };
+    const auto countedIdentifier = [&](const IdentifierCount& c) {
+        return Message::literal(identifierText(c.identifier, c.extended) + ": ")
+            .count(static_cast<long long>(c.count), kEntryReplayFrameFirstAt, kEntryReplayFramesFirstAt)
+            .then(replayTimeText(c.firstTimeUs, origin));
     };
     appendList(lines, kEntryReplayUnknownIdentifiers, s.unknownIdentifiers, countedIdentifier);
     appendList(lines, kEntryReplaySharedIdentifiers, s.sharedIdentifiers, countedIdentifier);

@@ -9,14 +9,17 @@ namespace zz {
 
 // "0x181" or "0x00000181 (extended)".
 std::string identifierText(std::uint32_t identifier, bool extended);
-// "entry 3 (0x181)": a CAN table entry by its place, counted from 0 as the inspect command shows it.
+// "receive rule row 2 (0x181)": a CAN table entry by the rule row it came from, as the editors number it.
 Message entryLabel(const ReplayEntry& entry);
+// A time of the replay as it is shown: seconds after the log's first frame (`originUs`), six decimals.
+std::string replayTimeText(std::int64_t timeUs, std::int64_t originUs);
 
 // How much of the log the summary covers.
 enum class LogRead { SoFar, Whole };
-// The summary as lines: the counts, then one line per list that is not empty. What never happened (receive
-// entries whose frame never came, variables no frame fed) is known only once the whole log is read; so
-// far, every entry not yet reached would be listed.
+// The summary as lines: the times (from the log's first frame, whose own time on the log's clock is stated
+// once), the counts, then one line per list that is not empty. What never happened (receive entries whose
+// frame never came, variables no frame fed) is known only once the whole log is read; so far, every entry
+// not yet reached would be listed.
 std::vector<Message> summaryLines(const ReplaySummary& summary, const ReplayModel& model, LogRead read);
 
 } // namespace zz

@@ -2,6 +2,10 @@
 // several hundred megabytes read through a stream in bounded memory.
 #include "simulation/can_log.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
@@ -26,6 +30,13 @@ TEST(CandumpLine, KindsOfLines) {
         {"(1.000001) can0 123#1122334455667788_9", LogLineKind::Frame, 0x123, false, 8},
         {"(1.000001) can0 123#R", LogLineKind::Remote, 0x123, false, 0},
         {"(1.000001) can0 123#R3", LogLineKind::Remote, 0x123, false, 3},
+        {"(1.000001) can0 123#r", LogLineKind::Remote, 0x123, false, 0},
+        {"(1.000001) can0 123#r8_C", LogLineKind::Remote, 0x123, false, 8},
+        {"(1.000001) can0 123#11.22.A0.41", LogLineKind::Frame, 0x123, false, 4},
+        {"(1.000001) can0 123#.11.22.", LogLineKind::Frame, 0x123, false, 2},
+        {"(1.000001) can0 123#11.22.33.44.55.66.77.88_F", LogLineKind::Frame, 0x123, false, 8},
+        {"(1.000001) can0 123#1122 R", LogLineKind::Frame, 0x123, false, 2},
+        {"(1.000001) can0 123#R2 T", LogLineKind::Remote, 0x123, false, 2},
         {"(1.000001) can0 123##1112233", LogLineKind::Fd},
         {"(1.000001) can0 20000080#0000000000000000", LogLineKind::Error},
         {"", LogLineKind::Blank},
@@ -37,6 +48,12 @@ TEST(CandumpLine, KindsOfLines) {
         {"(1.000001) can0 123#112", LogLineKind::Malformed},     // half a byte
         {"(1.000001) can0 123#112233445566778899", LogLineKind::Malformed}, // nine bytes
         {"(1.000001) can0 123#R9", LogLineKind::Malformed},
+        {"(1.000001) can0 123#R4_9", LogLineKind::Malformed}, // a raw length code only after 8
+        {"(1.000001) can0 123#Rx", LogLineKind::Malformed},
+        {"(1.000001) can0 123#11..22", LogLineKind::Malformed}, // two dots
+        {"(1.000001) can0 123#1.122", LogLineKind::Malformed},  // a dot within a byte
+        {"(1.000001) can0 123#11.22.33.44.55.66.77.88.99", LogLineKind::Malformed},
+        {"(1.000001) can0 123#11 X", LogLineKind::Malformed},
         {"(1.000001) can0 123#GG", LogLineKind::Malformed},
         {"1.000001 can0 123#11", LogLineKind::Malformed},
         {"(1.) can0 123#11", LogLineKind::Malformed},
@@ -53,6 +70,69 @@ TEST(CandumpLine, KindsOfLines) {
         EXPECT_EQ(line.frame.extended, c.extended) << c.text;
         EXPECT_EQ(line.frame.length, c.length) << c.text;
     }
+}
+
+// The data of a dotted frame, byte by byte.
+TEST(CandumpLine, DottedBytesAreTheBytes) {
+    LogLine line;
+    parseCandumpLine("(1.0) can0 181#00.00.A0.41", line);
+    ASSERT_EQ(line.kind, LogLineKind::Frame);
+    EXPECT_EQ(line.frame.data, (std::array<std::uint8_t, 8>{0x00, 0x00, 0xA0, 0x41}));
+}
+
+// can-utils' own reading of the forms taken here (log2long prints each frame as it reads it): the same
+// identifier, length, data and remote mark. Skipped without can-utils.
+TEST(CandumpLine, ReadsAsCanUtilsReads) {
+    if (std::system("command -v log2long >/dev/null 2>&1") != 0) GTEST_SKIP() << "no log2long (can-utils)";
+    const std::vector<std::string> lines = {
+        "(1.000000) can0 181#00.00.A0.41",
+        "(1.000001) can0 181#R4",
+        "(1.000002) can0 181#r",
+        "(1.000003) can0 181#.11.22.",
+        "(1.000004) can0 181#1122334455667788_9",
+        "(1.000005) can0 7FF#R8_A",
+        "(1.000006) can0 1FFFFFFF#aa.bb",
+        "(1.000007) can0 123#",
+        "(1.000008) can0 00000123#0102030405060708",
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "can_log_test_utils.log";
+    {
+        std::ofstream out(file);
+        for (const std::string& l : lines)
+            out << l << "\n";
+    }
+    FILE* pipe = popen(("log2long < '" + file.string() + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    pclose(pipe);
+    std::filesystem::remove(file);
+
+    // "(1.000000)  can0       181   [4]  00 00 A0 41   '...A'" or "... [4]  remote request".
+    std::istringstream printed(output);
+    std::string text;
+    std::size_t i = 0;
+    for (; std::getline(printed, text); ++i) {
+        ASSERT_LT(i, lines.size()) << text;
+        LogLine line;
+        parseCandumpLine(lines[i], line);
+        std::istringstream words(text);
+        std::string time, interface, id, length;
+        words >> time >> interface >> id >> length;
+        const bool remote = text.find("remote request") != std::string::npos;
+        ASSERT_EQ(line.kind, remote ? LogLineKind::Remote : LogLineKind::Frame) << lines[i];
+        EXPECT_EQ(line.frame.identifier, std::stoul(id, nullptr, 16)) << lines[i];
+        EXPECT_EQ(line.frame.extended, id.size() == 8) << lines[i];
+        EXPECT_EQ("[" + std::to_string(line.frame.length) + "]", length) << lines[i];
+        for (std::size_t k = 0; !remote && k < line.frame.length; ++k) {
+            std::string byte;
+            words >> byte;
+            EXPECT_EQ(line.frame.data[k], std::stoul(byte, nullptr, 16)) << lines[i] << " byte " << k;
+        }
+    }
+    EXPECT_EQ(i, lines.size()) << output;
 }
 
 TEST(CandumpLine, TimesKeepMicroseconds) {

@@ -296,6 +296,16 @@ TEST(ReplayModel, SignalsScaledFromTheirVariables) {
     EXPECT_FALSE(model.signalValue(3).has_value());
     EXPECT_EQ(model.signals()[0].unit, "l");
     EXPECT_EQ(model.signalsOf(Direction::SlaveToMaster, 0).size(), 2u);
+
+    // Bound again: the new binding replaces the first wholly, its decodes with it.
+    m.signals = {signal("Raw", "Level", 0, 16, false)};
+    m.signals[0].decode.factor = 1;
+    m.signals[0].decode.offset = 0;
+    model.bindSignals(file);
+    ASSERT_EQ(model.signals().size(), 1u);
+    EXPECT_EQ(model.signals()[0].name, "Raw");
+    EXPECT_EQ(model.signalValue(0), 65534.0);
+    EXPECT_EQ(model.signalsOf(Direction::SlaveToMaster, 0).size(), 1u);
 }
 
 // A variable record is the device's word for where its bytes lie: a hand-edited file (Position -1 is

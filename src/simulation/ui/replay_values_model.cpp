@@ -29,6 +29,8 @@ ReplayValuesModel::ReplayValuesModel(const Catalog& catalog, Direction direction
     : QAbstractTableModel(parent), catalog_(catalog), direction_(direction) {}
 
 void ReplayValuesModel::show(const ReplayModel* model) {
+    // The same model again (the replay back at its start) keeps the rows the user picked for the plot.
+    const bool again = model && model == model_;
     beginResetModel();
     model_ = model;
     variableCount_ = model ? static_cast<int>(model->variables(direction_).size()) : 0;
@@ -42,7 +44,7 @@ void ReplayValuesModel::show(const ReplayModel* model) {
             }
     const auto rows = static_cast<std::size_t>(variableCount_) + signals_.size();
     changedUs_.assign(rows, std::nullopt);
-    picked_.assign(rows, false);
+    if (!again) picked_.assign(rows, false);
     nowUs_ = startUs_ = 0;
     endResetModel();
 }
@@ -59,7 +61,8 @@ void ReplayValuesModel::noteChange(int row, std::int64_t timeUs) {
 void ReplayValuesModel::refresh(std::int64_t nowUs, std::int64_t startUs) {
     nowUs_ = nowUs;
     startUs_ = startUs;
-    if (rowCount() > 0) Q_EMIT dataChanged(index(0, Value), index(rowCount() - 1, ChangedAt));
+    // Every column: a row's mark of a recent change colours it whole.
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 void ReplayValuesModel::retranslate() {
@@ -98,6 +101,8 @@ QVariant ReplayValuesModel::data(const QModelIndex& index, int role) const {
         const bool marked = changedUs_[r] && nowUs_ - *changedUs_[r] < kMarkedUs;
         return marked ? QVariant(QColor(255, 224, 130)) : QVariant();
     }
+    // A name elided in its column is read whole in the tooltip.
+    if (role == Qt::ToolTipRole) return index.column() == Name ? data(index, Qt::DisplayRole) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (isSignal(row)) {
         const ReplaySignal& s = model_->signals()[static_cast<std::size_t>(signalOf(row))];

@@ -22,7 +22,8 @@ class ReplayValuesModel : public QAbstractTableModel {
 
     ReplayValuesModel(const Catalog& catalog, Direction direction, QObject* parent);
 
-    // Shows the variables and signals of `model` (none: empty), all unchanged.
+    // Shows the variables and signals of `model` (none: empty), all unchanged; the rows picked for the
+    // plot stay picked when it is the model shown already.
     void show(const ReplayModel* model);
     // The row of a variable of this direction, and of a signal (none when it is of the other direction).
     int variableRow(int variable) const { return variable; }

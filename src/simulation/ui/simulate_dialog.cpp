@@ -7,6 +7,7 @@
 #include "image/compile.h"
 #include "simulation/log_replay.h"
 #include "simulation/replay_text.h"
+#include "simulation/rule_rows.h"
 #include "simulation/ui/replay_plot.h"
 #include "simulation/ui/replay_values_model.h"
 
@@ -51,11 +52,14 @@ QTableView* valuesTable(QWidget* parent, const char* name, ReplayValuesModel* mo
     auto* table = named<QTableView>(parent, name);
     table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(22);
-    table->setColumnWidth(ReplayValuesModel::Name, 200);
     table->setColumnWidth(ReplayValuesModel::Type, 70);
     table->setColumnWidth(ReplayValuesModel::Value, 110);
     table->setColumnWidth(ReplayValuesModel::Unit, 60);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(ReplayValuesModel::ChangedAt, 110);
+    // The names take the room the table has; one still too long keeps its start and its end (a message
+    // and its signal), and the tooltip shows it whole.
+    table->horizontalHeader()->setSectionResizeMode(ReplayValuesModel::Name, QHeaderView::Stretch);
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     return table;
@@ -143,7 +147,10 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     events_ = new LatestModel<ReplayEvent>(
         kEventsKept,
         [this](const ReplayEvent& e) {
-            return secondsText(e.timeUs - logStart()) + QStringLiteral("  ") + ctx_.compose(e.text);
+            // A line without a time is named by its number in the text.
+            const QString time =
+                e.timed ? secondsText(e.timeUs - logStart()) + QStringLiteral("  ") : QString();
+            return time + ctx_.compose(e.text);
         },
         this);
     LB_Events->setModel(events_);
@@ -189,7 +196,16 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     setMode(Mode::Paused);
 }
 
-TFSimulate::~TFSimulate() = default;
+// The views and their models go with the widgets, after the members: they let go of the replay first,
+// so that nothing drawn while the dialog closes reads a freed model.
+TFSimulate::~TFSimulate() {
+    tick_->stop();
+    for (QAbstractItemView* view :
+         std::initializer_list<QAbstractItemView*>{SG_Inputs, SG_Outputs, LB_Sent, LB_Events})
+        view->setModel(nullptr);
+    inputs_->show(nullptr);
+    outputs_->show(nullptr);
+}
 
 void TFSimulate::Set_Lang() {
     setWindowTitle(ctx_.tr(kEntrySimulateCaption) + qs(ctx_.state.activeProjectName));
@@ -232,6 +248,8 @@ void TFSimulate::compile() {
     tick_->stop();
     inputs_->show(nullptr);
     outputs_->show(nullptr);
+    // The values the user typed stay the master's values in the replay of the banks compiled anew.
+    LogReplay::Typed typed = replay_ ? replay_->typed() : LogReplay::Typed{};
     replay_.reset();
     compileFailure_.clear();
     const std::filesystem::path folder = ctx_.state.activeProjectFolder;
@@ -243,9 +261,11 @@ void TFSimulate::compile() {
         if (load.failure) {
             compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*load.failure);
         } else {
+            load.model->numberRules(readRuleRows(folder));
             const CanSignals signals = loadCanSignals(folder / kCanSignalsFileName);
             if (signals.status == LoadStatus::Loaded) load.model->bindSignals(signals);
             replay_ = std::make_unique<LogReplay>(std::move(*load.model));
+            replay_->setTyped(std::move(typed));
         }
     }
     if (replay_ && !logFile_.isEmpty() && replay_->openFile(std::filesystem::path(us(logFile_))))
@@ -254,9 +274,11 @@ void TFSimulate::compile() {
     restart();
 }
 
-// Back to the log's start: the tables at the initial values, nothing sent, no events.
+// Back to the log's start: the tables at the initial values but for the master's values the user typed,
+// which are written again at the start; only what that sent, no events.
 void TFSimulate::restart() {
-    if (replay_) replay_->restart();
+    ReplayStep typed;
+    if (replay_) replay_->restart(typed);
     inputs_->show(replay_ ? &replay_->model() : nullptr);
     outputs_->show(replay_ ? &replay_->model() : nullptr);
     history_.reset(static_cast<std::size_t>(inputs_->rowCount()), logStart(), span_ ? span_->lastUs : 0);
@@ -265,6 +287,7 @@ void TFSimulate::restart() {
             history_.record(static_cast<std::size_t>(row), logStart(), *v);
     sent_->clear();
     events_->clear();
+    if (replay_) apply(typed);
     showLists();
     setMode(Mode::Paused);
 }
@@ -302,10 +325,11 @@ bool TFSimulate::playing() const {
 
 void TFSimulate::setMode(Mode mode) {
     mode_ = mode;
-    const bool canPlay = replay_ && !logFile_.isEmpty() && !replay_->atEnd();
-    Btn_Play->setEnabled(canPlay && mode != Mode::Playing);
+    const bool hasLog = replay_ && !logFile_.isEmpty();
+    // At the end of the log Play starts it again from the beginning.
+    Btn_Play->setEnabled(hasLog && mode != Mode::Playing);
     Btn_Pause->setEnabled(mode != Mode::Paused);
-    Btn_Step->setEnabled(canPlay && mode == Mode::Paused);
+    Btn_Step->setEnabled(hasLog && !replay_->atEnd() && mode == Mode::Paused);
     SB_Position->setEnabled(replay_ && span_);
     Btn_Open_Log->setEnabled(replay_ != nullptr);
     if (mode == Mode::Paused) {
@@ -324,7 +348,9 @@ void TFSimulate::setMode(Mode mode) {
 }
 
 void TFSimulate::play() {
-    if (replay_ && !logFile_.isEmpty() && !replay_->atEnd()) setMode(Mode::Playing);
+    if (!replay_ || logFile_.isEmpty()) return;
+    if (replay_->atEnd()) restart();
+    setMode(Mode::Playing);
 }
 
 void TFSimulate::pause() {

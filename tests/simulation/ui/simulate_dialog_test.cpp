@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -119,7 +120,24 @@ class SimulateDialogTest : public QObject {
         QVERIFY2(events.filter("0.500000").size() == 1, qPrintable(events.join('\n'))); // 0x7FF: no rule
         QVERIFY2(events.filter("2.000000").size() == 1, qPrintable(events.join('\n'))); // 0x181 lost
         QVERIFY(!d.dialog.findChild<QPlainTextEdit*>("M_Summary")->toPlainText().isEmpty());
-        QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Play")->isEnabled());
+        QVERIFY(!d.dialog.findChild<QPushButton*>("Btn_Step")->isEnabled());
+    }
+
+    // At the end of the log Play is the way back: it starts the log again from its beginning.
+    void playAtTheEndStartsAgainFromTheBeginning() {
+        Dialog d;
+        d.open();
+        d.playToEnd();
+        auto* play = d.dialog.findChild<QPushButton*>("Btn_Play");
+        QVERIFY(play->isEnabled());
+        d.dialog.setSpeed(TFSimulate::RealTime);
+        play->click();
+        QVERIFY(d.dialog.playing());
+        QVERIFY(!d.dialog.replay()->atEnd());
+        QVERIFY(d.dialog.replay()->now() <= std::int64_t{1700000000000000} + 100000);
+        QTRY_VERIFY(d.dialog.replay()->model().summary().framesRead >= 1);
+        d.dialog.pause();
+        QVERIFY(!d.dialog.replay()->atEnd()); // at the log's own speed, four seconds from the end
     }
 
     // Before the log's end every entry not reached yet would read as one whose frame never came.
@@ -132,7 +150,7 @@ class SimulateDialogTest : public QObject {
         d.dialog.findChild<QPushButton*>("Btn_Step")->click();
         QVERIFY2(!summary().contains(neverCame) && !summary().contains(neverFed), qPrintable(summary()));
         d.playToEnd();
-        QVERIFY2(summary().contains(neverCame + "entry 0 (0x181)"), qPrintable(summary()));
+        QVERIFY2(summary().contains(neverCame + "receive rule row 1 (0x181)"), qPrintable(summary()));
         QVERIFY2(summary().contains(neverFed + "Boiler temperature"), qPrintable(summary()));
     }
 
@@ -165,6 +183,11 @@ class SimulateDialogTest : public QObject {
         // 21.5 at the start, 25 at 0 s, 40 at 1 s held to the end at 4 s.
         const QList<QPointF> expected{{0, 21.5}, {0, 25}, {1, 25}, {1, 40}, {4, 40}};
         QCOMPARE(line->points(), expected);
+        // Back to the start (the log replayed from its first line): the row stays picked.
+        d.dialog.seekTo(0);
+        QTRY_VERIFY(!d.dialog.playing());
+        QCOMPARE(in->pickedRows(), std::vector<int>{0});
+        QCOMPARE(chart->series().size(), 1);
     }
 
     void turnsTheMastersValuesIntoTheFramesTheConverterSends() {
@@ -181,6 +204,83 @@ class SimulateDialogTest : public QObject {
         // The same value again changes no byte: nothing more is sent.
         out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole);
         QCOMPARE(d.sent().size(), 1);
+    }
+
+    // A value the user typed is the master's until the user types another: through a seek back by the
+    // slider or an event, a pause, and a replay from the start; the frames after the jump carry it.
+    void aTypedValueStaysTheMastersThroughSeeksAndReplays() {
+        Dialog d;
+        d.open();
+        ReplayValuesModel* out = d.dialog.outputs();
+        d.dialog.stepOnce();
+        d.dialog.stepOnce();
+        QVERIFY(out->setData(out->index(0, ReplayValuesModel::Value), "300", Qt::EditRole));
+        d.playToEnd();
+        const auto holds = [&](const char* where) {
+            QVERIFY2(d.text(out, 0, ReplayValuesModel::Value) == "300", where);
+            const QStringList sent = d.sent();
+            QVERIFY2(sent.size() == 1 && sent.front().endsWith(" can0 201#2C01"),
+                     qPrintable(sent.join('\n')));
+            // Sent again at the log's first frame, where the replay starts.
+            QVERIFY2(sent.front().startsWith("(1700000000.000000)"), qPrintable(sent.front()));
+        };
+        // The slider to the start.
+        auto* slider = d.dialog.findChild<QSlider*>("SB_Position");
+        slider->triggerAction(QAbstractSlider::SliderToMinimum);
+        QTRY_VERIFY(!d.dialog.playing());
+        holds("slider");
+        // An event double-clicked.
+        d.playToEnd();
+        const auto lost = d.dialog.events()->match(d.dialog.events()->index(0, 0), Qt::DisplayRole,
+                                                   "2.000000", -1, Qt::MatchStartsWith);
+        QCOMPARE(lost.size(), 1);
+        Q_EMIT d.dialog.findChild<QListView*>("LB_Events")->doubleClicked(lost.front());
+        QTRY_VERIFY(!d.dialog.playing());
+        holds("event");
+        // Play from the end: the log again from its start.
+        d.dialog.play();
+        d.dialog.pause();
+        holds("replay from the start");
+        // Another value typed replaces it.
+        QVERIFY(out->setData(out->index(0, ReplayValuesModel::Value), "5", Qt::EditRole));
+        d.playToEnd();
+        slider->triggerAction(QAbstractSlider::SliderToMinimum);
+        QTRY_VERIFY(!d.dialog.playing());
+        QCOMPARE(d.text(out, 0, ReplayValuesModel::Value), QString("5"));
+    }
+
+    // A line without a time is listed by its number, not at a time it does not have; names are whole in
+    // their tooltip.
+    void aLineWithoutATimeAndLongNames() {
+        Dialog d;
+        d.open("garbage\n(1700000000.000000) can0 181#0000C841\n");
+        d.playToEnd();
+        QVERIFY2(d.events().contains(d.ws.ctx.tr(kEntryReplayEventMalformed) + "1"),
+                 qPrintable(d.events().join('\n')));
+        ReplayValuesModel* in = d.dialog.inputs();
+        QCOMPARE(in->data(in->index(0, ReplayValuesModel::Name), Qt::ToolTipRole).toString(),
+                 QString("Boiler temperature"));
+        QCOMPARE(d.dialog.findChild<QTableView*>("SG_Inputs")->textElideMode(), Qt::ElideMiddle);
+    }
+
+    // The replay is a member and goes before the widgets: the views and the table models have let go of
+    // it by then.
+    void theTablesLetGoOfTheReplayBeforeItIsFreed() {
+        auto d = std::make_unique<Dialog>();
+        d->open();
+        d->playToEnd();
+        auto* table = d->dialog.findChild<QTableView*>("SG_Inputs");
+        ReplayValuesModel* in = d->dialog.inputs();
+        QVERIFY(in->rowCount() > 0);
+        int rowsShown = -1;
+        bool viewHasModel = true;
+        connect(new QObject(table), &QObject::destroyed, this, [&] {
+            rowsShown = in->rowCount(); // the model outlives the table: a child of the dialog made after it
+            viewHasModel = table->model() == in;
+        });
+        d.reset();
+        QCOMPARE(rowsShown, 0);
+        QVERIFY(!viewHasModel);
     }
 
     void anEventTakesTheReplayToItsTime() {
