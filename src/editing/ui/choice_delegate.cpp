@@ -4,8 +4,10 @@
 #include "editing/cell_writes.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <algorithm>
 
 namespace zz {
 
@@ -46,10 +48,30 @@ void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, QString(), Qt::EditRole);
         return;
     }
+    if (const auto choice = typedChoice(typed)) model->setData(index, qs(*choice), Qt::EditRole);
+}
+
+std::optional<std::string> ChoiceDelegate::typedChoice(const QString& typed) const {
     std::vector<std::string> choices;
     for (const QString& choice : choices_->stringList())
         choices.push_back(us(choice));
-    if (const auto fit = fitChoice(choices, us(typed)).choice) model->setData(index, qs(*fit), Qt::EditRole);
+    return fitChoice(choices, us(typed)).choice;
+}
+
+bool ChoiceDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (box && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QString typed = box->currentText().trimmed();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !typed.isEmpty() && !typedChoice(typed)) {
+            const QString text = box->currentText();
+            box->setCurrentIndex(std::max(box->findText(typed, Qt::MatchStartsWith), 0));
+            box->showPopup();
+            box->setEditText(text); // what was typed stays until a choice is picked
+            return true;
+        }
+    }
+    return CellDelegate::eventFilter(object, event);
 }
 
 } // namespace zz

@@ -114,31 +114,45 @@ class RuleTableWidgets : public QObject {
     }
 
     // Typing over a drop-down cell takes the one choice the text names, in any case or by a unique
-    // beginning; a text that fits none or several leaves the cell as it was.
+    // beginning. Enter on a text that fits none or several opens the list at the first choice it
+    // begins, the typed text kept; leaving the cell then leaves it as it was.
     void aTypedTextTakesTheOneChoiceItNames() {
         test::TestWorkspace ws;
         ws.state.enableJumpFieldTables = false;
         RuleTableModel model(columnTable(), nullptr);
         RuleTableView view(ws.state, nullptr);
         view.setRuleModel(&model);
-        view.setItemDelegateForColumn(4, new ChoiceDelegate({"Int16", "Int32", "String"}, &view));
+        view.setItemDelegateForColumn(4, new ChoiceDelegate({"String", "Int16", "Int32"}, &view));
         view.show();
         QVERIFY(QTest::qWaitForWindowActive(&view));
-        const std::pair<const char*, const char*> cases[] = {
-            {"INT16", "Int16"}, {"str", "String"}, {"int3", "Int32"}, {"int", "Bool"}, {"Float", "Bool"},
+        struct Case {
+            const char* typed;
+            const char* stored;
+            int listRow; // refused: the row the opened list shows; -1: taken
         };
-        for (const auto& [typed, stored] : cases) {
+        const Case cases[] = {
+            {"INT16", "Int16", -1}, {"str", "String", -1}, {"int3", "Int32", -1},
+            {"int", "Bool", 1},     {"Float", "Bool", 0},
+        };
+        for (const Case& c : cases) {
             model.editTable([](RuleTable& t) { t.setText(1, 4, "Bool"); });
             view.setCurrentCell({1, 4});
             view.setFocus();
-            QTest::keyClick(&view, typed[0]); // the first key starts the editing, as a user's does
+            QTest::keyClick(&view, c.typed[0]); // the first key starts the editing, as a user's does
             auto* box = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
-            QVERIFY2(box, typed);
-            QTest::keyClicks(box, typed + 1);
-            QCOMPARE(box->currentText(), QString(typed));
+            QVERIFY2(box, c.typed);
+            QTest::keyClicks(box, c.typed + 1);
+            QCOMPARE(box->currentText(), QString(c.typed));
             QTest::keyClick(box, Qt::Key_Return);
-            QTRY_VERIFY(!view.indexWidget(view.currentIndex()));
-            QCOMPARE(model.table().text(1, 4), std::string(stored));
+            if (c.listRow >= 0) {
+                QTRY_VERIFY(box->view()->isVisible());
+                QCOMPARE(box->currentText(), QString(c.typed));
+                QCOMPARE(box->view()->currentIndex().row(), c.listRow);
+                box->hidePopup();
+                view.setCurrentCell({2, 2}); // leaving the cell
+            }
+            QTRY_VERIFY(!view.indexWidget(model.indexOf({1, 4})));
+            QCOMPARE(model.table().text(1, 4), std::string(c.stored));
         }
     }
 
