@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
-#include <algorithm>
 
 namespace zz {
 
@@ -64,10 +63,8 @@ bool ChoiceDelegate::eventFilter(QObject* object, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const QString typed = box->currentText().trimmed();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !typed.isEmpty() && !typedChoice(typed)) {
-            const QString text = box->currentText();
-            box->setCurrentIndex(std::max(box->findText(typed, Qt::MatchStartsWith), 0));
-            box->showPopup();
-            box->setEditText(text); // what was typed stays until a choice is picked
+            // The cell stays open on what was typed, selected, to be typed over or picked from the list.
+            box->lineEdit()->selectAll();
             return true;
         }
     }

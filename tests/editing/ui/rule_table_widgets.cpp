@@ -114,8 +114,8 @@ class RuleTableWidgets : public QObject {
     }
 
     // Typing over a drop-down cell takes the one choice the text names, in any case or by a unique
-    // beginning. Enter on a text that fits none or several opens the list at the first choice it
-    // begins, the typed text kept; leaving the cell then leaves it as it was.
+    // beginning. Enter on a text that fits none or several keeps the cell open on the text, selected;
+    // leaving the cell then leaves it as it was.
     void aTypedTextTakesTheOneChoiceItNames() {
         test::TestWorkspace ws;
         ws.state.enableJumpFieldTables = false;
@@ -127,12 +127,10 @@ class RuleTableWidgets : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&view));
         struct Case {
             const char* typed;
-            const char* stored;
-            int listRow; // refused: the row the opened list shows; -1: taken
+            const char* stored; // "Bool": refused, the cell as it was
         };
         const Case cases[] = {
-            {"INT16", "Int16", -1}, {"str", "String", -1}, {"int3", "Int32", -1},
-            {"int", "Bool", 1},     {"Float", "Bool", 0},
+            {"INT16", "Int16"}, {"str", "String"}, {"int3", "Int32"}, {"int", "Bool"}, {"Float", "Bool"},
         };
         for (const Case& c : cases) {
             model.editTable([](RuleTable& t) { t.setText(1, 4, "Bool"); });
@@ -141,14 +139,14 @@ class RuleTableWidgets : public QObject {
             QTest::keyClick(&view, c.typed[0]); // the first key starts the editing, as a user's does
             auto* box = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
             QVERIFY2(box, c.typed);
-            QTest::keyClicks(box, c.typed + 1);
+            // The keys reach the box's text field, which holds the focus.
+            QTest::keyClicks(box->lineEdit(), c.typed + 1);
             QCOMPARE(box->currentText(), QString(c.typed));
-            QTest::keyClick(box, Qt::Key_Return);
-            if (c.listRow >= 0) {
-                QTRY_VERIFY(box->view()->isVisible());
-                QCOMPARE(box->currentText(), QString(c.typed));
-                QCOMPARE(box->view()->currentIndex().row(), c.listRow);
-                box->hidePopup();
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            if (std::string(c.stored) == "Bool") {
+                QTest::qWait(1);
+                QCOMPARE(view.indexWidget(model.indexOf({1, 4})), box);
+                QCOMPARE(box->lineEdit()->selectedText(), QString(c.typed));
                 view.setCurrentCell({2, 2}); // leaving the cell
             }
             QTRY_VERIFY(!view.indexWidget(model.indexOf({1, 4})));
