@@ -31,6 +31,7 @@ template <class Rule> std::optional<CheckFailure> checkRule(const Rule& rule, in
     const std::int32_t dim = toInt32(t[Rule::Dim], -1);
     if (dim < 1 || dim > kCanFrameBytes) return fail(e.dimension, Rule::Dim);
     const bool timeChecked = Rule::kTimeOnlyWithYes < 0 || canCellIsYes(t[Rule::kTimeOnlyWithYes]);
+    if (timeChecked && trimView(t[Rule::kTimeField]).empty()) return fail(e.timeEmpty, Rule::kTimeField);
     if (timeChecked && !inRange(t[Rule::kTimeField], 0, kCanMaxTimeMs)) return fail(e.time, Rule::kTimeField);
     std::array<std::int32_t, kCanFrameBytes> positions{};
     for (int k = 0; k < dim; ++k) {

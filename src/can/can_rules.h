@@ -50,6 +50,7 @@ struct CanCheckEntries {
     CatalogEntry cobIdExtended;                     // "!! CobID must be between 0x00000000 and 0x1FFFFFFF"
     CatalogEntry dimension;                         // "!! Dimension must be between 1 and 8"
     CatalogEntry time;                              // "!! TimeOut ..." / "!! Time ..."
+    CatalogEntry timeEmpty;                         // "!! TimeOut is empty ..." / "!! Time is empty ..."
     std::array<CatalogEntry, kCanFrameBytes> bytes; // "!! Byte<k> must be between 0 and "
     CatalogEntry orNone;                            // " or None"
     // "!! Two bytes of the frame go to the same position: Byte" (+ k + " and Byte" + j)
@@ -115,6 +116,7 @@ struct CanReceiveRule {
                                                  kEntryReceiveExtendedCobIdOutOfRange,
                                                  kEntryReceiveDimensionOutOfRange,
                                                  kEntryReceiveTimeOutOutOfRange,
+                                                 kEntryReceiveTimeOutEmpty,
                                                  {kEntryReceiveByte1OutOfRange, kEntryReceiveByte2OutOfRange,
                                                   kEntryReceiveByte3OutOfRange, kEntryReceiveByte4OutOfRange,
                                                   kEntryReceiveByte5OutOfRange, kEntryReceiveByte6OutOfRange,
@@ -176,6 +178,7 @@ struct CanSendRule {
                                                  kEntrySendExtendedCobIdOutOfRange,
                                                  kEntrySendDimensionOutOfRange,
                                                  kEntrySendTimeOutOfRange,
+                                                 kEntrySendTimeEmpty,
                                                  {kEntrySendByte1OutOfRange, kEntrySendByte2OutOfRange,
                                                   kEntrySendByte3OutOfRange, kEntrySendByte4OutOfRange,
                                                   kEntrySendByte5OutOfRange, kEntrySendByte6OutOfRange,

@@ -457,9 +457,24 @@ inline constexpr CatalogEntry kEntryBytesFromVariablesReverse{3266};
 inline constexpr CatalogEntry kEntryBytesFromVariablesSize{3267}; // column "Bytes"
 inline constexpr CatalogEntry kEntryBytesFromVariablesCancel{3268};
 inline constexpr CatalogEntry kEntryBytesFromVariablesNone{3269}; // + the variable file
+// The rule editors' check of an empty TimeOut (receive) or Time (send, with OnTimer) cell: the cell is
+// empty, not out of range.
+inline constexpr CatalogEntry kEntryReceiveTimeOutEmpty{3270};
+inline constexpr CatalogEntry kEntrySendTimeEmpty{3271};
+// A pasted text that begins more than one choice of a drop-down cell; after the skipped cells named:
+// ", and " + n + " more".
+inline constexpr CatalogEntry kEntrySkippedSeveralChoices{3272};
+inline constexpr CatalogEntry kEntrySkippedAnd{3273};
+inline constexpr CatalogEntry kEntrySkippedOneMore{3274};
+inline constexpr CatalogEntry kEntrySkippedMore{3275};
+// The table's context menu: Clear (the Delete key) empties the selected cells; shown after Paste.
+inline constexpr CatalogEntry kEntryTableMenuClear{3276};
+// A pasted text that a byte-position cell cannot take.
+inline constexpr CatalogEntry kEntrySkippedNotAPosition{3277};
 // The table editors' block edits: copy and paste with spreadsheets, Fill Down and Fill Series. After a
 // paste or fill that skipped cells: "Pasted " / "Filled " + cells + " cells; " + skipped + " cells could
-// not take the value and were skipped."
+// not take the value and were skipped" + ": " + the first few, each its column title + " in row " + row
+// (or "row " + row right of the last column) + " (why)", then kEntrySkippedAnd and the rest counted.
 inline constexpr CatalogEntry kEntryCellsPasted{3300};
 inline constexpr CatalogEntry kEntryCellsFilled{3301};
 inline constexpr CatalogEntry kEntryCellsTaken{3302};
@@ -467,6 +482,15 @@ inline constexpr CatalogEntry kEntryCellsSkipped{3303};
 inline constexpr CatalogEntry kEntryFillSeriesNoNumber{3304}; // Fill Series over a top cell that is no number
 // The table's context menu, in this order: Copy, Paste, Fill Down, Fill Series, Undo, Redo.
 inline constexpr CatalogEntry kEntryTableMenuFirst{3305};
+inline constexpr CatalogEntry kEntryCellTaken{3311};   // singular of kEntryCellsTaken
+inline constexpr CatalogEntry kEntryCellSkipped{3312}; // singular of kEntryCellsSkipped
+inline constexpr CatalogEntry kEntrySkippedInRow{3313};
+inline constexpr CatalogEntry kEntrySkippedRow{3314};
+inline constexpr CatalogEntry kEntrySkippedOutsideTable{3315};
+inline constexpr CatalogEntry kEntrySkippedHidden{3316};
+inline constexpr CatalogEntry kEntrySkippedLocked{3317};
+inline constexpr CatalogEntry kEntrySkippedNotYesNo{3318};
+inline constexpr CatalogEntry kEntrySkippedNotAChoice{3319};
 // The imported signals on the data map: a moved signal's finding ("signal " + message.signal + "; " + why)
 // and a byte's signals ("carries signal " + name + ", start bit " + bit + ", " + length + " bits").
 inline constexpr CatalogEntry kEntrySignalPart{3361};

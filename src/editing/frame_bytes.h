@@ -20,11 +20,19 @@ struct BlockVariable {
     bool number = false;    // an integer or a Float32, whose byte order a big-endian device turns round
 };
 
+struct FrameBytes {
+    std::vector<std::int64_t> positions;
+    // The variable after the last one the frame carries (a byte of it, or the byte a Bool shares), where
+    // the next frame goes on; variables.size() when none is left.
+    std::size_t next = 0;
+    bool operator==(const FrameBytes&) const = default;
+};
+
 // The positions of the frame bytes that carry the variables from `first` on, in list order: each
 // variable's consecutive positions, reversed for a number when `reverse`, a byte shared by a run of
 // Bools taken once, until `count` bytes are filled or the variables end. A variable that does not fit
 // in the bytes left is cut after them, so that a long String or Array goes on in the next frame.
-std::vector<std::int64_t> frameBytesFromVariables(std::span<const BlockVariable> variables, std::size_t first,
-                                                  int count, bool reverse);
+FrameBytes frameBytesFromVariables(std::span<const BlockVariable> variables, std::size_t first, int count,
+                                   bool reverse);
 
 } // namespace zz

@@ -14,6 +14,7 @@
 #include "editing/ui/variable_bytes_dialog.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace zz {
 
@@ -51,9 +52,8 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorCo
     resize(config_.window.clientWidth, config_.window.clientHeight);
     buildTable();
     placeTables(table_, {table_}, nullptr);
-    bytesFromVariables_ = buttons().addExtra("Btn_BytesFromVariables");
+    bytesFromVariables_ = addRowButton("Btn_BytesFromVariables", [this] { Btn_BytesFromVariablesClick(); });
     bytesFromVariables_->hide();
-    connect(bytesFromVariables_, &QPushButton::clicked, this, &CanRulesDialog::Btn_BytesFromVariablesClick);
 }
 
 void CanRulesDialog::buildTable() {
@@ -113,14 +113,15 @@ void CanRulesDialog::setVariableSource(VariableSource source) {
 
 void CanRulesDialog::Btn_BytesFromVariablesClick() {
     if (!variableSource_.variables) return;
-    table_->finishEditing();
     const int row = table_->currentTableRow();
     const std::vector<BlockVariable> variables = variableSource_.variables();
     if (variables.empty()) {
         ctx_.prompter.warning(ctx_.tr(kEntryBytesFromVariablesNone) + qs(variableSource_.file().string()));
         return;
     }
-    VariableBytesDialog picker(ctx_, variables, this);
+    const auto next = std::find_if(variables.begin(), variables.end(),
+                                   [&](const BlockVariable& v) { return nextVariable_ == v.name; });
+    VariableBytesDialog picker(ctx_, variables, static_cast<std::size_t>(next - variables.begin()), this);
     if (picker.exec() != QDialog::Accepted) return;
     const VariableBytesChoice choice = picker.choice();
     fillBytesFromVariables(row, variables, choice.first, choice.reverse);
@@ -130,9 +131,11 @@ void CanRulesDialog::fillBytesFromVariables(int row, const std::vector<BlockVari
                                             std::size_t first, bool reverse) {
     const std::int32_t dim = toInt32(model_->table().text(row, config_.dimColumn), -1);
     const bool dimGiven = dim >= 1 && dim <= kCanFrameBytes;
-    const std::vector<std::int64_t> positions =
+    const FrameBytes frame =
         frameBytesFromVariables(variables, first, dimGiven ? dim : kCanFrameBytes, reverse);
+    const std::vector<std::int64_t>& positions = frame.positions;
     if (positions.empty()) return;
+    nextVariable_ = frame.next < variables.size() ? std::optional(variables[frame.next].name) : std::nullopt;
     model_->editTable([&](RuleTable& t) {
         for (std::size_t k = 0; k < positions.size(); ++k)
             t.setText(row, config_.firstByteColumn + static_cast<int>(k), std::to_string(positions[k]));

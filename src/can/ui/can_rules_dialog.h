@@ -76,7 +76,8 @@ class CanRulesDialog : public RuleEditor {
     void setVariableSource(VariableSource source);
     // Fills the Byte cells of table row `row` with the positions of the variables from `first` on
     // (frameBytesFromVariables), as many as its Dimension, or up to eight when the Dimension is not
-    // 1 to 8, which then takes the number of bytes filled. One undo step.
+    // 1 to 8, which then takes the number of bytes filled. One undo step. The variable after the last
+    // one the frame carries is the one the picking dialog offers next.
     void fillBytesFromVariables(int row, const std::vector<BlockVariable>& variables, std::size_t first,
                                 bool reverse);
 
@@ -100,6 +101,10 @@ class CanRulesDialog : public RuleEditor {
     RuleTableView* table_ = nullptr;
     QPushButton* bytesFromVariables_ = nullptr;
     VariableSource variableSource_;
+    // The Name of the variable the picking dialog preselects: the one after the last used in this
+    // editor, so that consecutive frames are filled with consecutive variables. Found by its Name, as
+    // the variables are read afresh each time. None: the first.
+    std::optional<std::string> nextVariable_;
 };
 
 } // namespace zz

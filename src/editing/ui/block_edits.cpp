@@ -12,8 +12,9 @@
 namespace zz {
 namespace {
 
-void reportSkipped(AppContext& ctx, CatalogEntry doneEntry, const CellWriteCount& count) {
-    if (const auto message = skippedCellsMessage(doneEntry, count))
+void reportSkipped(AppContext& ctx, CatalogEntry doneEntry, const CellWriteCount& count,
+                   const RuleTable& table) {
+    if (const auto message = skippedCellsMessage(doneEntry, count, table))
         ctx.prompter.warning(ctx.compose(*message));
 }
 
@@ -54,7 +55,20 @@ void pasteCells(AppContext& ctx, RuleTableView& view, const QString& text) {
     const CellPos last{std::min(anchor.row + static_cast<int>(cells.size()), table.rowCount()) - 1,
                        std::min(anchor.column + static_cast<int>(width), table.columnCount()) - 1};
     if (table.isDataCell(anchor) && last.column >= anchor.column) view.selectBlock({anchor, last});
-    reportSkipped(ctx, kEntryCellsPasted, count);
+    reportSkipped(ctx, kEntryCellsPasted, count, table);
+}
+
+void clearCells(RuleTableView& view) {
+    view.finishEditing();
+    const auto block = view.selectedBlock();
+    if (!block) return;
+    const RuleTable& table = view.ruleModel()->table();
+    std::vector<CellWrite> writes;
+    for (int r = block->first.row; r <= block->last.row; ++r)
+        for (int c = block->first.column; c <= block->last.column; ++c)
+            if (!table.showsCheckBox(r, c)) writes.push_back({{r, c}, ""});
+    // What cannot be emptied (the row numbers, locked cells) is left as it is, unsaid.
+    view.ruleModel()->writeCells(writes, view.columnChoices());
 }
 
 void fillCells(AppContext& ctx, RuleTableView& view, bool series) {
@@ -73,7 +87,8 @@ void fillCells(AppContext& ctx, RuleTableView& view, bool series) {
     } else {
         writes = fillDownWrites(table, *block);
     }
-    reportSkipped(ctx, kEntryCellsFilled, view.ruleModel()->writeCells(writes, view.columnChoices()));
+    const CellWriteCount count = view.ruleModel()->writeCells(writes, view.columnChoices());
+    reportSkipped(ctx, kEntryCellsFilled, count, table);
 }
 
 } // namespace zz

@@ -26,6 +26,8 @@ EditorTables::EditorTables(QDialog* dialog, AppContext& ctx, std::vector<RuleTab
     addAction(dialog, QKeySequence::keyBindings(QKeySequence::Copy), [this] { copyCells(shownView()); });
     addAction(dialog, QKeySequence::keyBindings(QKeySequence::Paste),
               [this, clipboardText] { pasteCells(ctx_, shownView(), clipboardText()); });
+    // A cell editor takes the Delete key for its own text before this shortcut sees it.
+    addAction(dialog, QKeySequence::keyBindings(QKeySequence::Delete), [this] { clearCells(shownView()); });
     addAction(dialog, {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { fillCells(ctx_, shownView(), false); });
     addAction(dialog, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
               [this] { fillCells(ctx_, shownView(), true); });
@@ -97,9 +99,13 @@ int EditorTables::shownTable() const {
 void EditorTables::showMenu(RuleTableView& view, const QPoint& at) {
     auto* menu = new QMenu(&view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // By Action: Copy to Redo are consecutive entries, Clear came later.
+    const CatalogEntry texts[] = {
+        kEntryTableMenuFirst,     kEntryTableMenuFirst + 1, kEntryTableMenuClear,    kEntryTableMenuFirst + 2,
+        kEntryTableMenuFirst + 3, kEntryTableMenuFirst + 4, kEntryTableMenuFirst + 5};
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         // Read at every showing, so the menu follows a change of language.
-        actions_[i]->setText(ctx_.tr(kEntryTableMenuFirst + static_cast<int>(i)));
+        actions_[i]->setText(ctx_.tr(texts[i]));
         if (i == FillDown || i == Undo) menu->addSeparator();
         menu->addAction(actions_[i]);
     }

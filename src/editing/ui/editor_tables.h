@@ -1,9 +1,9 @@
 #pragma once
 // What the four table editors share around their tables: the undo history of one showing (Undo and Redo
 // on the platform's shortcuts, Redo on Ctrl+Y too), the block edits (Copy and Paste with the system
-// clipboard, Fill Down on Ctrl+D, Fill Series on Ctrl+Shift+D), a context menu on each table offering
-// all six, whether anything changed since the showing, the question OK asks before saving a list cut
-// short by an empty row, and showing the place where OK's check failed.
+// clipboard, Clear on the Delete key, Fill Down on Ctrl+D, Fill Series on Ctrl+Shift+D), a context menu
+// on each table offering all seven, whether anything changed since the showing, the question OK asks before
+// saving a list cut short by an empty row, and showing the place where OK's check failed.
 //
 // The history records the tables after every user edit of a cell (once the editor's own follow-up has
 // run) and after every row operation (the editor calls record()), so an undo restores cells, locks and
@@ -69,8 +69,8 @@ class EditorTables : public QObject {
     void showMenu(RuleTableView& view, const QPoint& at);
 
     QDialog* dialog_;
-    // The shortcuts and the context menu's items, in the menu's order (and that of their catalog entries).
-    enum Action { Copy, Paste, FillDown, FillSeries, Undo, Redo };
+    // The shortcuts and the context menu's items, in the menu's order.
+    enum Action { Copy, Paste, Clear, FillDown, FillSeries, Undo, Redo };
 
     AppContext& ctx_;
     std::vector<QAction*> actions_; // by Action

@@ -1,6 +1,8 @@
 #include "editing/ui/position_delegate.h"
 
 #include "common/int_text.h"
+#include "common/ui/qt_text.h"
+#include "editing/cell_writes.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -55,11 +57,12 @@ class PositionBox : public QSpinBox {
         if (QString(kNone).startsWith(t, Qt::CaseInsensitive)) return QValidator::Intermediate;
         std::int64_t value = 0;
         if (readInteger(t.toStdString(), 0, maximum(), value)) return QValidator::Acceptable;
-        // A prefix of a number or of a hexadecimal form may still become one.
-        if (readInteger((t + "0").toStdString(), 0, std::numeric_limits<std::int64_t>::max(), value))
-            return value <= maximum() || t.endsWith('x', Qt::CaseInsensitive) || t.endsWith('$')
-                       ? QValidator::Intermediate
-                       : QValidator::Invalid;
+        // A number past the limit is kept as typed, for OK's check to refuse with the limit named; a
+        // prefix of a number or of a hexadecimal form may still become one.
+        if (readInteger((t + "0").toStdString(), std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max(), value) ||
+            t.endsWith('x', Qt::CaseInsensitive) || t.endsWith('$'))
+            return QValidator::Intermediate;
         return QValidator::Invalid;
     }
 
@@ -71,15 +74,6 @@ class PositionBox : public QSpinBox {
 } // namespace
 
 PositionDelegate::PositionDelegate(int limit, QObject* parent) : CellDelegate(parent), limit_(limit) {}
-
-QStringList PositionDelegate::choices() const {
-    QStringList all;
-    all.reserve(limit_ + 1);
-    all << kNone;
-    for (int i = 0; i < limit_; ++i)
-        all << QString::number(i);
-    return all;
-}
 
 QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex&) const {
@@ -103,9 +97,9 @@ void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, QString(), Qt::EditRole);
         return;
     }
-    box->interpretText();
-    model->setData(index, box->value() == kNoneValue ? QString(kNone) : QString::number(box->value()),
-                   Qt::EditRole);
+    // A text the box let through that is no number yet ("0x") is kept as typed too, for OK to refuse.
+    const QString typed = box->lineEdit()->text().trimmed();
+    model->setData(index, qs(positionCellText(us(typed), limit_).value_or(us(typed))), Qt::EditRole);
 }
 
 } // namespace zz

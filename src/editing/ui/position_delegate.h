@@ -5,8 +5,6 @@
 // was not possible. A cell the user leaves alone keeps its text, and an emptied cell stays empty.
 #include "editing/ui/cell_delegate.h"
 
-#include <QStringList>
-
 namespace zz {
 
 class PositionDelegate : public CellDelegate {
@@ -14,8 +12,8 @@ class PositionDelegate : public CellDelegate {
   public:
     // Positions run from 0 to limit - 1.
     PositionDelegate(int limit, QObject* parent);
-    // What a pasted or filled cell may hold: "None", then the positions in decimal.
-    QStringList choices() const;
+    // Positions run from 0 to limit() - 1.
+    int limit() const { return limit_; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -6,7 +6,6 @@ namespace zz {
 
 bool deleteRowAsking(AppContext& ctx, RuleTableView& view, const std::function<QString(int row)>& question,
                      bool tick) {
-    view.finishEditing();
     const int row = view.currentTableRow();
     if (!ctx.prompter.confirm(question(row))) return false;
     view.ruleModel()->deleteRow(row, tick);
@@ -18,18 +17,15 @@ QString questionWithRowNumber(const AppContext& ctx, CatalogEntry entry, int row
 }
 
 bool insertRowAt(RuleTableView& view, bool tick) {
-    view.finishEditing();
     view.ruleModel()->insertRow(view.currentTableRow(), tick);
     return true;
 }
 
 void copyRowOf(AppContext& ctx, RuleTableView& view) {
-    view.finishEditing();
     view.ruleModel()->copyRow(view.currentTableRow(), ctx.clipboard);
 }
 
 bool pasteRowAsking(AppContext& ctx, RuleTableView& view) {
-    view.finishEditing();
     const int row = view.currentTableRow();
     const PastePlan plan = view.ruleModel()->table().planPaste(row, ctx.clipboard);
     if (plan.error) {

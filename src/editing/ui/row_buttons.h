@@ -1,6 +1,7 @@
 #pragma once
 // What the Delete, Insert, Copy and Paste Row buttons of every rule-table editor do on the view's
-// current row, with the boxes they show through the prompter. A cell being edited is committed first.
+// current row, with the boxes they show through the prompter. The editor base commits the cell being
+// edited before any of them runs.
 // Each returns true when the table changed, so an editor can run its own follow-up (for instance
 // recomputing positions).
 #include "catalog/ui/app_context.h"

@@ -25,10 +25,23 @@ RuleEditor::RuleEditor(AppContext& ctx, QWidget* parent, Texts texts)
     buttons_ = std::make_unique<RuleEditorButtons>(buttonPanel_, new QHBoxLayout(buttonPanel_));
     connect(buttons_->Btn_OK, &QPushButton::clicked, this, &RuleEditor::Btn_OKClick);
     connect(buttons_->Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_->Btn_DelRow, &QPushButton::clicked, this, &RuleEditor::Btn_DelRowClick);
-    connect(buttons_->Btn_InsRow, &QPushButton::clicked, this, &RuleEditor::Btn_InsRowClick);
-    connect(buttons_->Btn_CopyRow, &QPushButton::clicked, this, &RuleEditor::Btn_CopyRowClick);
-    connect(buttons_->Btn_PasteRow, &QPushButton::clicked, this, &RuleEditor::Btn_PasteRowClick);
+    onRowButton(buttons_->Btn_DelRow, [this] { Btn_DelRowClick(); });
+    onRowButton(buttons_->Btn_InsRow, [this] { Btn_InsRowClick(); });
+    onRowButton(buttons_->Btn_CopyRow, [this] { Btn_CopyRowClick(); });
+    onRowButton(buttons_->Btn_PasteRow, [this] { Btn_PasteRowClick(); });
+}
+
+void RuleEditor::onRowButton(QPushButton* button, std::function<void()> action) {
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        finishEditing();
+        action();
+    });
+}
+
+QPushButton* RuleEditor::addRowButton(const char* objectName, std::function<void()> action) {
+    QPushButton* button = buttons_->addExtra(objectName);
+    onRowButton(button, std::move(action));
+    return button;
 }
 
 void RuleEditor::placeTables(QWidget* area, std::vector<RuleTableView*> views, QTabWidget* tabs) {

@@ -4,7 +4,8 @@
 // showing. Each editor supplies its tables, its file, its check and its columns; everything else is
 // written here once, so that every editor's buttons take the same path.
 //
-// Every row button commits the cell being edited first and acts on the shown table's current row; a
+// Every row button (Delete, Insert, Copy and Paste Row, and each button an editor adds beside them)
+// commits the cell being edited first, here and only here, and acts on the shown table's current row; a
 // change is one undo step, recorded after the editor's own follow-up. Each showing refills the tables
 // from the file (so a cancelled edit never survives) and warns when the file could not be read whole.
 // OK commits the cell, asks before saving a list cut short by an empty row, checks, shows the first
@@ -15,6 +16,7 @@
 #include "editing/ui/editor_dialog.h"
 #include "editing/ui/rule_editor_buttons.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,6 +66,9 @@ class RuleEditor : public EditorDialog {
     TitleArea* titleArea() const { return title_; }
     RuleEditorButtons& buttons() const { return *buttons_; }
     EditorTables& tables() const { return *tables_; }
+    // Adds a button of the editor's own after the row buttons (Move Up, Bytes from Variables...); like
+    // them, it commits the cell being edited before `action` runs.
+    QPushButton* addRowButton(const char* objectName, std::function<void()> action);
 
     // Fills the tables from the editor's file; returns the warning to show about it, if any.
     virtual std::optional<Message> fillFromFile() = 0;
@@ -82,6 +87,8 @@ class RuleEditor : public EditorDialog {
     bool changedSinceShown() const override;
 
   private:
+    // Connects a row button: the cell being edited is committed, then `action` runs.
+    void onRowButton(QPushButton* button, std::function<void()> action);
     void Btn_OKClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();

@@ -14,8 +14,6 @@ class RuleEditorButtons {
     // Creates the six buttons, parented to `parent`, into `row`.
     RuleEditorButtons(QWidget* parent, QBoxLayout* row);
 
-    // Adds a button of the editor's own after the row operations (for instance Move Up).
-    QPushButton* addExtra(const char* objectName);
     void applyTexts(const AppContext& ctx, CatalogEntry firstCaptionEntry, CatalogEntry firstHintEntry) const;
 
     QPushButton* Btn_OK;
@@ -26,6 +24,11 @@ class RuleEditorButtons {
     QPushButton* Btn_PasteRow;
 
   private:
+    // Only the editor base adds a button of an editor's own (RuleEditor::addRowButton), so that every
+    // row button commits the cell being edited before it acts.
+    friend class RuleEditor;
+    // Adds a button after the row operations (for instance Move Up).
+    QPushButton* addExtra(const char* objectName);
     // A button of the row at `index` (-1: at the end).
     QPushButton* make(const char* objectName, int index = -1);
     QWidget* parent_;

@@ -112,14 +112,12 @@ void RuleTableView::selectBlock(const CellBlock& block) {
 ColumnChoices RuleTableView::columnChoices() const {
     ColumnChoices choices(static_cast<std::size_t>(model_ ? model_->columnCount() : 0));
     for (std::size_t c = 0; c < choices.size(); ++c) {
-        QStringList list;
-        if (const auto* d = qobject_cast<const ChoiceDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
-            list = d->choices();
-        else if (const auto* p =
-                     qobject_cast<const PositionDelegate*>(itemDelegateForColumn(static_cast<int>(c))))
-            list = p->choices();
-        for (const QString& choice : list)
-            choices[c].push_back(us(choice));
+        const QAbstractItemDelegate* delegate = itemDelegateForColumn(static_cast<int>(c));
+        if (const auto* d = qobject_cast<const ChoiceDelegate*>(delegate))
+            for (const QString& choice : d->choices())
+                choices[c].choices.push_back(us(choice));
+        else if (const auto* p = qobject_cast<const PositionDelegate*>(delegate))
+            choices[c].positionLimit = p->limit();
     }
     return choices;
 }

@@ -53,7 +53,7 @@ class RuleTableView : public QTableView {
     // current cell when nothing is selected; nullopt when there is no current cell either.
     std::optional<CellBlock> selectedBlock() const;
     void selectBlock(const CellBlock& block);
-    // The choices of each column served by a drop-down delegate, by column.
+    // What the cells of each column take (a drop-down's choices, a byte position's limit), by column.
     ColumnChoices columnChoices() const;
 
     // The Enter jump: moves from the current cell; true when the key was Enter (and so consumed).

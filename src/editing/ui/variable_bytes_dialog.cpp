@@ -14,7 +14,7 @@
 namespace zz {
 
 VariableBytesDialog::VariableBytesDialog(const AppContext& ctx, const std::vector<BlockVariable>& variables,
-                                         QWidget* parent)
+                                         std::size_t preselected, QWidget* parent)
     : QDialog(parent) {
     setObjectName("TFVariableBytes");
     setWindowTitle(ctx.tr(kEntryBytesFromVariablesCaption));
@@ -38,7 +38,11 @@ VariableBytesDialog::VariableBytesDialog(const AppContext& ctx, const std::vecto
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->setCurrentItem(list_->topLevelItem(0));
+    QTreeWidgetItem* picked = preselected < variables.size()
+                                  ? list_->topLevelItem(static_cast<int>(preselected))
+                                  : list_->topLevelItem(0);
+    list_->setCurrentItem(picked);
+    if (picked) list_->scrollToItem(picked);
     layout->addWidget(list_, 1);
 
     reverse_ = new QCheckBox(ctx.tr(kEntryBytesFromVariablesReverse), this);

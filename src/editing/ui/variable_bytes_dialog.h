@@ -22,7 +22,9 @@ struct VariableBytesChoice {
 class VariableBytesDialog : public QDialog {
     Q_OBJECT
   public:
-    VariableBytesDialog(const AppContext& ctx, const std::vector<BlockVariable>& variables, QWidget* parent);
+    // Variable `preselected` is picked when the dialog opens (the first when there is no such one).
+    VariableBytesDialog(const AppContext& ctx, const std::vector<BlockVariable>& variables,
+                        std::size_t preselected, QWidget* parent);
     // What the user picked once the dialog was accepted.
     VariableBytesChoice choice() const;
 

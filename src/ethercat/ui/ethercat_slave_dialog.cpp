@@ -73,12 +73,8 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent)
     PC_Slave->setCurrentIndex(0);
     placeTables(PC_Slave, std::move(grids), PC_Slave);
 
-    QPushButton* moveUp = buttons().addExtra("Btn_MoveUp");
-    QPushButton* moveDown = buttons().addExtra("Btn_MoveDown");
-    moveUp->setText("Move Up");
-    moveDown->setText("Move Down");
-    connect(moveUp, &QPushButton::clicked, this, [this] { Btn_MoveClick(true); });
-    connect(moveDown, &QPushButton::clicked, this, [this] { Btn_MoveClick(false); });
+    addRowButton("Btn_MoveUp", [this] { Btn_MoveClick(true); })->setText("Move Up");
+    addRowButton("Btn_MoveDown", [this] { Btn_MoveClick(false); })->setText("Move Down");
     Set_Lang();
 }
 

@@ -11,6 +11,7 @@
 #include "support/test_workspace.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <tuple>
@@ -146,7 +148,8 @@ class CanEditors : public QObject {
     }
 
     // What a byte cell holds after the user typed or stepped in it: any integer form, "None" in any
-    // case, or empty; a position past the limit cannot be typed; a cell left alone keeps its own text.
+    // case, or empty; a number past the limit stays as typed and OK refuses it, naming the limit; a
+    // cell left alone keeps its own text.
     void bytePositionCellsTakeTypedNumbersAndNone() {
         test::TestWorkspace ws;
         ws.openProject();
@@ -172,7 +175,8 @@ class CanEditors : public QObject {
             {"", type("0x10"), "16"},
             {"", type("none"), "None"},
             {"5", type("NONE"), "None"},
-            {"", type("2000"), "200"}, // the last digit is refused
+            {"", type("2000"), "2000"}, // past the limit: kept for OK to refuse
+            {"", type("-5"), "-5"},
             {"", key(Qt::Key_Up), "0"},
             {"0", key(Qt::Key_Down), "None"},
             {"None", key(Qt::Key_Up), "0"},
@@ -196,6 +200,19 @@ class CanEditors : public QObject {
             QTest::qWait(1);
             QCOMPARE(e.cell(1, kByte1), QString(c.after));
         }
+
+        // The number typed past the limit is refused at OK with the limit named, at its cell.
+        fillReceiveRow(e, 1, "16");
+        e.set(1, kByte1, "");
+        e.at(1, kByte1);
+        QTest::keyClick(e.view(), Qt::Key_F2);
+        auto* box = qobject_cast<QSpinBox*>(e.view()->indexWidget(e.view()->currentIndex()));
+        QVERIFY(box);
+        QTest::keyClicks(box, "2500");
+        e.click("Btn_OK");
+        QCOMPARE(ws.prompter.lastText(), QString("Error row 1!! Byte1 must be between 0 and 1999 or None"));
+        QCOMPARE(e.cell(1, kByte1), QString("2500"));
+        QVERIFY(rx.isVisible());
     }
 
     // "Bytes from Variables...": shown once the editor has a source of variables; the fill takes the
@@ -249,8 +266,35 @@ class CanEditors : public QObject {
         QCOMPARE(bytes(3).first(), QString());
         QCOMPARE(bytes(2).first(), QString("3"));
 
-        // The picking dialog lists every variable with its place and size, the first one picked.
-        VariableBytesDialog picker(ws.ctx, variables, &rx);
+        // The button offers the variable after the last one used in this editor: the first while the
+        // last fill reached the end of the list.
+        offered = variables;
+        const auto pickWith = [&](const std::function<void(QTreeWidget*, VariableBytesDialog*)>& act) {
+            QString preselected;
+            QTimer::singleShot(0, [&] {
+                auto* picker = qobject_cast<VariableBytesDialog*>(QApplication::activeModalWidget());
+                QVERIFY(picker);
+                auto* list = picker->findChild<QTreeWidget*>("LV_Variables");
+                preselected = list->currentItem()->text(0);
+                act(list, picker);
+            });
+            button->click();
+            return preselected;
+        };
+        e.at(4, tableColumn(Rx::CobId));
+        e.set(4, kDim, "2");
+        QCOMPARE(pickWith([](QTreeWidget* list, VariableBytesDialog* picker) {
+                     list->setCurrentItem(list->topLevelItem(1));
+                     picker->accept();
+                 }),
+                 QString("a"));
+        QCOMPARE(bytes(4), (QStringList{"2", "3", "", "", "", "", "", ""}));
+        e.at(5, tableColumn(Rx::CobId));
+        QCOMPARE(pickWith([](QTreeWidget*, VariableBytesDialog* picker) { picker->reject(); }), QString("c"));
+
+        // The picking dialog lists every variable with its place and size, the one asked for picked.
+        VariableBytesDialog picker(ws.ctx, variables, 1, &rx);
+        QCOMPARE(picker.choice().first, std::size_t{1});
         auto* list = picker.findChild<QTreeWidget*>("LV_Variables");
         QVERIFY(list);
         QCOMPARE(list->topLevelItemCount(), 4);
@@ -470,15 +514,17 @@ class CanEditors : public QObject {
         rx.show();
         QVERIFY(e.model()->table().sameData(pasted));
 
-        // A Byte cell takes a position below the limit or "None"; anything else is skipped and counted.
-        QGuiApplication::clipboard()->setText("5\t2000\tNone\tfive");
+        // A Byte cell takes a number (past the limit too, for OK to refuse) or "None"; a word is skipped
+        // and named.
+        QGuiApplication::clipboard()->setText("5\t2000\tnone\tfive");
         e.at(3, tableColumn(Rx::Byte1));
         e.press(QKeySequence::Paste);
         QCOMPARE(e.cell(3, tableColumn(Rx::Byte1)), QString("5"));
-        QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 1)), QString());
+        QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 1)), QString("2000"));
         QCOMPARE(e.cell(3, tableColumn(Rx::Byte1 + 2)), QString("None"));
         QCOMPARE(ws.prompter.lastText(),
-                 QString("Pasted 2 cells; 2 cells could not take the value and were skipped."));
+                 QString("Pasted 3 cells; 1 cell could not take the value and was "
+                         "skipped: Byte4 in row 3 (not a position: a number, or None)."));
     }
 
     void typedTextsRoundTripThroughTheFile() {

@@ -26,6 +26,9 @@ RuleTable blockTable() {
     RuleTable t(RuleTableKind::Column, 5, 6);
     t.setCheckBoxColumn(1, true);
     t.setColumnHidden(3, true);
+    const char* const titles[] = {"#", "On", "Text", "Hidden", "Kind", "Note"};
+    for (int c = 0; c < 6; ++c)
+        t.setHeader(c, titles[c]);
     for (int r = 1; r < 5; ++r) {
         t.setText(r, 1, r % 2 ? "Y" : "N");
         t.setText(r, 2, "t" + std::to_string(r));
@@ -102,8 +105,8 @@ class BlockEdits : public QObject {
         TableDialog t(ws);
         const RuleTable before = t.model->table();
         // Two rows, CR LF ended: the hidden column and an unlisted choice are skipped, the third row's
-        // cells lie past the table's last row.
-        setClipboard("false\tnew\tx\tExtended\tp\r\n1\tnext\tx\tOther\tq\r\ntrue\tpast\r\n");
+        // cells lie past the table's last row. A choice is taken in any case.
+        setClipboard("false\tnew\tx\textended\tp\r\n1\tnext\tx\tOther\tq\r\ntrue\tpast\r\n");
         t.select({3, 1}, {3, 1});
         t.press(QKeySequence::Paste);
         QCOMPARE(t.text(3, 1), std::string("N"));
@@ -114,8 +117,10 @@ class BlockEdits : public QObject {
         QCOMPARE(t.text(4, 4), std::string());
         QCOMPARE(t.text(4, 5), std::string("q"));
         QCOMPARE(ws.prompter.lastKind(), QString("warning"));
-        QCOMPARE(ws.prompter.lastText(),
-                 QString("Pasted 7 cells; 5 cells could not take the value and were skipped."));
+        QCOMPARE(ws.prompter.lastText(), QString("Pasted 7 cells; 5 cells could not take the value and were "
+                                                 "skipped: Hidden in row 3 (hidden column), Hidden in row 4 "
+                                                 "(hidden column), Kind in row 4 (not one of the choices), "
+                                                 "and 2 more."));
         QVERIFY(t.view->selectionModel()->isSelected(t.model->indexOf({4, 5})));
 
         t.press(QKeySequence::Undo);
@@ -156,6 +161,41 @@ class BlockEdits : public QObject {
         QCOMPARE(warnings.all(), QStringList());
     }
 
+    // Delete empties the selected cells the user may change, as one undo step; check boxes keep their
+    // tick. Inside a cell editor Delete deletes a character of the text.
+    void deleteClearsTheSelectedCellsAsOneUndoStep() {
+        test::TestWorkspace ws;
+        TableDialog t(ws);
+        t.model->editTable([](RuleTable& table) { table.setText(2, 4, "Standard"); });
+        t.tables->startShowing();
+        const RuleTable before = t.model->table();
+        t.select({1, 1}, {2, 5});
+        t.press(QKeySequence::Delete);
+        for (const int r : {1, 2}) {
+            QCOMPARE(t.text(r, 2), std::string());
+            QCOMPARE(t.text(r, 4), std::string());
+            QCOMPARE(t.text(r, 5), std::string());
+        }
+        QCOMPARE(t.text(1, 1), std::string("Y"));
+        QCOMPARE(t.text(2, 1), std::string("N"));
+        QCOMPARE(t.text(1, 3), std::string("hidden"));
+        QCOMPARE(t.text(3, 2), std::string("t3"));
+        QVERIFY(ws.prompter.shown.empty());
+        t.press(QKeySequence::Undo);
+        QVERIFY(t.model->table().sameData(before));
+
+        t.view->setCurrentCell({3, 5});
+        t.view->edit(t.view->currentIndex());
+        auto* line = qobject_cast<QLineEdit*>(t.view->indexWidget(t.view->currentIndex()));
+        QVERIFY(line);
+        line->setCursorPosition(0);
+        QTest::keySequence(line, QKeySequence::Delete);
+        QCOMPARE(line->text(), QString("3"));
+        t.view->finishEditing();
+        QCOMPARE(t.text(3, 5), std::string("3"));
+        QCOMPARE(t.text(3, 2), std::string("t3"));
+    }
+
     void fillDownAndFillSeriesAreOneUndoStepEach() {
         test::TestWorkspace ws;
         TableDialog t(ws);
@@ -190,7 +230,8 @@ class BlockEdits : public QObject {
         QStringList captions;
         for (const QAction* a : menu->actions())
             if (!a->isSeparator()) captions << a->text();
-        QCOMPARE(captions, QStringList({"Copy", "Paste", "Fill Down", "Fill Series", "Undo", "Redo"}));
+        QCOMPARE(captions,
+                 QStringList({"Copy", "Paste", "Clear", "Fill Down", "Fill Series", "Undo", "Redo"}));
         QAction* redo = menu->actions().last();
         QVERIFY2(!redo->isEnabled(), "nothing to redo yet");
         QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));

@@ -87,7 +87,7 @@ class RuleTableWidgets : public QObject {
         RuleTableModel model(columnTable(), nullptr);
         RuleTableView view(ws.state, nullptr);
         view.setRuleModel(&model);
-        auto* delegate = new ChoiceDelegate({"None", "0", "1"}, &view);
+        auto* delegate = new ChoiceDelegate({"Int16", "Int32", "String"}, &view);
         view.setItemDelegateForColumn(4, delegate);
         view.show();
         QVERIFY(view.isColumnHidden(3));
@@ -98,20 +98,60 @@ class RuleTableWidgets : public QObject {
         view.edit(cell);
         auto boxes = view.findChildren<QComboBox*>();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY(!boxes[0]->isEditable());
         QCOMPARE(boxes[0]->model(), view.findChild<QComboBox*>()->model());
         boxes[0]->setCurrentIndex(1);
         ws.state.enableJumpFieldTables = true;
         view.setCurrentIndex(model.index(1, 2)); // leaving the cell commits and closes the editor, no jump
-        QCOMPARE(model.table().text(1, 4), std::string("0"));
+        QCOMPARE(model.table().text(1, 4), std::string("Int32"));
         QTRY_COMPARE(view.findChildren<QComboBox*>().size(), 0);
         QCOMPARE(model.cellOf(view.currentIndex()), (CellPos{2, 2}));
 
-        // A text that is not a choice stays until the user picks one.
+        // A text that is not a choice stays until the user picks or types one.
         model.editTable([](RuleTable& t) { t.setText(2, 4, "5000"); });
         view.edit(model.index(1, 4));
         view.setCurrentIndex(model.index(0, 2));
         QCOMPARE(model.table().text(2, 4), std::string("5000"));
+    }
+
+    // Typing over a drop-down cell takes the one choice the text names, in any case or by a unique
+    // beginning. Enter on a text that fits none or several keeps the cell open on the text, selected;
+    // leaving the cell then leaves it as it was.
+    void aTypedTextTakesTheOneChoiceItNames() {
+        test::TestWorkspace ws;
+        ws.state.enableJumpFieldTables = false;
+        RuleTableModel model(columnTable(), nullptr);
+        RuleTableView view(ws.state, nullptr);
+        view.setRuleModel(&model);
+        view.setItemDelegateForColumn(4, new ChoiceDelegate({"String", "Int16", "Int32"}, &view));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        struct Case {
+            const char* typed;
+            const char* stored; // "Bool": refused, the cell as it was
+        };
+        const Case cases[] = {
+            {"INT16", "Int16"}, {"str", "String"}, {"int3", "Int32"}, {"int", "Bool"}, {"Float", "Bool"},
+        };
+        for (const Case& c : cases) {
+            model.editTable([](RuleTable& t) { t.setText(1, 4, "Bool"); });
+            view.setCurrentCell({1, 4});
+            view.setFocus();
+            QTest::keyClick(&view, c.typed[0]); // the first key starts the editing, as a user's does
+            auto* box = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
+            QVERIFY2(box, c.typed);
+            // The keys reach the box's text field, which holds the focus.
+            QTest::keyClicks(box->lineEdit(), c.typed + 1);
+            QCOMPARE(box->currentText(), QString(c.typed));
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            if (std::string(c.stored) == "Bool") {
+                QTest::qWait(1);
+                QCOMPARE(view.indexWidget(model.indexOf({1, 4})), box);
+                QCOMPARE(box->lineEdit()->selectedText(), QString(c.typed));
+                view.setCurrentCell({2, 2}); // leaving the cell
+            }
+            QTRY_VERIFY(!view.indexWidget(model.indexOf({1, 4})));
+            QCOMPARE(model.table().text(1, 4), std::string(c.stored));
+        }
     }
 
     void tabVisitsOnlyCellsTheUserMayChangeAndLockedCellsAreShaded() {

@@ -1,5 +1,9 @@
 // The EtherCAT editors' undo and redo, the question of OK on a list cut by an empty row, and the error
-// that shows its cell on the other tab.
+// that shows its cell on the other tab; and the row buttons of every table editor, the CAN editors'
+// included.
+#include "can/ui/receive_can_dialog.h"
+#include "can/ui/transmit_can_dialog.h"
+#include "common/ui/qt_text.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/group_grid.h"
 #include "ethercat/ui/ethercat_group_dialog.h"
@@ -282,6 +286,66 @@ class EtherCATEditorHistory : public QObject {
         check(groups, tableColumn(GroupField::Name), "B");
         Editor<TFEtherCATSlave> variablesEditor(ws);
         check(variablesEditor, kName, "b");
+    }
+
+    // Every row button of every editor, those an editor adds beside the four included, stores the cell
+    // being edited before it acts: the typed text is in the table afterwards (in whichever row the button
+    // moved it to), never lost with the closed cell editor.
+    void everyRowButtonOfEveryEditorCommitsTheCellBeingEditedFirst() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        writeText(ws.state.paths.etherCATGroup(), kGroups);
+        writeText(ws.state.paths.etherCATSlave(),
+                  variables(row("Int8", "1", "a") + row("Int8", "1", "b") + row("Int8", "1", "c")));
+        TFEtherCATSlave_Group groups(ws.ctx, nullptr);
+        TFEtherCATSlave slave(ws.ctx, nullptr);
+        TFReceiveCAN receive(ws.ctx, nullptr);
+        TFTransmitCAN send(ws.ctx, nullptr);
+        // No variable to pick from: the button only says so, and needs no picking dialog.
+        const VariableSource none{[] { return std::vector<BlockVariable>(); },
+                                  [] { return std::filesystem::path("none.xml"); }};
+        receive.setVariableSource(none);
+        send.setVariableSource(none);
+        struct EditorCase {
+            QDialog& dialog;
+            int column; // a free-text column
+        };
+        const EditorCase editors[] = {
+            {groups, tableColumn(GroupField::Name)},
+            {slave, kName},
+            {receive, tableColumn(CanReceiveRule::Mnemonic)},
+            {send, tableColumn(CanSendRule::Mnemonic)},
+        };
+        for (const EditorCase& editor : editors) {
+            editor.dialog.show();
+            auto* tabs = editor.dialog.findChild<QTabWidget*>();
+            auto* view = tabs ? static_cast<RuleTableView*>(tabs->widget(0))
+                              : editor.dialog.findChild<RuleTableView*>();
+            QVERIFY(view);
+            int buttons = 0;
+            for (QPushButton* button :
+                 editor.dialog.findChild<QWidget*>("P_Button")->findChildren<QPushButton*>()) {
+                const QString name = button->objectName();
+                if (name == "Btn_OK" || name == "Btn_Cancel" || !button->isVisible()) continue;
+                ++buttons;
+                const QString typed = "typed before " + name;
+                view->setCurrentCell({2, editor.column});
+                view->edit(view->currentIndex());
+                auto* line = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+                QVERIFY2(line, qPrintable(name));
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+                ws.prompter.confirmAnswers = {false}; // Delete Row and Paste Row over a used row: No
+                button->click();
+                QVERIFY2(!view->indexWidget(view->currentIndex()), qPrintable(name));
+                bool found = false;
+                for (int r = 1; r < view->ruleModel()->table().rowCount(); ++r)
+                    found = found || qs(view->ruleModel()->table().text(r, editor.column)) == typed;
+                QVERIFY2(found, qPrintable(editor.dialog.objectName() + ": " + name));
+            }
+            QVERIFY(buttons >= 4);
+            editor.dialog.hide();
+        }
     }
 
     void groupEditorCancelAsksAfterAnEditOnly() {

@@ -265,8 +265,8 @@ class VariableEditorTest : public QObject {
         QCOMPARE(e.text(2, kName), std::string("speed"));
         QCOMPARE(e.place(3), std::string("3/0"));
         QCOMPARE(e.text(3, kGroup), std::string("B"));
-        QCOMPARE(ws.prompter.lastText(),
-                 QString("Pasted 2 cells; 1 cells could not take the value and were skipped."));
+        QCOMPARE(ws.prompter.lastText(), QString("Pasted 2 cells; 1 cell could not take the value and was "
+                                                 "skipped: Length in row 2 (locked)."));
 
         e.press(QKeySequence::Undo);
         QVERIFY(e.table().sameData(before));
