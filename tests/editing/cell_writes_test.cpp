@@ -66,7 +66,9 @@ TEST(CellWrites, EachCellTakesOnlyWhatSuitsIt) {
         SCOPED_TRACE(c.name);
         const CellValue value = cellValueFor(t, c.at, c.text, kTypeChoices);
         EXPECT_EQ(value.text, c.value);
-        if (!c.value) EXPECT_EQ(value.why, c.why);
+        if (!c.value) {
+            EXPECT_EQ(value.why, c.why);
+        }
     }
 }
 
@@ -180,7 +182,7 @@ TEST(CellWrites, ALaterCellIsJudgedAfterTheFollowUpOfAnEarlierOne) {
         if (fixed) t.setText(p.row, 3, "2");
     };
     const auto freed = writeCells(t, pasteWrites({1, 2}, {{"String", "40"}}), kTypeChoices, typeRule);
-    EXPECT_EQ(freed, (CellWriteCount{2, 0}));
+    EXPECT_EQ(freed, (CellWriteCount{2, 0, {}}));
     EXPECT_EQ(t.text(1, 3), "40");
 
     const auto locked = writeCells(t, pasteWrites({2, 2}, {{"Int16", "40"}}), kTypeChoices, typeRule);
