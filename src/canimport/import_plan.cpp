@@ -157,8 +157,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
         ps.frame = framePlace(s);
         if (!signalFits(s.startBit, s.bitLength, s.littleEndian, static_cast<std::size_t>(m.length))) {
             ps.reason = Message::entry(kEntryImportOutsideMessage)
-                            .then(std::to_string(m.length))
-                            .then(kEntryImportBytes);
+                            .count(m.length, kEntryImportByte1, kEntryImportBytes);
             continue;
         }
         placed.push_back({&s, static_cast<int>(i), byteSpan(s)});
@@ -373,8 +372,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
             p.reason.then(kEntryImportReplaces)
                 .then(importRuleName(before.direction, before.ruleRow))
                 .then(kEntryImportAndIts)
-                .then(std::to_string(before.variables.size()))
-                .then(kEntryImportVariables);
+                .count(static_cast<long long>(before.variables.size()), kEntryImportVariable1,
+                       kEntryImportVariables);
         } else {
             p.ruleRow = rules[d]++;
         }

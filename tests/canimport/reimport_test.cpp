@@ -196,7 +196,8 @@ BO_ 3 MsgC: 2 ECU
     project.write("bus.dbc", std::regex_replace(text, std::regex("MsgB: 4"), "MsgB: 9"));
     const auto run = runCli({"import-dbc", project.path(), dbc, "--receive", "MsgB,MsgC"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.out.find("MsgB (2): not imported, CAN FD frame of 9 bytes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("MsgB 0x002 (2): not imported, CAN FD frame of 9 bytes"), std::string::npos)
+        << run.out;
     ImportProject now = loadImportProject(project.path());
     Calc_Position_Bit(now.tables.variables.slaveToMaster);
     ASSERT_EQ(now.signals.size(), 3u);
