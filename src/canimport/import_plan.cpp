@@ -412,8 +412,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         const std::string tag(directionTag(d));
         limit(Message::literal(tag).then(kEntryImportVariablesOf), state.slots, kEntryImportOfAtMost,
               kVariableSlots);
-        limit(Message::literal(tag).then(kEntryImportDataBlock), state.end, kEntryImportBytesOfAtMost,
-              importBlockLimit(d));
+        limit(Message::literal(tag).then(kEntryImportDataBlock), state.end,
+              state.end == 1 ? kEntryImportByteOfAtMost : kEntryImportBytesOfAtMost, importBlockLimit(d));
     }
     return plan;
 }

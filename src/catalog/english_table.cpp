@@ -559,6 +559,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3385, " has the unknown multiplexer mark "},
         {3386, ": read as a plain signal"},
         {3387, "The CAN database was read past damage, as the common CAN tools read it:"},
+        {3388, " byte of at most "},
         {3360, "Signal bytes moved: an imported signal's frame bytes no longer reach its variable as the "
                "import wrote them"},
         {3361, "signal "},

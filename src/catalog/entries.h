@@ -540,6 +540,7 @@ inline constexpr CatalogEntry kEntryDbcWarningSignal{3384};      // + name + kEn
 inline constexpr CatalogEntry kEntryDbcWarningUnknownMark{3385}; // + mark + kEntryDbcWarningPlainSignal
 inline constexpr CatalogEntry kEntryDbcWarningPlainSignal{3386};
 inline constexpr CatalogEntry kEntryImportReadWithWarnings{3387}; // the import dialog: + the warnings
+inline constexpr CatalogEntry kEntryImportByteOfAtMost{3388};     // the singular of kEntryImportBytesOfAtMost
 
 // The import dialog ("Import CAN Database..." beside Data Map).
 inline constexpr CatalogEntry kEntryImportCanDatabaseButton{3450}; // main window: opens the import dialog
