@@ -100,6 +100,7 @@ ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& ch
     // The rows each direction's replacements would free, and who frees them.
     std::array<std::set<int>, 2> freed;
     std::array<std::vector<std::size_t>, 2> replacing;
+    std::set<std::pair<std::uint32_t, bool>> chosenFrames;
     for (std::size_t place = 0; place < db.messages.size(); ++place) {
         const CanMessage& m = db.messages[place];
         Message reason;
@@ -109,6 +110,11 @@ ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& ch
         decision.place = place;
         decision.direction = *direction;
         decision.before = previousImport(project, m);
+        // One rule per frame: 3000 without the extended flag is taken as the 29-bit frame 3000 too.
+        const bool fresh =
+            chosenFrames.emplace(m.id, m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId))
+                .second;
+        if (reason.empty() && !fresh) reason = Message::entry(kEntryImportSameIdentifier);
         if (reason.empty()) reason = messageFault(m);
         const std::size_t d = directionIndex(variableDirection(*direction));
         if (reason.empty() && decision.before) {

@@ -560,6 +560,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3386, ": read as a plain signal"},
         {3387, "The CAN database was read past damage, as the common CAN tools read it:"},
         {3388, " byte of at most "},
+        {3389, "a message chosen before it has the same identifier and frame type"},
         {3360, "Signal bytes moved: an imported signal's frame bytes no longer reach its variable as the "
                "import wrote them"},
         {3361, "signal "},

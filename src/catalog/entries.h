@@ -541,6 +541,7 @@ inline constexpr CatalogEntry kEntryDbcWarningUnknownMark{3385}; // + mark + kEn
 inline constexpr CatalogEntry kEntryDbcWarningPlainSignal{3386};
 inline constexpr CatalogEntry kEntryImportReadWithWarnings{3387}; // the import dialog: + the warnings
 inline constexpr CatalogEntry kEntryImportByteOfAtMost{3388};     // the singular of kEntryImportBytesOfAtMost
+inline constexpr CatalogEntry kEntryImportSameIdentifier{3389};
 
 // The import dialog ("Import CAN Database..." beside Data Map).
 inline constexpr CatalogEntry kEntryImportCanDatabaseButton{3450}; // main window: opens the import dialog

@@ -286,6 +286,18 @@ TEST(ImportPlan, TheDataBlockLimitCountsTheProjectsOwnVariables) {
     EXPECT_TRUE(planAll(db).fits());
 }
 
+TEST(ImportPlan, OneFrameGetsOneRuleThoughTheFileWritesItTwice) {
+    const CanImportPlan plan =
+        planAll(readOrFail("BU_: GW\nBO_ 3000 Plain: 1 X\n SG_ A : 0|8@1+ (1,0) [0|0] \"\" GW\n"
+                           "BO_ 2147486648 Flagged: 1 X\n SG_ B : 0|8@1+ (1,0) [0|0] \"\" GW\n"));
+    ASSERT_EQ(plan.messages.size(), 2u);
+    EXPECT_TRUE(plan.messages[0].imported);
+    EXPECT_FALSE(plan.messages[1].imported);
+    EXPECT_EQ(test::englishText(plan.messages[1].reason),
+              "a message chosen before it has the same identifier and frame type");
+    EXPECT_EQ(plan.importedCount(), 1);
+}
+
 TEST(ImportPlan, CountsOfOneTakeTheSingular) {
     // One byte of data block, and a signal past its message's one byte.
     const CanImportPlan plan =
