@@ -50,7 +50,8 @@ TEST(CatalogEntry, ACountTakesTheSingularForExactlyOneAndThePluralOtherwise) {
     const struct {
         long long n;
         const char* text;
-    } cases[] = {{0, "0 Rahmen (mehrere)"}, {1, "1 Rahmen"}, {2, "2 Rahmen (mehrere)"}, {-1, "-1 Rahmen (mehrere)"}};
+    } cases[] = {
+        {0, "0 Rahmen (mehrere)"}, {1, "1 Rahmen"}, {2, "2 Rahmen (mehrere)"}, {-1, "-1 Rahmen (mehrere)"}};
     for (const auto& c : cases)
         EXPECT_EQ(catalog.compose(Message().count(c.n, one, many)), c.text) << c.n;
 }
