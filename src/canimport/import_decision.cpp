@@ -119,14 +119,11 @@ ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& ch
         const std::size_t d = directionIndex(variableDirection(*direction));
         if (reason.empty() && decision.before) {
             const PreviousImport& before = project.imported[*decision.before];
-            const auto rows = before.direction == *direction
-                                  ? previousRows(project, before, out.keptVariables[d])
-                                  : std::nullopt;
-            if (before.direction != *direction)
+            if (before.direction != *direction) {
                 reason = importedBefore(before, kEntryImportOtherWay);
-            else if (!rows)
+            } else if (const auto rows = previousRows(project, before, out.keptVariables[d]); !rows) {
                 reason = importedBefore(before, kEntryImportChangedByHand);
-            else {
+            } else {
                 freed[d].insert(rows->begin(), rows->end());
                 replacing[d].push_back(out.messages.size() - 1);
             }
