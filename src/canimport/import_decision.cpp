@@ -1,5 +1,6 @@
 #include "canimport/import_decision.h"
 
+#include "canimport/import_text.h"
 #include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"
@@ -84,12 +85,6 @@ bool namesMessage(std::string_view entry, const CanMessage& m) {
     if (e == "all" || e == m.name) return true;
     const auto id = parseInt64(e);
     return id && *id == static_cast<std::int64_t>(m.id);
-}
-
-Message importRuleName(CanImportDirection d, int row) {
-    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow
-                                                           : kEntryImportSendRuleRow)
-        .then(std::to_string(row));
 }
 
 ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& choice,

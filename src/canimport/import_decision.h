@@ -36,7 +36,4 @@ ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& ch
 // Whether a list entry of the choice names `m`: "all", its name, or its identifier.
 bool namesMessage(std::string_view entry, const CanMessage& m);
 
-// A rule as the rule editors number it: "receive rule row " + 1-based row.
-Message importRuleName(CanImportDirection d, int row);
-
 } // namespace zz

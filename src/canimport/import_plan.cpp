@@ -2,6 +2,7 @@
 
 #include "candb/signal_bits.h"
 #include "canimport/import_decision.h"
+#include "canimport/import_text.h"
 #include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"

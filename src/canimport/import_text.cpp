@@ -12,6 +12,12 @@ std::string canIdShown(std::uint32_t id, bool extended) {
     return text + " (" + std::to_string(id) + ")";
 }
 
+Message importRuleName(CanImportDirection d, int row) {
+    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow
+                                                           : kEntryImportSendRuleRow)
+        .then(std::to_string(row));
+}
+
 Message dbcWarningMessage(const DbcWarning& warning) {
     Message m = Message::entry(kEntryImportLine).then(std::to_string(warning.line)).then(": ");
     switch (warning.kind) {

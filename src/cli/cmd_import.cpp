@@ -1,5 +1,4 @@
 #include "candb/dbc_reader.h"
-#include "canimport/import_decision.h"
 #include "canimport/import_plan.h"
 #include "canimport/import_text.h"
 #include "canimport/import_writing.h"

@@ -1,6 +1,5 @@
 #include "canimport/ui/import_tree_model.h"
 
-#include "canimport/import_decision.h"
 #include "canimport/import_text.h"
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
