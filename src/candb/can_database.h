@@ -107,6 +107,20 @@ struct CanNode {
     bool operator==(const CanNode&) const = default;
 };
 
+// Where the reader read past damage the common CAN tools read past too, and what it assumed there.
+enum class DbcWarningKind {
+    MissingSemicolon,  // a statement without its ';' ends where the next line starts another
+    UnknownMultiplexer // a signal's multiplexer mark that is none of M, mN, mNM: read as a plain signal
+};
+
+struct DbcWarning {
+    int line = 0; // from 1: the line where the statement or the signal begins
+    DbcWarningKind kind = DbcWarningKind::MissingSemicolon;
+    std::string subject; // the statement's keyword (VAL_), or the signal's name
+    std::string mark;    // the multiplexer mark as written
+    bool operator==(const DbcWarning&) const = default;
+};
+
 struct CanDatabase {
     std::string version;
     std::string comment;
@@ -115,6 +129,7 @@ struct CanDatabase {
     std::vector<DbcValueTable> valueTables;
     std::vector<DbcAttributeDefinition> attributeDefinitions;
     DbcAttributes attributes; // the network's own
+    std::vector<DbcWarning> warnings;
 
     const DbcAttributeDefinition* definition(std::string_view name) const;
     // An object's value of an attribute: its own, else the definition's default; null when neither.

@@ -70,6 +70,13 @@ class DbcCursor {
         p_ = p;
         return p_ == end_ || *p_ == '\n' || *p_ == '\r';
     }
+    // Skips blanks; true when what comes next begins its line, or the text ends there.
+    bool atLineStart() {
+        skipBlanks();
+        for (const char* q = lineStart_; q != p_; ++q)
+            if (*q != ' ' && *q != '\t') return false;
+        return true;
+    }
     // The next character after blanks, '\0' at the end.
     char peek() {
         skipBlanks();

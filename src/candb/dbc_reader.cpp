@@ -50,6 +50,7 @@ class DbcReader {
         while (!c_.atEnd()) {
             const DbcCursor::Mark start = c_.mark();
             const std::string_view keyword = c_.word();
+            statement_ = {keyword, start.line};
             if (keyword == "SG_") { // signals follow their message's line directly
                 c_.reset(start);
                 return c_.fail("expected a message (BO_) before this signal");
@@ -86,6 +87,21 @@ class DbcReader {
         }
         return keywordShaped(keyword) && c_.skipStatement();
     }
+
+    // Takes the ';' that ends the statement being read. One missing ends the statement where the next
+    // line starts another (or the text ends), as the common CAN tools read it, with a warning.
+    bool statementEnds() {
+        if (c_.accept(';')) return true;
+        if (!c_.atEnd() && !c_.atLineStart()) return false;
+        const DbcCursor::Mark next = c_.mark();
+        const bool another = keywordShaped(c_.word()) || c_.atEnd();
+        c_.reset(next);
+        if (another)
+            db_.warnings.push_back(
+                {statement_.line, DbcWarningKind::MissingSemicolon, std::string(statement_.keyword), {}});
+        return another;
+    }
+    bool endStatement() { return statementEnds() || c_.expect(';'); }
 
     // "NS_ :" and the keywords the file uses, one alone on each line.
     bool newSymbols() {
@@ -209,6 +225,11 @@ class DbcReader {
                 return true;
             }
         }
+        // Any other mark (a lone "m") reads as a plain signal, as the common CAN tools read it.
+        if (!w.empty() && c_.peek() == ':') {
+            db_.warnings.push_back({at.line, DbcWarningKind::UnknownMultiplexer, s.name, std::string(w)});
+            return true;
+        }
         c_.reset(at);
         return c_.fail("expected ':'");
     }
@@ -250,7 +271,7 @@ class DbcReader {
 
     bool comment() {
         Target t;
-        if (!target(t) || !c_.quoted(scratch_) || !c_.expect(';')) return false;
+        if (!target(t) || !c_.quoted(scratch_) || !endStatement()) return false;
         if (t.comment) *t.comment = scratch_;
         return true;
     }
@@ -271,7 +292,7 @@ class DbcReader {
         DbcAttributeValue v;
         if (!c_.quoted(scratch_)) return false;
         const std::string name = scratch_;
-        if (!target(t) || !value(v) || !c_.expect(';')) return false;
+        if (!target(t) || !value(v) || !endStatement()) return false;
         if (t.attributes) setAttribute(*t.attributes, name, std::move(v));
         return true;
     }
@@ -315,7 +336,7 @@ class DbcReader {
             c_.reset(typeAt);
             return c_.fail("expected INT, HEX, FLOAT, STRING or ENUM");
         }
-        if (!c_.expect(';')) return false;
+        if (!endStatement()) return false;
         for (DbcAttributeDefinition& earlier : db_.attributeDefinitions)
             if (earlier.name == d.name) {
                 earlier = std::move(d);
@@ -327,7 +348,7 @@ class DbcReader {
 
     bool attributeDefault() {
         DbcAttributeValue v;
-        if (!c_.quoted(scratch_) || !value(v) || !c_.expect(';')) return false;
+        if (!c_.quoted(scratch_) || !value(v) || !endStatement()) return false;
         for (DbcAttributeDefinition& d : db_.attributeDefinitions)
             if (d.name == scratch_) d.defaultValue = std::move(v);
         return true;
@@ -335,7 +356,7 @@ class DbcReader {
 
     // Pairs of an integer and its quoted name, up to ';'.
     bool valueNamePairs(std::vector<DbcValueName>& names) {
-        while (!c_.accept(';')) {
+        while (!statementEnds()) {
             DbcValueName& n = names.emplace_back();
             if (!c_.integer(kInt64Min, kInt64Max, n.value, "an integer value or ';'") || !c_.quoted(n.text))
                 return false;
@@ -382,7 +403,7 @@ class DbcReader {
         c_.accept(':');
         c_.skipBlanks();
         const DbcCursor::Mark typeAt = c_.mark();
-        if (!c_.integer(0, 2, type, "0 (integer), 1 (32-bit float) or 2 (64-bit float)") || !c_.expect(';'))
+        if (!c_.integer(0, 2, type, "0 (integer), 1 (32-bit float) or 2 (64-bit float)") || !endStatement())
             return false;
         const auto found = messageIndex_.find(static_cast<std::uint32_t>(rawId));
         CanSignal* s =
@@ -407,6 +428,10 @@ class DbcReader {
 
     DbcCursor c_;
     CanDatabase db_;
+    struct {
+        std::string_view keyword;
+        int line = 0;
+    } statement_; // the statement being read
     std::unordered_map<std::uint32_t, std::size_t> messageIndex_;
     std::vector<CanSignal> signals_;
     std::string scratch_;

@@ -1,6 +1,8 @@
 #include "canimport/import_plan.h"
 
 #include "candb/signal_bits.h"
+#include "canimport/import_decision.h"
+#include "canimport/import_text.h"
 #include "catalog/entries.h"
 #include "common/int_text.h"
 #include "common/text.h"
@@ -8,8 +10,6 @@
 #include "ethercat/variable_types.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <unordered_set>
 
 namespace zz {
@@ -19,35 +19,10 @@ SignalBytes byteSpan(const CanSignal& s) {
     return signalBytes(s.startBit, s.bitLength, s.littleEndian);
 }
 
-bool names(std::string_view entry, const CanMessage& m) {
-    const std::string_view e = trimView(entry);
-    if (e == "all" || e == m.name) return true;
-    const auto id = parseInt64(e);
-    return id && *id == static_cast<std::int64_t>(m.id);
-}
-
-bool listed(const std::vector<std::string>& list, const CanMessage& m) {
-    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return names(entry, m); });
-}
-
 bool receivesFrom(const CanMessage& m, const std::string& node) {
     for (const CanSignal& s : m.signals)
         if (std::find(s.receivers.begin(), s.receivers.end(), node) != s.receivers.end()) return true;
     return false;
-}
-
-std::optional<CanImportDirection> chosenDirection(const CanMessage& m, std::size_t place,
-                                                  const CanImportChoice& choice, Message& reason) {
-    if (!choice.picked.empty()) return place < choice.picked.size() ? choice.picked[place] : std::nullopt;
-    const bool receive = listed(choice.receive, m);
-    const bool send = listed(choice.send, m);
-    if (receive && send) {
-        reason = Message::entry(kEntryImportBothDirections);
-        return CanImportDirection::Receive;
-    }
-    if (receive) return CanImportDirection::Receive;
-    if (send) return CanImportDirection::Send;
-    return nodeDirection(m, choice.node);
 }
 
 // A name the description file takes: control characters become blanks, and the ends are trimmed.
@@ -183,8 +158,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
         ps.frame = framePlace(s);
         if (!signalFits(s.startBit, s.bitLength, s.littleEndian, static_cast<std::size_t>(m.length))) {
             ps.reason = Message::entry(kEntryImportOutsideMessage)
-                            .then(std::to_string(m.length))
-                            .then(kEntryImportBytes);
+                            .count(m.length, kEntryImportByte1, kEntryImportBytes);
             continue;
         }
         placed.push_back({&s, static_cast<int>(i), byteSpan(s)});
@@ -329,82 +303,6 @@ Rule ruleOf(const CanMessage& m, const PlannedMessage& p,
     return rule;
 }
 
-const PreviousImport* previousImport(const CanImportTables& project, const CanMessage& m) {
-    const bool extended = m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
-    for (const PreviousImport& before : project.imported)
-        if (before.id == m.id && before.extended == extended) return &before;
-    return nullptr;
-}
-
-Message ruleName(CanImportDirection d, int row) {
-    return Message::entry(d == CanImportDirection::Receive ? kEntryImportReceiveRuleRow
-                                                           : kEntryImportSendRuleRow)
-        .then(std::to_string(row));
-}
-
-Message importedBefore(const PreviousImport& before, CatalogEntry why) {
-    return Message::entry(kEntryImportImportedBefore)
-        .then(ruleName(before.direction, before.ruleRow))
-        .then(why);
-}
-
-template <class Rule> bool ruleHolds(const std::vector<Rule>& rules, const PreviousImport& before) {
-    const std::size_t row = static_cast<std::size_t>(before.ruleRow - 1);
-    if (before.ruleRow < 1 || row >= usedRuleCount(rules)) return false;
-    const auto id = parseInt64(rules[row].text[Rule::CobId]);
-    return id && *id == static_cast<std::int64_t>(before.id);
-}
-
-// Which earlier imports the chosen messages replace: those whose rule row still holds them and whose
-// variables, found by name, are together the last rows of their list, so that taking them away moves no
-// row made by hand. `keep` receives the rows each list keeps; the others are refused, with the reason.
-std::map<const PreviousImport*, Message> replacements(const CanDatabase& db, const CanImportChoice& choice,
-                                                      const CanImportTables& project,
-                                                      std::array<int, 2>& keep) {
-    std::map<const PreviousImport*, Message> refused;
-    std::array<std::vector<const PreviousImport*>, 2> replacing;
-    std::array<std::set<int>, 2> freed;
-    for (const Direction d : kDirections)
-        keep[directionIndex(d)] = variableListLength(project.variables.table(d));
-    for (std::size_t place = 0; place < db.messages.size(); ++place) {
-        const CanMessage& m = db.messages[place];
-        Message ignored;
-        const auto direction = chosenDirection(m, place, choice, ignored);
-        const PreviousImport* before = previousImport(project, m);
-        if (!direction || !ignored.empty() || !before) continue;
-        if (before->direction != *direction) {
-            refused[before] = importedBefore(*before, kEntryImportOtherWay);
-            continue;
-        }
-        const bool holds = before->direction == CanImportDirection::Receive
-                               ? ruleHolds(project.receive, *before)
-                               : ruleHolds(project.send, *before);
-        const std::size_t d = directionIndex(variableDirection(*direction));
-        const VariableTable& table = project.variables.table(variableDirection(*direction));
-        std::vector<int> slots;
-        for (const std::string& name : before->variables)
-            for (int i = 0; i < keep[d]; ++i)
-                if (trimView(table[static_cast<std::size_t>(i)].name) == name) slots.push_back(i);
-        if (!holds || slots.size() != before->variables.size()) {
-            refused[before] = importedBefore(*before, kEntryImportChangedByHand);
-            continue;
-        }
-        replacing[d].push_back(before);
-        freed[d].insert(slots.begin(), slots.end());
-    }
-    for (std::size_t d = 0; d < 2; ++d) {
-        if (freed[d].empty()) continue;
-        const int first = *freed[d].begin();
-        if (static_cast<int>(freed[d].size()) == keep[d] - first) {
-            keep[d] = first;
-            continue;
-        }
-        for (const PreviousImport* before : replacing[d])
-            refused[before] = importedBefore(*before, kEntryImportFollowedByHand);
-    }
-    return refused;
-}
-
 } // namespace
 
 std::optional<CanImportDirection> nodeDirection(const CanMessage& m, const std::string& node) {
@@ -437,40 +335,25 @@ int CanImportPlan::importedCount() const {
 CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice,
                             const CanImportTables& project) {
     CanImportPlan plan;
-    const auto refusedAgain = replacements(db, choice, project, plan.keptVariables);
+    const ImportDecisions decisions = decideCanImport(db, choice, project);
+    plan.keptVariables = decisions.keptVariables;
     std::array<DirectionState, 2> dirs = {
         DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
         DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
     std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
                                 static_cast<int>(usedRuleCount(project.send))};
-    plan.messages.reserve(db.messages.size());
-    for (std::size_t place = 0; place < db.messages.size(); ++place) {
-        const CanMessage& m = db.messages[place];
-        Message refusal;
-        const auto direction = chosenDirection(m, place, choice, refusal);
-        if (!direction) continue;
+    plan.messages.reserve(decisions.messages.size());
+    for (const MessageDecision& decision : decisions.messages) {
+        const CanMessage& m = db.messages[decision.place];
         // Built in its place: a planned message holds both rule forms, dozens of texts to move.
         PlannedMessage& p = plan.messages.emplace_back();
         p.name = m.name;
         p.id = m.id;
         p.extendedByRange = !m.extended && m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
         p.extended = m.extended || p.extendedByRange;
-        p.direction = *direction;
-        if (refusal.empty() && m.id > static_cast<std::uint32_t>(kCanMaxExtendedId))
-            refusal = Message::entry(kEntryImportIdentifier)
-                          .then(canIdText(m.id, true))
-                          .then(kEntryImportBeyond29Bits);
-        const PreviousImport* before = previousImport(project, m);
-        if (before && refusal.empty()) {
-            const auto why = refusedAgain.find(before);
-            if (why != refusedAgain.end()) refusal = why->second;
-        }
-        if (refusal.empty() && m.length > kCanFrameBytes)
-            refusal =
-                Message::entry(kEntryImportCanFd).then(std::to_string(m.length)).then(kEntryImportAtMost8);
-        if (refusal.empty() && m.length < 1) refusal = Message::entry(kEntryImportNoDataBytes);
-        if (!refusal.empty()) {
-            p.reason = refusal;
+        p.direction = decision.direction;
+        if (decision.verdict == ImportVerdict::Refuse) {
+            p.reason = decision.reason;
             for (const CanSignal& s : m.signals)
                 p.signals.push_back({s.name, SignalCarriage::None,
                                      Message::entry(kEntryImportMessageNotImported), -1, fileDecode(s),
@@ -482,15 +365,16 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         planSignals(m, p, dirs[d], positions);
         p.imported = true;
         if (p.extendedByRange) p.reason = Message::entry(kEntryImportTakenAsExtended);
-        if (before) {
-            p.replaces = true;
-            p.ruleRow = before->ruleRow - 1;
+        if (decision.verdict == ImportVerdict::Replace) {
+            const PreviousImport& before = project.imported[*decision.before];
+            p.replaces = decision.before;
+            p.ruleRow = before.ruleRow - 1;
             if (!p.reason.empty()) p.reason.then("; ");
             p.reason.then(kEntryImportReplaces)
-                .then(ruleName(before->direction, before->ruleRow))
+                .then(importRuleName(before.direction, before.ruleRow))
                 .then(kEntryImportAndIts)
-                .then(std::to_string(before->variables.size()))
-                .then(kEntryImportVariables);
+                .count(static_cast<long long>(before.variables.size()), kEntryImportVariable1,
+                       kEntryImportVariables);
         } else {
             p.ruleRow = rules[d]++;
         }
@@ -516,7 +400,7 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
     for (const auto* list : {&choice.receive, &choice.send})
         for (const std::string& entry : *list)
             if (std::none_of(db.messages.begin(), db.messages.end(),
-                             [&](const CanMessage& m) { return names(entry, m); }))
+                             [&](const CanMessage& m) { return namesMessage(entry, m); }))
                 plan.unmatched.push_back(entry);
     auto limit = [&](Message what, std::int64_t count, CatalogEntry ofAtMost, int most) {
         plan.limits.push_back(
@@ -529,8 +413,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         const std::string tag(directionTag(d));
         limit(Message::literal(tag).then(kEntryImportVariablesOf), state.slots, kEntryImportOfAtMost,
               kVariableSlots);
-        limit(Message::literal(tag).then(kEntryImportDataBlock), state.end, kEntryImportBytesOfAtMost,
-              importBlockLimit(d));
+        limit(Message::literal(tag).then(kEntryImportDataBlock), state.end,
+              state.end == 1 ? kEntryImportByteOfAtMost : kEntryImportBytesOfAtMost, importBlockLimit(d));
     }
     return plan;
 }

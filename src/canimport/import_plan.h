@@ -72,8 +72,9 @@ struct PlannedMessage {
     CanReceiveRule receiveRule;
     CanSendRule sendRule;
     int ruleRow = -1; // 0-based row of its table
-    bool replaces =
-        false; // an earlier import of the message: its rule row is rewritten, its variables laid anew
+    // The earlier import it replaces, by its place in CanImportTables::imported (and so in the signals
+    // file): its rule row is rewritten, its variables laid anew, its signals entry given up.
+    std::optional<std::size_t> replaces;
     std::vector<PlannedVariable> variables;
     std::vector<PlannedSignal> signals;
 };
@@ -92,7 +93,7 @@ struct CanImportTables {
     std::vector<CanReceiveRule> receive;
     std::vector<CanSendRule> send;
     EtherCATVariables variables;
-    std::vector<PreviousImport> imported;
+    std::vector<PreviousImport> imported; // one per entry of the signals file, in its order
 };
 
 // One of the tables' limits against what the tables would hold after the import: "receive rules: " + count

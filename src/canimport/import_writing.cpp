@@ -63,13 +63,13 @@ ImportWriteResult writeCanImport(const std::filesystem::path& folder, const Impo
     const GroupArrays groups = loadGroupArrays(paths.etherCATGroup());
     for (const Direction d : kDirections)
         relabelAndLayout(tables.variables.table(d), groups.of(d));
-    // A re-imported message's entry gives way to the new one.
+    // A replaced message's entry gives way to the new one; a refused message's entry stays.
+    std::vector<bool> replaced(project.signals.size(), false);
+    for (const PlannedMessage& p : plan.messages)
+        if (p.imported && p.replaces && *p.replaces < replaced.size()) replaced[*p.replaces] = true;
     std::vector<ImportedMessage> signals;
-    for (const ImportedMessage& m : project.signals)
-        if (std::none_of(plan.messages.begin(), plan.messages.end(), [&](const PlannedMessage& p) {
-                return p.imported && p.replaces && p.id == m.id && p.extended == m.extended;
-            }))
-            signals.push_back(m);
+    for (std::size_t i = 0; i < project.signals.size(); ++i)
+        if (!replaced[i]) signals.push_back(project.signals[i]);
     for (ImportedMessage& m : importedMessages(plan))
         signals.push_back(std::move(m));
 

@@ -554,6 +554,18 @@ inline constexpr CatalogEntry kEntryImportVariablesOf{3353}; // direction tag + 
 inline constexpr CatalogEntry kEntryImportDataBlock{3354};   // direction tag + " data block: " + bytes + ...
 inline constexpr CatalogEntry kEntryImportOfAtMost{3355};    // " of at most " + limit
 inline constexpr CatalogEntry kEntryImportBytesOfAtMost{3356}; // " bytes of at most " + limit
+// Singular forms of counted words (Message::count): " bit", " byte", " variable".
+inline constexpr CatalogEntry kEntryImportBit1{3380};
+inline constexpr CatalogEntry kEntryImportByte1{3381};
+inline constexpr CatalogEntry kEntryImportVariable1{3382};
+// Damage in a DBC file read past, as the common CAN tools read it: "line " + line + ": " + one of these.
+inline constexpr CatalogEntry kEntryDbcWarningNoSemicolon{3383}; // keyword + this
+inline constexpr CatalogEntry kEntryDbcWarningSignal{3384};      // + name + kEntryDbcWarningUnknownMark
+inline constexpr CatalogEntry kEntryDbcWarningUnknownMark{3385}; // + mark + kEntryDbcWarningPlainSignal
+inline constexpr CatalogEntry kEntryDbcWarningPlainSignal{3386};
+inline constexpr CatalogEntry kEntryImportReadWithWarnings{3387}; // the import dialog: + the warnings
+inline constexpr CatalogEntry kEntryImportByteOfAtMost{3388};     // the singular of kEntryImportBytesOfAtMost
+inline constexpr CatalogEntry kEntryImportSameIdentifier{3389};
 
 // The import dialog ("Import CAN Database..." beside Data Map).
 inline constexpr CatalogEntry kEntryImportCanDatabaseButton{3450}; // main window: opens the import dialog

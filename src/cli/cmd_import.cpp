@@ -1,7 +1,9 @@
 #include "candb/dbc_reader.h"
 #include "canimport/import_plan.h"
+#include "canimport/import_text.h"
 #include "canimport/import_writing.h"
 #include "catalog/catalog.h"
+#include "catalog/entries.h"
 #include "catalog/file_messages.h"
 #include "cli/cli.h"
 #include "cli/report_tree.h"
@@ -37,9 +39,9 @@ const PlannedVariable* variableOf(const PlannedMessage& m, const PlannedSignal& 
 
 void printPlan(const CanImportPlan& plan, const Catalog& english, std::ostream& out) {
     for (const PlannedMessage& m : plan.messages) {
-        out << directionText(m.direction) << " " << m.name << " (" << canIdText(m.id, m.extended) << "): ";
+        out << directionText(m.direction) << " " << m.name << " " << canIdShown(m.id, m.extended) << ": ";
         if (m.imported)
-            out << "rule row " << m.ruleRow + 1;
+            out << english.compose(importRuleName(m.direction, m.ruleRow + 1));
         else
             out << "not imported";
         if (!m.reason.empty()) out << ", " << english.compose(m.reason);
@@ -50,7 +52,9 @@ void printPlan(const CanImportPlan& plan, const Catalog& english, std::ostream& 
                 out << " in " << directionTag(variableDirection(m.direction)) << " row " << v->slot + 1
                     << " \"" << v->row.name << "\" (" << v->row.type << ")";
             if (s.carried == SignalCarriage::Decoded)
-                out << " from bit " << s.decode.startBit << ", " << s.decode.bitLength << " bits";
+                out << " from bit " << s.decode.startBit << ", "
+                    << english.compose(
+                           Message().count(s.decode.bitLength, kEntryImportBit1, kEntryImportBits));
             out << ", " << english.compose(s.reason) << "\n";
         }
     }
@@ -161,8 +165,19 @@ int runImportDbc(const Arguments& args, const Env& env) {
             report.addNone("backup");
         else
             report.add("backup", written.backupFolder.string());
+        // Damage in the file read past, and what was assumed there.
+        ReportNode& warnings = report.list("warnings");
+        for (const DbcWarning& w : db.warnings) {
+            ReportNode& o = warnings.object("");
+            o.add("file", args[1]);
+            o.add("line", static_cast<std::uint64_t>(w.line));
+            o.add("text", english.compose(dbcWarningMessage(w)));
+        }
         printJson(report, env.out);
     } else {
+        for (const DbcWarning& w : db.warnings)
+            env.err << "zadezorere-cli: " << args[1] << ": warning: " << english.compose(dbcWarningMessage(w))
+                    << "\n";
         printPlan(plan, english, env.out);
         for (const std::string& u : plan.unmatched)
             env.out << "no message named or numbered " << u << "\n";

@@ -59,9 +59,7 @@ TEST(DbcSnippets, DamageIsRefusedNamingItsLineColumnAndWhatWasExpected) {
          "line 2, column 29: expected a quoted text"},
         {"receiver list with a stray character", message + " SG_ S : 0|8@1+ (1,0) [0|0] \"\" N,#\n",
          "line 2, column 34: expected a name"},
-        {"unknown multiplexing mark", message + " SG_ S x3 : 0|8@1+ (1,0) [0|0] \"\" N\n",
-         "line 2, column 8: expected ':'"},
-        {"multiplex value in hexadecimal", message + " SG_ S mx1F : 0|8@1+ (1,0) [0|0] \"\" N\n",
+        {"multiplexing mark without the colon after it", message + " SG_ S m 0|8@1+ (1,0) [0|0] \"\" N\n",
          "line 2, column 8: expected ':'"},
         {"signal before any message", " SG_ S : 0|8@1+ (1,0) [0|0] \"\" N\n",
          "line 1, column 2: expected a message (BO_) before this signal"},
@@ -77,8 +75,8 @@ TEST(DbcSnippets, DamageIsRefusedNamingItsLineColumnAndWhatWasExpected) {
          "line 1, column 11: expected the name of the sending node"},
         {"text that never closes", "CM_ \"abc;\nBO_ 1 M: 8 N\n",
          "line 1, column 5: expected '\"' closing this text"},
-        {"statement without its semicolon, found on the next line",
-         message + "CM_ BO_ 1 \"x\"\nBO_ 2 O: 8 N\n", "line 3, column 1: expected ';'"},
+        {"statement without its semicolon, the next line starting none",
+         message + "CM_ BO_ 1 \"x\"\n  x;\nBO_ 2 O: 8 N\n", "line 3, column 3: expected ';'"},
         {"lines inside a text still count", "CM_ \"a\nb\nc\";\nBO_ 1 M: 8 N\n SG_ S : 0|8@1+ (1,0) [0|0] N\n",
          "line 5, column 29: expected a quoted text"},
         {"columns count characters, not bytes",
@@ -114,6 +112,61 @@ TEST(DbcSnippets, DamageIsRefusedNamingItsLineColumnAndWhatWasExpected) {
         EXPECT_EQ(errorOf(c.text), c.error);
         EXPECT_EQ(errorOf(withCrLf(c.text)), c.error) << "with CR LF line ends";
     }
+}
+
+TEST(DbcSnippets, DamageTheCommonToolsReadPastIsReadWithAWarningAndTheRestOfTheFile) {
+    const std::string message = "BO_ 1 M: 8 N\n SG_ S : 0|8@1+ (1,0) [0|0] \"\" N\n";
+    const std::string last = "BO_ 2 Last: 1 N\n";
+    using enum DbcWarningKind;
+    struct Case {
+        const char* name;
+        std::string text;
+        DbcWarning warning;
+    };
+    const Case cases[] = {
+        {"value names without their semicolon",
+         message + "VAL_ 1 S 0 \"off\" 1 \"on\"\n" + last,
+         {3, MissingSemicolon, "VAL_", ""}},
+        {"comment without its semicolon",
+         message + "CM_ SG_ 1 S \"a\nlong one\"\n" + last,
+         {3, MissingSemicolon, "CM_", ""}},
+        {"attribute value without its semicolon, then the end of the file",
+         last + message + "BA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 100;\nBA_ \"GenMsgCycleTime\" BO_ 1 20",
+         {5, MissingSemicolon, "BA_", ""}},
+        {"lone lower-case m",
+         message + " SG_ T m : 8|8@1+ (1,0) [0|0] \"\" N\n" + last,
+         {3, UnknownMultiplexer, "T", "m"}},
+        {"mark of no known form",
+         message + " SG_ T mx1F : 8|8@1+ (1,0) [0|0] \"\" N\n" + last,
+         {3, UnknownMultiplexer, "T", "mx1F"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& text : {c.text, withCrLf(c.text)}) {
+            const CanDatabase db = readOrFail(text);
+            EXPECT_EQ(db.warnings, std::vector<DbcWarning>{c.warning});
+            ASSERT_EQ(db.messages.size(), 2u);
+            const CanMessage& m = *db.message(1);
+            EXPECT_EQ(db.message(2)->name, "Last");
+            EXPECT_EQ(m.signals[0].name, "S");
+            if (c.warning.kind == UnknownMultiplexer) {
+                ASSERT_EQ(m.signals.size(), 2u);
+                EXPECT_FALSE(m.signals[1].multiplexor);
+                EXPECT_FALSE(m.signals[1].multiplexValue);
+                EXPECT_EQ(m.signals[1].startBit, 8);
+            }
+        }
+    }
+    // What the statement held before its end is kept.
+    const CanDatabase db =
+        readOrFail(message + "VAL_ 1 S 0 \"off\" 1 \"on\"\nCM_ SG_ 1 S \"a\nlong one\"\n" + last);
+    ASSERT_EQ(db.messages.size(), 2u);
+    EXPECT_EQ(db.messages[0].signals[0].valueNames, (std::vector<DbcValueName>{{0, "off"}, {1, "on"}}));
+    EXPECT_EQ(db.messages[0].signals[0].comment, "a\nlong one");
+    EXPECT_EQ(db.warnings.size(), 2u);
+    const CanDatabase timed = readOrFail(cases[2].text);
+    ASSERT_EQ(timed.messages.size(), 2u);
+    EXPECT_EQ(timed.messages[1].cycleTimeMs, 20);
 }
 
 TEST(DbcSnippets, UnreadableFileIsAnErrorWithoutPlace) {

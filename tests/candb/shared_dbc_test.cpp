@@ -53,6 +53,51 @@ TEST(SharedDbcFiles, EveryFileReadsWithAMessageForEachMessageLineAndASignalForEa
     }
 }
 
+// The file with the damage the common CAN tools read past: the ';' taken off every one-line VAL_ and
+// CM_ statement, and every plain signal marked with a lone "m"; `edits` counts them.
+std::string damaged(const std::string& bytes, std::size_t& edits) {
+    std::string out;
+    edits = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.pop_back();
+        const std::size_t colon = line.find(" : ");
+        if ((line.starts_with("VAL_ ") || (line.starts_with("CM_ ") && line.ends_with("\";"))) &&
+            line.ends_with(";")) {
+            line.pop_back();
+            ++edits;
+        } else if (line.starts_with(" SG_ ") && colon != std::string::npos &&
+                   line.find_first_of(" ", 5) == colon) {
+            line.insert(colon, " m");
+            ++edits;
+        }
+        out += line + (cr ? "\r\n" : "\n");
+    }
+    return out;
+}
+
+TEST(SharedDbcFiles, DamageTheCommonToolsReadPastReadsAsTheWholeFileWithAWarningForEach) {
+    SKIP_WITHOUT_SHARED_FILES();
+    std::size_t total = 0;
+    for (const auto& file : sharedDbcFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        std::string bytes;
+        ASSERT_TRUE(readWholeFile(file, bytes));
+        std::size_t edits = 0;
+        const std::string text = damaged(bytes, edits);
+        CanDatabase db = test::readOrFail(text);
+        EXPECT_EQ(db.warnings.size(), edits);
+        db.warnings.clear();
+        EXPECT_TRUE(db == readFileOrFail(file)) << "read otherwise than the whole file";
+        total += edits;
+    }
+    EXPECT_GT(total, 100u); // the damage reaches most files
+}
+
 TEST(SharedDbcFiles, MotorolaSignalsWithCommentValueNamesAndReceivers) {
     SKIP_WITHOUT_SHARED_FILES();
     const CanDatabase db = sharedFile("motohawk.dbc");

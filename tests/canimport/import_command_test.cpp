@@ -103,12 +103,12 @@ TEST(ImportCommand, DryRunPrintsThePlanAndWritesNothing) {
     const fs::path dbc = project.write("small.dbc", kSmall);
     const auto text = runCli({"import-dbc", project.path(), dbc, "--node", "GW", "--dry-run"});
     EXPECT_EQ(text.status, 0) << text.output;
-    EXPECT_NE(text.out.find("send Command (100): rule row 1\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("send Command 0x064 (100): send rule row 1\n"), std::string::npos) << text.out;
     EXPECT_NE(
         text.out.find("  Level: exact in S2M row 1 \"Level\" (Int16), Int16, Motorola bytes reversed\n"),
         std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("  Alarm: decoded in S2M row 2 \"Alarm\" (Array) from bit 2, 1 bits, flag whose "
+    EXPECT_NE(text.out.find("  Alarm: decoded in S2M row 2 \"Alarm\" (Array) from bit 2, 1 bit, flag whose "
                             "Bool cannot sit at bit 2\n"),
               std::string::npos)
         << text.out;
@@ -124,9 +124,51 @@ TEST(ImportCommand, DryRunPrintsThePlanAndWritesNothing) {
         R"("start_bit":0,"bit_length":16,"byte_order":"little_endian","signed":false,"float":false,"factor":0.5,)"
         R"("offset":0,"unit":"%","minimum":0,"maximum":100,"multiplexer":null}]}],"unmatched":["Nothing"],"over_limits":[],)"
         R"("written":[],)"
-        R"("backup":null})"
+        R"("backup":null,"warnings":[]})"
         "\n");
     EXPECT_EQ(filesOf(project.path()).size(), 1u);
+}
+
+TEST(ImportCommand, DamageTheCommonToolsReadPastIsListedAndTheRestImports) {
+    const TempFolder project;
+    // Value names without their ';', and a signal with a lone "m" for its multiplexer mark.
+    const fs::path dbc =
+        project.write("damaged.dbc", std::string(kSmall) + " SG_ Odd m : 16|8@1+ (1,0) [0|0] \"\" ECU\n"
+                                                           "VAL_ 100 Set 0 \"off\" 1 \"on\"\n"
+                                                           "CM_ BO_ 100 \"the command\";\n");
+    const std::string file = dbc.string();
+    const auto text = runCli({"import-dbc", project.path(), dbc, "--node", "GW", "--dry-run"});
+    EXPECT_EQ(text.status, 0) << text.output;
+    EXPECT_NE(
+        text.err.find("zadezorere-cli: " + file +
+                      ": warning: line 10: signal Odd has the unknown multiplexer mark m: read as a plain "
+                      "signal\n"),
+        std::string::npos)
+        << text.err;
+    EXPECT_NE(
+        text.err.find("zadezorere-cli: " + file +
+                      ": warning: line 11: VAL_ has no closing ';': taken to end where the next statement "
+                      "begins\n"),
+        std::string::npos)
+        << text.err;
+    EXPECT_NE(text.out.find("send Command 0x064 (100): send rule row 1\n"), std::string::npos) << text.out;
+
+    const auto json = runCli({"import-dbc", project.path(), dbc, "--node", "GW", "--dry-run", "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(
+        json.out.find(R"("warnings":[{"file":")" + file +
+                      R"(","line":10,"text":"line 10: signal Odd has the unknown multiplexer mark m: read )"
+                      R"(as a plain signal"},{"file":")"),
+        std::string::npos)
+        << json.out;
+
+    // A file with nothing readable but damage is still refused.
+    const fs::path empty = project.write("empty.dbc", "VERSION \"\"\nVAL_TABLE_ T 0 \"off\"\nBU_: GW\n");
+    const auto none = runCli({"import-dbc", project.path(), empty, "--receive", "all"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("warning: line 2: VAL_TABLE_ has no closing ';'"), std::string::npos) << none.err;
+    EXPECT_NE(none.err.find("the file holds none"), std::string::npos) << none.err;
+    EXPECT_EQ(filesOf(project.path()).size(), 2u); // the two databases only
 }
 
 TEST(ImportCommand, ImportKeepsTheProjectsRowsAndItsPreviousFilesAndChecksAndMapsClean) {
@@ -177,7 +219,7 @@ TEST(ImportCommand, ReimportReplacesItsOwnRowsAndNeverOnesMadeByHand) {
     // The same import again rewrites the same rule rows and lays the same variables.
     const auto again = runCli({"import-dbc", project.path(), dbc, "--node", "GW"});
     EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_NE(again.out.find("replaces the earlier import in send rule row 4 and its 1 variables"),
+    EXPECT_NE(again.out.find("replaces the earlier import in send rule row 4 and its 1 variable"),
               std::string::npos)
         << again.out;
     EXPECT_EQ(filesOf(project.path()), once);
@@ -193,9 +235,10 @@ TEST(ImportCommand, ReimportReplacesItsOwnRowsAndNeverOnesMadeByHand) {
     ASSERT_TRUE(saveVariables(loaded.variables, slave).ok);
     const auto third = runCli({"import-dbc", project.path(), dbc, "--node", "GW"});
     EXPECT_EQ(third.status, 0) << third.output; // Command is still replaced
-    EXPECT_NE(third.out.find("receive Status (101): not imported, imported before as receive rule row 6, and "
-                             "variables made after it follow its own"),
-              std::string::npos)
+    EXPECT_NE(
+        third.out.find("receive Status 0x065 (101): not imported, imported before as receive rule row 6, and "
+                       "variables made after it follow its own"),
+        std::string::npos)
         << third.out;
     const VariableTable now = loadVariables(slave).variables.slaveToMaster;
     EXPECT_EQ(now[handMade].name, "Made by hand");

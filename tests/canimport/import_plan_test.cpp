@@ -286,5 +286,27 @@ TEST(ImportPlan, TheDataBlockLimitCountsTheProjectsOwnVariables) {
     EXPECT_TRUE(planAll(db).fits());
 }
 
+TEST(ImportPlan, OneFrameGetsOneRuleThoughTheFileWritesItTwice) {
+    const CanImportPlan plan =
+        planAll(readOrFail("BU_: GW\nBO_ 3000 Plain: 1 X\n SG_ A : 0|8@1+ (1,0) [0|0] \"\" GW\n"
+                           "BO_ 2147486648 Flagged: 1 X\n SG_ B : 0|8@1+ (1,0) [0|0] \"\" GW\n"));
+    ASSERT_EQ(plan.messages.size(), 2u);
+    EXPECT_TRUE(plan.messages[0].imported);
+    EXPECT_FALSE(plan.messages[1].imported);
+    EXPECT_EQ(test::englishText(plan.messages[1].reason),
+              "a message chosen before it has the same identifier and frame type");
+    EXPECT_EQ(plan.importedCount(), 1);
+}
+
+TEST(ImportPlan, CountsOfOneTakeTheSingular) {
+    // One byte of data block, and a signal past its message's one byte.
+    const CanImportPlan plan =
+        planAll(readOrFail("BU_: GW\nBO_ 1 M: 1 X\n SG_ In : 0|8@1+ (1,0) [0|0] \"\" GW\n"
+                           " SG_ Out : 8|8@1+ (1,0) [0|0] \"\" GW\n"));
+    EXPECT_EQ(test::englishText(plan.messages[0].signals[1].reason), "lies outside the message's 1 byte");
+    EXPECT_EQ(test::englishText(plan.limits[3].text), "S2M data block: 1 byte of at most 2000");
+    EXPECT_EQ(test::englishText(plan.limits[5].text), "M2S data block: 0 bytes of at most 2500");
+}
+
 } // namespace
 } // namespace zz

@@ -1,6 +1,7 @@
 #include "canimport/ui/import_dialog.h"
 
 #include "candb/dbc_reader.h"
+#include "canimport/import_text.h"
 #include "canimport/ui/import_tree_model.h"
 #include "catalog/entries.h"
 #include "catalog/file_messages.h"
@@ -25,7 +26,7 @@
 namespace zz {
 namespace {
 
-constexpr int kColumnWidths[] = {220, 85, 70, 140, 80, 80, 90, 200, 400};
+constexpr int kColumnWidths[] = {220, 85, 70, 170, 80, 80, 90, 200, 400};
 static_assert(std::size(kColumnWidths) == ImportTreeModel::ColumnCount);
 
 // Where the reader stopped and what it expected, in the user's words as far as they go (what was
@@ -184,6 +185,12 @@ bool TFImportCanDatabase::openDatabase(const QString& file) {
     for (const CanNode& n : db_->nodes)
         CB_Node->addItem(qs(n.name));
     nodeChosen();
+    if (!db_->warnings.empty()) {
+        Message read = Message::entry(kEntryImportReadWithWarnings);
+        for (const DbcWarning& w : db_->warnings)
+            read.then("\n" + us(file) + ", ").then(dbcWarningMessage(w));
+        ctx_.prompter.warning(ctx_.compose(read));
+    }
     if (db_->messages.empty()) ctx_.prompter.information(ctx_.tr(kEntryImportNoMessages));
     return true;
 }
@@ -254,7 +261,7 @@ void TFImportCanDatabase::showTotals() {
     for (const PlannedMessage& m : p.messages)
         if (m.replaces || !m.imported)
             LB_Changes->addItem(ctx_.compose(
-                Message::literal(m.name + " (" + canIdText(m.id, m.extended) + "): ").then(m.reason)));
+                Message::literal(m.name + " " + canIdShown(m.id, m.extended) + ": ").then(m.reason)));
     if (LB_Changes->count() == 0) LB_Changes->addItem(ctx_.tr(kEntryImportNoChanges));
 }
 

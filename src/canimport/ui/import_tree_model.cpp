@@ -1,5 +1,6 @@
 #include "canimport/ui/import_tree_model.h"
 
+#include "canimport/import_text.h"
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
 #include "common/ui/qt_text.h"
@@ -181,7 +182,7 @@ QVariant ImportTreeModel::messageData(int place, int column, int role) const {
     case Name:
         return qs(m.name);
     case Identifier:
-        return qs(canIdText(m.id, m.extended || (p && p->extended)));
+        return qs(canIdShown(m.id, m.extended || (p && p->extended)));
     case Length:
         return m.length;
     case Cycle:
@@ -190,10 +191,7 @@ QVariant ImportTreeModel::messageData(int place, int column, int role) const {
         return p && !p->imported ? qs(catalog_.text(kEntryImportNotImported)) : QVariant();
     case Variable:
         if (!p || !p->imported || !pick) return {};
-        return qs(catalog_.compose(Message::entry(p->direction == CanImportDirection::Receive
-                                                      ? kEntryImportReceiveRuleRow
-                                                      : kEntryImportSendRuleRow)
-                                       .then(std::to_string(p->ruleRow + 1))));
+        return qs(catalog_.compose(importRuleName(p->direction, p->ruleRow + 1)));
     case Why:
         return p ? qs(catalog_.compose(p->reason)) : QVariant();
     default:
@@ -232,7 +230,7 @@ QVariant ImportTreeModel::signalData(int place, int signal, int column, int role
     case Identifier:
         return qs(catalog_.compose(Message::entry(kEntryImportBit).then(std::to_string(s.startBit))));
     case Length:
-        return qs(catalog_.compose(Message::literal(std::to_string(s.bitLength)).then(kEntryImportBits)));
+        return qs(catalog_.compose(Message().count(s.bitLength, kEntryImportBit1, kEntryImportBits)));
     case Carried:
         return qs(catalog_.text(carriageEntry(carried)));
     case Variable: {

@@ -195,10 +195,10 @@ class ImportDialogTest : public QObject {
         d.dialog.hide();
         d.dialog.show();
         d.settle();
-        QVERIFY2(
-            d.changes().join('\n').contains("Status (200): replaces the earlier import in receive rule row 2 "
-                                            "and its 2 variables"),
-            qPrintable(d.changes().join('\n')));
+        QVERIFY2(d.changes().join('\n').contains(
+                     "Status 0x0C8 (200): replaces the earlier import in receive rule row 2 "
+                     "and its 2 variables"),
+                 qPrintable(d.changes().join('\n')));
         d.ws.prompter.confirmAnswers = {false};
         d.click("Btn_Import");
         QCOMPARE(d.mapsOpened, 1);
@@ -239,6 +239,26 @@ class ImportDialogTest : public QObject {
                          "S2M variables: 300 of at most 256"));
         QCOMPARE(fileText(paths.etherCATSlave()), variablesBefore);
         QVERIFY(!fs::exists(d.project / kCanSignalsFileName));
+    }
+
+    void damageTheCommonToolsReadPastIsListedAndTheRestShown() {
+        Dialog d;
+        std::string text = kDatabase;
+        text.replace(text.find(" SG_ Fault :"), 12, " SG_ Fault m :");
+        d.open(text + "VAL_ 200 Fault 0 \"none\" 1 \"overheat\"\nCM_ BO_ 200 \"status\";\n");
+        QCOMPARE(d.ws.prompter.lastKind(), QString("warning"));
+        const QString file = QString::fromStdString((d.ws.folder() / "bus.dbc").string());
+        QCOMPARE(d.ws.prompter.lastText(),
+                 "The CAN database was read past damage, as the common CAN tools read it:\n" + file +
+                     ", line 8: signal Fault has the unknown multiplexer mark m: read as a plain signal\n" +
+                     file +
+                     ", line 13: VAL_ has no closing ';': taken to end where the next statement begins");
+        QCOMPARE(d.dialog.model()->rowCount(), 3);
+        d.chooseNode("GW");
+        QCOMPARE(d.cell(1, ImportTreeModel::Identifier), QString("0x0C8 (200)"));
+        QCOMPARE(d.cell(1, ImportTreeModel::Length, 1), QString("1 bit"));
+        QCOMPARE(d.cell(1, ImportTreeModel::Length, 2), QString("3 bits"));
+        QCOMPARE(d.cell(1, ImportTreeModel::Carried, 2), QString("decoded"));
     }
 
     void filesThatCannotBeReadOrImportedAreToldAndChangeNothing() {
