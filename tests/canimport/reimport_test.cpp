@@ -95,7 +95,9 @@ void expectCarried(const ImportedMessage& entry, const std::vector<Rule>& rules,
             const auto position = static_cast<std::size_t>(std::stoll(v->position));
             const auto size =
                 static_cast<std::size_t>(std::max<std::int64_t>(1, variableByteSize(v->type, v->length)));
-            if (v->type == "Bool") EXPECT_EQ(v->startBit, std::to_string(s.decode.startBit)) << s.name;
+            if (v->type == "Bool") {
+                EXPECT_EQ(v->startBit, std::to_string(s.decode.startBit)) << s.name;
+            }
             const auto got = decodeRawSignal(std::span(block).subspan(position, size), s.decode.startBit,
                                              s.decode.bitLength, s.decode.littleEndian);
             const auto expected = decodeRawSignal(payload, *fileSignal);
