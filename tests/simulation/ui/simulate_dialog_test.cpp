@@ -273,14 +273,16 @@ class SimulateDialogTest : public QObject {
         ReplayValuesModel* in = d->dialog.inputs();
         QVERIFY(in->rowCount() > 0);
         int rowsShown = -1;
-        bool viewHasModel = true;
+        bool viewHadModel = true;
+        // The table is still whole when its model is emptied (the dialog's own destructor does it), and no
+        // longer when its children go, so each is asked when it may be.
+        connect(in, &QAbstractItemModel::modelReset, this, [&] { viewHadModel = table->model() == in; });
         connect(new QObject(table), &QObject::destroyed, this, [&] {
             rowsShown = in->rowCount(); // the model outlives the table: a child of the dialog made after it
-            viewHasModel = table->model() == in;
         });
         d.reset();
         QCOMPARE(rowsShown, 0);
-        QVERIFY(!viewHasModel);
+        QVERIFY(!viewHadModel);
     }
 
     void anEventTakesTheReplayToItsTime() {
