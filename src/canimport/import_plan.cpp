@@ -4,6 +4,7 @@
 #include "canimport/import_decision.h"
 #include "canimport/import_text.h"
 #include "catalog/entries.h"
+#include "common/hex_text.h"
 #include "common/int_text.h"
 #include "common/text.h"
 #include "ethercat/layout.h"
@@ -278,12 +279,7 @@ void planSignals(const CanMessage& m, PlannedMessage& p, DirectionState& dir,
 } // namespace
 
 std::string canIdText(std::uint32_t id, bool extended) {
-    if (!extended) return std::to_string(id);
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string hex = "0x";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        hex += kHex[(id >> shift) & 0xF];
-    return hex;
+    return extended ? "0x" + hexUpper(id, 8) : std::to_string(id);
 }
 
 namespace {

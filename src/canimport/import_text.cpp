@@ -1,15 +1,12 @@
 #include "canimport/import_text.h"
 
 #include "catalog/entries.h"
+#include "common/hex_text.h"
 
 namespace zz {
 
 std::string canIdShown(std::uint32_t id, bool extended) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text = "0x";
-    for (int digit = extended ? 7 : 2; digit >= 0; --digit)
-        text += kHex[(id >> (4 * digit)) & 0xF];
-    return text + " (" + std::to_string(id) + ")";
+    return canIdentifierHex(id, extended) + " (" + std::to_string(id) + ")";
 }
 
 Message importRuleName(CanImportDirection d, int row) {

@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "cli/report_tree.h"
 #include "common/atomic_file.h"
+#include "common/hex_text.h"
 #include "ethercat/variable_types.h"
 #include "image/bank_inspect.h"
 #include "image/compile.h"
@@ -104,7 +105,7 @@ void appendCsvRows(const ReplayStep& step, const ReplayModel& model, std::int64_
 void addIdentifiers(ReportNode& list, const std::vector<IdentifierCount>& counts, std::int64_t origin) {
     for (const IdentifierCount& c : counts) {
         ReportNode& o = list.object("");
-        o.add("identifier", identifierText(c.identifier, c.extended));
+        o.add("identifier", canIdentifierHex(c.identifier, c.extended));
         o.addFlag("extended", c.extended);
         o.add("count", c.count);
         o.add("first_time", replayTimeText(c.firstTimeUs, origin));
@@ -116,7 +117,7 @@ ReportNode& addEntry(ReportNode& list, const ReplayEntry& e) {
     ReportNode& o = list.object("");
     o.add("rules", e.send ? "send" : "receive");
     o.add("row", static_cast<std::uint64_t>(e.ruleRow));
-    o.add("identifier", identifierText(e.identifier, e.extended));
+    o.add("identifier", canIdentifierHex(e.identifier, e.extended));
     return o;
 }
 

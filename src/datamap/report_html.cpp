@@ -3,6 +3,7 @@
 // reader can take it apart.
 #include "catalog/catalog.h"
 #include "catalog/entries.h"
+#include "common/hex_text.h"
 #include "common/xml_text.h"
 #include "datamap/data_map.h"
 #include "datamap/map_building.h"
@@ -137,11 +138,9 @@ class Html {
     }
     // "#RRGGBB".
     Html& colour(std::uint32_t rgb) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        char text[7] = {'#'};
-        for (int i = 0; i < 6; ++i)
-            text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 0xF];
-        return raw({text, sizeof text});
+        std::string text = "#";
+        appendHexUpper(text, rgb, 6);
+        return raw(text);
     }
     Html& attribute(std::string_view name, std::int64_t n) {
         appendAttribute(out_, name, n);

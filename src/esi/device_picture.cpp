@@ -1,7 +1,7 @@
 #include "esi/device_picture.h"
 
+#include "common/hex_text.h"
 #include "esi/esi_identity.h"
-#include "esi/hex_text.h"
 
 #include <cstdint>
 

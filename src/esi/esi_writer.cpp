@@ -1,10 +1,10 @@
 #include "esi/esi_writer.h"
 
 #include "common/atomic_file.h"
+#include "common/hex_text.h"
 #include "common/xml_text.h"
 #include "esi/device_picture.h"
 #include "esi/esi_identity.h"
-#include "esi/hex_text.h"
 
 #include <algorithm>
 #include <span>

@@ -1,5 +1,6 @@
 #include "image/bank_inspect.h"
 
+#include "common/hex_text.h"
 #include "image/bank1_layout.h"
 #include "image/bank2_layout.h"
 #include "image/byte_order.h"
@@ -13,19 +14,6 @@
 
 namespace zz {
 namespace {
-
-// "0x" and at least five upper-case hexadecimal digits. A damaged bank names hundreds of addresses, so
-// this is written without the printf machinery.
-void appendHex32(std::string& out, std::uint32_t v) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    char text[10] = {'0', 'x'};
-    int n = 5;
-    while (n < 8 && (v >> (4 * n)) != 0)
-        ++n;
-    for (int i = 0; i < n; ++i)
-        text[2 + i] = kDigits[(v >> (4 * (n - 1 - i))) & 0xF];
-    out.append(text, static_cast<std::size_t>(2 + n));
-}
 
 // Device bytes up to the first zero (at most `size`), each byte as the character of that code.
 std::string deviceBytesText(std::span<const std::uint8_t> bytes) {
@@ -95,7 +83,8 @@ struct Place {
             text += field;
         }
         text += before;
-        appendHex32(text, address);
+        text += "0x"; // and at least five digits, as device addresses are written
+        appendHexUpper(text, address, 5);
         text += after;
         return text;
     }

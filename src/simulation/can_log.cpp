@@ -1,5 +1,7 @@
 #include "simulation/can_log.h"
 
+#include "common/hex_text.h"
+
 #include <istream>
 
 namespace zz {
@@ -144,7 +146,6 @@ void parseCandumpLine(std::string_view s, LogLine& line) {
 }
 
 void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     const std::int64_t seconds = frame.timeUs / 1000000;
     const std::int64_t micro = frame.timeUs % 1000000;
     out += '(';
@@ -158,14 +159,11 @@ void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, st
     out += ") ";
     out += interfaceName;
     out += ' ';
-    const int idDigits = frame.extended ? 8 : 3;
-    for (int i = idDigits - 1; i >= 0; --i)
-        out += kHex[(frame.identifier >> (4 * i)) & 0xF];
+    // Exactly three digits for a standard frame: a fourth would make it an extended one to every reader.
+    appendHexUpper(out, frame.extended ? frame.identifier : frame.identifier & 0xFFF, frame.extended ? 8 : 3);
     out += '#';
-    for (std::size_t i = 0; i < frame.length && i < 8; ++i) {
-        out += kHex[frame.data[i] >> 4];
-        out += kHex[frame.data[i] & 0xF];
-    }
+    for (std::size_t i = 0; i < frame.length && i < 8; ++i)
+        appendHexUpper(out, frame.data[i], 2);
     out += '\n';
 }
 

@@ -3,6 +3,7 @@
 #include "candb/signal_bits.h"
 #include "canimport/signal_file.h"
 #include "catalog/entries.h"
+#include "common/hex_text.h"
 #include "common/text.h"
 #include "ethercat/initial_value_check.h"
 #include "ethercat/variable_types.h"
@@ -421,7 +422,7 @@ void ReplayModel::receive(const CanFrame& frame, ReplayStep& step) {
             summary_.unknownIdentifiers.push_back({frame.identifier, frame.extended, 0, frame.timeUs});
             step.events.push_back({frame.timeUs, ReplayEventKind::UnknownIdentifier,
                                    Message::entry(kEntryReplayEventUnknown)
-                                       .then(identifierText(frame.identifier, frame.extended))});
+                                       .then(canIdentifierHex(frame.identifier, frame.extended))});
         }
         ++summary_.unknownIdentifiers[u->second].count;
         return;

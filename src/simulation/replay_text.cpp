@@ -1,6 +1,7 @@
 #include "simulation/replay_text.h"
 
 #include "catalog/entries.h"
+#include "common/hex_text.h"
 #include "simulation/master_writes.h"
 
 #include <algorithm>
@@ -28,17 +29,10 @@ void appendList(std::vector<Message>& lines, CatalogEntry title, const List& lis
 
 } // namespace
 
-std::string identifierText(std::uint32_t identifier, bool extended) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text = "0x";
-    for (int i = extended ? 7 : 2; i >= 0; --i)
-        text += kHex[(identifier >> (4 * i)) & 0xF];
-    return text;
-}
-
 Message entryLabel(const ReplayEntry& entry) {
     return Message::entry(entry.send ? kEntrySendRuleRow : kEntryReceiveRuleRow)
-        .then(std::to_string(entry.ruleRow) + " (" + identifierText(entry.identifier, entry.extended) + ")");
+        .then(std::to_string(entry.ruleRow) + " (" + canIdentifierHex(entry.identifier, entry.extended) +
+              ")");
 }
 
 std::string replayTimeText(std::int64_t timeUs, std::int64_t originUs) {
@@ -76,7 +70,7 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
             .then(replayTimeText(c.firstTimeUs, origin));
     };
     const auto countedIdentifier = [&](const IdentifierCount& c) {
-        return Message::literal(identifierText(c.identifier, c.extended) + ": ")
+        return Message::literal(canIdentifierHex(c.identifier, c.extended) + ": ")
             .count(static_cast<long long>(c.count), kEntryReplayFrameFirstAt, kEntryReplayFramesFirstAt)
             .then(replayTimeText(c.firstTimeUs, origin));
     };

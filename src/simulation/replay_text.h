@@ -7,8 +7,6 @@
 
 namespace zz {
 
-// "0x181" or "0x00000181 (extended)".
-std::string identifierText(std::uint32_t identifier, bool extended);
 // "receive rule row 2 (0x181)": a CAN table entry by the rule row it came from, as the editors number it.
 Message entryLabel(const ReplayEntry& entry);
 // A time of the replay as it is shown: seconds after the log's first frame (`originUs`), six decimals.

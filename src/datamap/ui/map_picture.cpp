@@ -1,5 +1,6 @@
 #include "datamap/ui/map_picture.h"
 
+#include "common/hex_text.h"
 #include "common/ui/qt_text.h"
 
 #include <algorithm>
@@ -29,11 +30,10 @@ int firstMappedByte(const MapFrame& f) {
 }
 
 QString frameTitle(const MapFrame& f) {
-    const QString id =
-        QString::number(f.identifierValue, 16).toUpper().rightJustified(f.extended ? 8 : 3, u'0');
-    return QStringLiteral("%1   0x%2%3")
+    return QStringLiteral("%1   %2%3")
         .arg(f.row)
-        .arg(id, f.extended ? QStringLiteral("  29-bit") : QString());
+        .arg(qs(canIdentifierHex(f.identifierValue, f.extended)),
+             f.extended ? QStringLiteral("  29-bit") : QString());
 }
 
 QString variableDetail(const MapVariable& v) {
