@@ -5,6 +5,7 @@
 #include "cli/report_tree.h"
 #include "common/atomic_file.h"
 #include "common/hex_text.h"
+#include "common/log_time.h"
 #include "ethercat/variable_types.h"
 #include "image/bank_inspect.h"
 #include "image/compile.h"

@@ -1,6 +1,8 @@
 #include "simulation/can_log.h"
 
 #include "common/hex_text.h"
+#include "common/log_time.h"
+#include "common/text.h"
 
 #include <istream>
 
@@ -11,42 +13,18 @@ constexpr std::uint32_t kErrorFlag = 0x20000000u;
 constexpr std::uint32_t kExtendedLimit = 0x1FFFFFFFu;
 constexpr std::uint32_t kStandardLimit = 0x7FFu;
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// "(seconds.fraction)": the fraction has 1 to 9 digits; the time keeps microseconds.
+// "(seconds.fraction)": a log's time always has its fraction.
 bool readTime(std::string_view& s, std::int64_t& timeUs) {
     if (s.empty() || s.front() != '(') return false;
-    std::size_t i = 1;
-    std::int64_t seconds = 0;
-    const std::size_t secondsStart = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        if (i - secondsStart >= 12) return false; // beyond any clock a log is written by
-        seconds = seconds * 10 + (s[i] - '0');
-        ++i;
-    }
-    if (i == secondsStart || i >= s.size() || s[i] != '.') return false;
-    ++i;
-    std::int64_t micro = 0;
-    std::size_t digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        if (digits < 6) micro = micro * 10 + (s[i] - '0');
-        ++digits;
-        ++i;
-    }
-    if (digits == 0 || digits > 9 || i >= s.size() || s[i] != ')') return false;
-    for (std::size_t d = digits; d < 6; ++d)
-        micro *= 10;
-    timeUs = seconds * 1000000 + micro;
-    s.remove_prefix(i + 1);
+    const std::size_t close = s.find(')');
+    if (close == std::string_view::npos) return false;
+    const std::string_view inside = s.substr(1, close - 1);
+    if (inside.find('.') == std::string_view::npos || !readLogTime(inside, timeUs)) return false;
+    s.remove_prefix(close + 1);
     return true;
 }
 
@@ -68,7 +46,7 @@ void skipBlanks(std::string_view& s) {
 }
 
 bool isRawLengthCode(std::string_view s) {
-    return s.size() == 2 && s[0] == '_' && hexDigit(s[1]) >= 9;
+    return s.size() == 2 && s[0] == '_' && hexDigitValue(s[1]) >= 9;
 }
 
 // After "R" or "r": nothing, or the length 0 to 8; a length of 8 may be followed by "_" and the frame's
@@ -77,7 +55,7 @@ LogLineKind parseRemote(std::string_view s, CanFrame& frame) {
     frame.length = 0;
     frame.data = {};
     if (s.empty()) return LogLineKind::Remote;
-    const int length = hexDigit(s.front());
+    const int length = hexDigitValue(s.front());
     if (length < 0 || length > 8) return LogLineKind::Malformed;
     frame.length = static_cast<std::uint8_t>(length);
     s.remove_prefix(1);
@@ -91,8 +69,8 @@ LogLineKind parseData(std::string_view s, CanFrame& frame) {
     for (;;) {
         if (!s.empty() && s.front() == '.') s.remove_prefix(1);
         if (s.empty() || (n == 8 && isRawLengthCode(s))) break;
-        const int hi = s.size() >= 2 ? hexDigit(s[0]) : -1;
-        const int lo = s.size() >= 2 ? hexDigit(s[1]) : -1;
+        const int hi = s.size() >= 2 ? hexDigitValue(s[0]) : -1;
+        const int lo = s.size() >= 2 ? hexDigitValue(s[1]) : -1;
         if (hi < 0 || lo < 0 || n == 8) return LogLineKind::Malformed;
         frame.data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
         s.remove_prefix(2);
@@ -108,7 +86,7 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     if (hash != 3 && hash != 8) return LogLineKind::Malformed;
     std::uint32_t id = 0;
     for (std::size_t i = 0; i < hash; ++i) {
-        const int d = hexDigit(s[i]);
+        const int d = hexDigitValue(s[i]);
         if (d < 0) return LogLineKind::Malformed;
         id = (id << 4) | static_cast<std::uint32_t>(d);
     }
@@ -146,16 +124,8 @@ void parseCandumpLine(std::string_view s, LogLine& line) {
 }
 
 void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out) {
-    const std::int64_t seconds = frame.timeUs / 1000000;
-    const std::int64_t micro = frame.timeUs % 1000000;
     out += '(';
-    out += std::to_string(seconds);
-    out += '.';
-    char digits[6];
-    std::int64_t m = micro;
-    for (int i = 5; i >= 0; --i, m /= 10)
-        digits[i] = static_cast<char>('0' + m % 10);
-    out.append(digits, 6);
+    appendLogTime(out, frame.timeUs);
     out += ") ";
     out += interfaceName;
     out += ' ';

@@ -1,40 +1,12 @@
 #include "simulation/master_writes.h"
 
 #include "catalog/entries.h"
+#include "common/log_time.h"
 
 #include <algorithm>
 #include <string>
 
 namespace zz {
-
-bool readLogTime(std::string_view text, std::int64_t& timeUs) {
-    const std::size_t dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction =
-        dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > 12 || (dot != std::string_view::npos && fraction.empty()) ||
-        fraction.size() > 9)
-        return false;
-    std::int64_t seconds = 0, micro = 0;
-    for (const char c : whole) {
-        if (c < '0' || c > '9') return false;
-        seconds = seconds * 10 + (c - '0');
-    }
-    for (std::size_t i = 0; i < fraction.size(); ++i) {
-        const char c = fraction[i];
-        if (c < '0' || c > '9') return false;
-        if (i < 6) micro = micro * 10 + (c - '0');
-    }
-    for (std::size_t d = fraction.size(); d < 6; ++d)
-        micro *= 10;
-    timeUs = seconds * 1000000 + micro;
-    return true;
-}
-
-std::string logTimeText(std::int64_t timeUs) {
-    std::string micro = std::to_string(timeUs % 1000000);
-    return std::to_string(timeUs / 1000000) + "." + std::string(6 - micro.size(), '0') + micro;
-}
 
 MasterWrites readMasterWrites(std::istream& in) {
     MasterWrites result;

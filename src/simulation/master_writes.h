@@ -25,9 +25,4 @@ struct MasterWrites {
 
 MasterWrites readMasterWrites(std::istream& in);
 
-// "12.250000" (or a log's "1700000000.250000") into microseconds; false when the text is not such a time.
-bool readLogTime(std::string_view text, std::int64_t& timeUs);
-// Microseconds as seconds with six decimals.
-std::string logTimeText(std::int64_t timeUs);
-
 } // namespace zz

@@ -2,6 +2,7 @@
 
 #include "catalog/entries.h"
 #include "common/hex_text.h"
+#include "common/log_time.h"
 #include "simulation/master_writes.h"
 
 #include <algorithm>
