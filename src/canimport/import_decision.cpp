@@ -44,9 +44,8 @@ Message messageFault(const CanMessage& m) {
 }
 
 std::optional<std::size_t> previousImport(const CanImportTables& project, const CanMessage& m) {
-    const bool extended = m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
     for (std::size_t i = 0; i < project.imported.size(); ++i)
-        if (project.imported[i].id == m.id && project.imported[i].extended == extended) return i;
+        if (project.imported[i].id == m.id && project.imported[i].extended == takenAsExtended(m)) return i;
     return std::nullopt;
 }
 
@@ -106,9 +105,7 @@ ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& ch
         decision.direction = *direction;
         decision.before = previousImport(project, m);
         // One rule per frame: 3000 without the extended flag is taken as the 29-bit frame 3000 too.
-        const bool fresh =
-            chosenFrames.emplace(m.id, m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId))
-                .second;
+        const bool fresh = chosenFrames.emplace(m.id, takenAsExtended(m)).second;
         if (reason.empty() && !fresh) reason = Message::entry(kEntryImportSameIdentifier);
         if (reason.empty()) reason = messageFault(m);
         const std::size_t d = directionIndex(variableDirection(*direction));

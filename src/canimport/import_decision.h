@@ -33,6 +33,12 @@ struct ImportDecisions {
 ImportDecisions decideCanImport(const CanDatabase& db, const CanImportChoice& choice,
                                 const CanImportTables& project);
 
+// The frame a message becomes: extended when the database says so or when its identifier needs more than
+// 11 bits (3000 without the extended flag is the 29-bit frame 3000).
+inline bool takenAsExtended(const CanMessage& m) {
+    return m.extended || m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
+}
+
 // Whether a list entry of the choice names `m`: "all", its name, or its identifier.
 bool namesMessage(std::string_view entry, const CanMessage& m);
 

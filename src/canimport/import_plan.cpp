@@ -345,8 +345,8 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
         PlannedMessage& p = plan.messages.emplace_back();
         p.name = m.name;
         p.id = m.id;
-        p.extendedByRange = !m.extended && m.id > static_cast<std::uint32_t>(kCanMaxStandardId);
-        p.extended = m.extended || p.extendedByRange;
+        p.extended = takenAsExtended(m);
+        p.extendedByRange = p.extended && !m.extended;
         p.direction = decision.direction;
         if (decision.verdict == ImportVerdict::Refuse) {
             p.reason = decision.reason;
