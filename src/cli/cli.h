@@ -38,6 +38,9 @@ std::span<const Command> commands();
 
 // What `update --option` takes, in the order of UpdateOption.
 inline constexpr std::string_view kUpdateOptions = "firmware+configuration|firmware|configuration";
+// What `plc --format` and `plc --addresses` take, in the order of PlcFormat and PlcAddresses.
+inline constexpr std::string_view kPlcFormats = "st|plcopen|both";
+inline constexpr std::string_view kPlcAddresses = "mapped|located";
 
 // Prints "zadezorere-cli: <message>" on the error stream and returns kUsage.
 int usageError(const Env& env, std::string_view message);
@@ -55,6 +58,9 @@ void warnOfBuiltInPresets(const std::filesystem::path& project, const Env& env);
 // beside this tool would use (workspace/workspace.h).
 void useWorkspace(AppState& state, const std::string& programFolderOption, const Env& env);
 
+// The first line `check` prints for a file whose checks fail ("<file>: <what>"), none when all pass.
+std::optional<std::string> checkRefusal(const std::filesystem::path& project);
+
 // The catalog every command reports in: English, whatever language the program folder names.
 Catalog englishCatalog();
 
@@ -68,5 +74,6 @@ int runMap(const Arguments& args, const Env& env);
 int runUpdate(const Arguments& args, const Env& env);
 int runImportDbc(const Arguments& args, const Env& env);
 int runSimulate(const Arguments& args, const Env& env);
+int runPlc(const Arguments& args, const Env& env);
 
 } // namespace zz::cli

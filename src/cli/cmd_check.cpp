@@ -36,6 +36,13 @@ const std::vector<FileCheck>& fileChecks() {
 
 } // namespace
 
+std::optional<std::string> checkRefusal(const std::filesystem::path& project) {
+    for (const auto& check : fileChecks())
+        if (const auto failure = check.run(project / check.fileName))
+            return std::string(check.fileName) + ": " + englishCatalog().compose(*failure);
+    return std::nullopt;
+}
+
 int runCheck(const Arguments& args, const Env& env) {
     const std::filesystem::path project = args.project();
     const Catalog english = englishCatalog();

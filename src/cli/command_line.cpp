@@ -61,6 +61,21 @@ const std::vector<Command> kCommands = {
      {kProjectFolder, {"OUT_FILE", "the description file to write"}},
      {{"--force", "", "replace OUT_FILE when it exists"}},
      runEsi},
+    {"plc", "write PLC code: the process data as IEC 61131-3 declarations and a function block per imported "
+            "CAN message that decodes its signals into physical values (received) or encodes them (sent)",
+     {kProjectFolder},
+     {{"--out", "DIR", "the folder to write the files into (made when missing)", true},
+      {"--format", kPlcFormats, "Structured Text, PLCopen XML or both (st by default)", false, takesOneOf(kPlcFormats)},
+      {"--addresses", kPlcAddresses, "AT %I* / %Q* for the engineering tool to link, or byte addresses and a complete "
+                                     "configuration (mapped by default)", false, takesOneOf(kPlcAddresses)},
+      {"--input-base", "N", "the byte address of the first input byte (located, 0 by default)", false,
+       takesNumber(0, 1000000)},
+      {"--output-base", "N", "the byte address of the first output byte (located, 0 by default)", false,
+       takesNumber(0, 1000000)},
+      {"--cycle", "MS", "the task's cycle time in milliseconds (located, 10 by default)", false, takesNumber(1, 60000)},
+      {"--real", "", "REAL in place of LREAL, for PLCs without LREAL (about seven significant digits)"},
+      kJson},
+     runPlc},
     {"update", "compile, test the device, write the update job and run the updater (exit status 3: the "
                "compile failed, 4: the device was not found, 5: the updater cannot be started, 6: the updater "
                "still runs after 150 s)",

@@ -14,20 +14,6 @@
 namespace zz {
 namespace {
 
-// A Type text as the description reads it: trimmed and upper-cased, then looked up by name.
-const VariableTypeInfo* esiVariableType(std::string_view type) {
-    static const std::array<std::string, kVariableTypes.size()> upperNames = [] {
-        std::array<std::string, kVariableTypes.size()> names;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            names[i] = upperAZ(kVariableTypes[i].name);
-        return names;
-    }();
-    const std::string upper = upperAZ(trimView(type));
-    for (std::size_t i = 0; i < upperNames.size(); ++i)
-        if (upper == upperNames[i]) return &kVariableTypes[i];
-    return nullptr;
-}
-
 // The data type and bits of a variable of type `t` (null: outside the table, read as a bit).
 EsiType esiType(const VariableTypeInfo* t, std::int32_t length) {
     const std::int64_t n = length;
@@ -99,6 +85,19 @@ std::int64_t readDirection(pugi::xml_node root, Direction d, std::vector<TEtherC
 }
 
 } // namespace
+
+const VariableTypeInfo* esiVariableType(std::string_view type) {
+    static const std::array<std::string, kVariableTypes.size()> upperNames = [] {
+        std::array<std::string, kVariableTypes.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = upperAZ(kVariableTypes[i].name);
+        return names;
+    }();
+    const std::string upper = upperAZ(trimView(type));
+    for (std::size_t i = 0; i < upperNames.size(); ++i)
+        if (upper == upperNames[i]) return &kVariableTypes[i];
+    return nullptr;
+}
 
 EsiType ESI_Data_Type(std::string_view type, std::int32_t length) {
     return esiType(esiVariableType(type), length);

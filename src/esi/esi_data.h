@@ -49,6 +49,10 @@ struct EsiType {
     bool operator==(const EsiType&) const = default;
 };
 
+// A Type text as the description reads it: trimmed and upper-cased, then looked up by name; null for a
+// text outside the table, which the description reads as a bit.
+const VariableTypeInfo* esiVariableType(std::string_view type);
+
 // The description's data type and bit length of a variable: `type` is its Type text (compared after
 // trimming and upper-casing), `length` its Length value (Array bytes, String characters).
 EsiType ESI_Data_Type(std::string_view type, std::int32_t length);

@@ -1,0 +1,39 @@
+#include "plc/plc_source.h"
+
+#include "common/int_text.h"
+#include "common/xml_access.h"
+#include "esi/esi_data.h"
+#include "ethercat/variable_file.h"
+#include "ethercat/variable_schema.h"
+#include "workspace/project_paths.h"
+
+namespace zz {
+
+PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
+    PlcSource source;
+    XmlFile slave;
+    loadXml(projectFilePath(projectFolder, kEtherCATSlaveFile), slave);
+    for (const Direction d : kDirections) {
+        for (const pugi::xml_node node : variableRows(slave.root(), d)) {
+            // Read as the description and the device read it: only Enable "Y" is taken, Position and
+            // Start Bit are the file's.
+            const VariableDeviceRow row = variableDeviceRow(node, d);
+            if (!row.taken) continue;
+            PlcSourceVariable v;
+            v.name = std::string(row.name);
+            v.type = esiVariableType(row.type ? row.type : "");
+            v.length = toInt32(row.length ? row.length : "", 0);
+            v.direction = d;
+            v.position = row.position;
+            v.bit = row.startBit;
+            RowAttributes attributes(node);
+            v.group = std::string(attributes.text(variable_schema::kGroup, ""));
+            v.mnemonic = std::string(attributes.text(variable_schema::kMnemonic, ""));
+            source.variables.push_back(std::move(v));
+        }
+    }
+    source.signals = loadCanSignals(projectFolder / kCanSignalsFileName);
+    return source;
+}
+
+} // namespace zz
