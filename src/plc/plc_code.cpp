@@ -221,7 +221,6 @@ class CodeBuilder {
         l.mantissa = scope.take("mantissa", "mantissa");
         l.realType = code_.options.realOnly ? "REAL" : "LREAL";
         const std::string muxLocal = scope.take("multiplexer", "multiplexer");
-        const std::string index = scope.take("i", "i");
 
         // Ports.
         std::vector<PlcPort> variablePorts;
@@ -285,9 +284,9 @@ class CodeBuilder {
             for (const int v : portOrder) {
                 const PlcVariable& variable = code_.variables[static_cast<std::size_t>(v)];
                 if (variable.kind != VariableType::Array) continue;
-                body.push_back("FOR " + index + " := 0 TO " + std::to_string(variable.bytes - 1) + " DO");
-                body.push_back("    " + ports[v] + "[" + index + "] := BYTE#0;");
-                body.push_back("END_FOR;");
+                // Element by element: a frame has at most eight bytes, and no loop needs a counter.
+                for (int k = 0; k < variable.bytes; ++k)
+                    body.push_back(ports[v] + "[" + std::to_string(k) + "] := BYTE#0;");
             }
             if (muxSignal && std::any_of(signals.begin(), signals.end(), [](const BlockSignal& s) {
                     return s.signal->decode.multiplexValue.has_value();
@@ -313,8 +312,7 @@ class CodeBuilder {
                                                                                          {l.value, real},
                                                                                          {l.integer, "LINT"},
                                                                                          {l.exponent, "DINT"},
-                                                                                         {l.mantissa, real},
-                                                                                         {index, "INT"}})
+                                                                                         {l.mantissa, real}})
             if (used.contains(name)) block.locals.emplace_back(name, type);
 
         if (decode) {
