@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "cli/cli.h"
 #include "cli/report_tree.h"
 #include "common/hex_text.h"
@@ -62,7 +63,7 @@ ReportNode manifest(const PlcCode& code, const std::vector<PlcFile>& files,
 int runPlc(const Arguments& args, const Env& env) {
     const std::filesystem::path project = args.project();
     if (const auto refusal = checkRefusal(project)) {
-        env.err << refusal->c_str() << "\n";
+        env.err << *refusal << "\n";
         return kFailed;
     }
     PlcOptions options;
@@ -75,7 +76,12 @@ int runPlc(const Arguments& args, const Env& env) {
     const auto format = static_cast<PlcFormat>(choiceIndex(kPlcFormats, args.value("--format", "st")));
     const std::filesystem::path out = args.value("--out");
 
-    const PlcCode code = buildPlcCode(readPlcSource(project), options);
+    const PlcSource source = readPlcSource(project);
+    if (source.refusal) {
+        env.err << "zadezorere-cli: " << englishCatalog().compose(*source.refusal) << "\n";
+        return kFailed;
+    }
+    const PlcCode code = buildPlcCode(source, options);
     const std::vector<PlcFile> files = plcFiles(code, format);
     std::optional<ProjectLock> lock;
     if (writesIntoProject(out, project)) {

@@ -86,6 +86,7 @@ class CodeBuilder {
         nameVariables();
         for (std::size_t i = 0; i < source_.signals.messages.size(); ++i)
             addBlock(source_.signals.messages[i], blockNames_[i]);
+        addProgram();
         if (code_.options.realOnly)
             code_.notes.push_back("Physical values are REAL, not LREAL: they keep about seven significant "
                                   "digits, and raw values above 16777216 lose their last digits.");
@@ -97,6 +98,29 @@ class CodeBuilder {
         for (std::string* name :
              {&code_.program, &code_.programInstance, &code_.configuration, &code_.resource, &code_.task})
             *name = global_.take(*name, *name);
+    }
+
+    void addProgram() {
+        std::vector<std::string>& body = code_.programBody;
+        for (const PlcBlock& b : code_.blocks) {
+            code_.programLocals.emplace_back(b.instance, b.name);
+            std::string call;
+            for (const PlcPort& p : b.inputs)
+                call += (call.empty() ? "" : ", ") + p.name + " := " + p.global;
+            body.push_back(b.instance + "(" + call + ");");
+            for (const PlcPort& p : b.outputs) {
+                body.push_back(p.global + " := " + b.instance + "." + p.name + ";");
+                if (!p.presence.empty())
+                    body.push_back(p.presenceGlobal + " := " + b.instance + "." + p.presence + ";");
+            }
+        }
+        if (body.empty()) {
+            // A program needs a statement: without imported messages it counts the task's cycles.
+            const std::string cycles = global_.take("Cycles", "Cycles");
+            code_.programLocals.emplace_back(cycles, "UDINT");
+            body.push_back("(* No imported CAN message: the program only counts its cycles. *)");
+            body.push_back(cycles + " := " + cycles + " + UDINT#1;");
+        }
     }
 
     void readVariables() {

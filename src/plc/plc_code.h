@@ -86,6 +86,10 @@ struct PlcCode {
     std::vector<PlcGlobal> constants; // the signals' named values
     std::vector<PlcBlock> blocks;
     std::vector<std::string> notes; // comment lines at the top of the files
+    // The program: its block instances (name, type) and statements, each block called between the
+    // process data and the physical values.
+    std::vector<std::pair<std::string, std::string>> programLocals;
+    std::vector<std::string> programBody;
     std::string program = "Gateway";
     std::string programInstance = "GatewayProgram";
     std::string configuration = "GatewayConfig";

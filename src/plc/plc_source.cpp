@@ -33,6 +33,7 @@ PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
         }
     }
     source.signals = loadCanSignals(projectFolder / kCanSignalsFileName);
+    source.refusal = Read_ESI_Data(projectFolder).refusal;
     return source;
 }
 

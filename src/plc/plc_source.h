@@ -2,11 +2,13 @@
 // What the PLC code is made from: the enabled variables of EtherCAT_Slave.xml, as the slave
 // description and the device take them, and the imported messages of CAN_Signals.xml.
 #include "canimport/signal_file.h"
+#include "common/message.h"
 #include "ethercat/direction.h"
 #include "ethercat/variable_types.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct PlcSourceVariable {
 struct PlcSource {
     std::vector<PlcSourceVariable> variables; // Slave to Master first, each in table order
     CanSignals signals;
+    // Why no code may be written: the slave description's own refusal (an enabled variable without a
+    // Name), since the code declares what the description names.
+    std::optional<Message> refusal;
 };
 
 PlcSource readPlcSource(const std::filesystem::path& projectFolder);

@@ -81,7 +81,7 @@ void appendBlock(pugi::xml_node pous, const PlcBlock& b) {
     appendText(pou, "documentation", joinLines(notes));
 }
 
-// The program: the structured text writer's own, so that both files call the blocks alike.
+// The program, calling the blocks as the Structured Text file does.
 void appendProgram(pugi::xml_node pous, const PlcCode& code) {
     pugi::xml_node pou = pous.append_child("pou");
     pou.append_attribute("name").set_value(code.program.c_str());
@@ -94,15 +94,19 @@ void appendProgram(pugi::xml_node pous, const PlcCode& code) {
         for (const PlcGlobal& g : code.values)
             appendVariable(externals, g.name, g.type, "");
     }
-    if (!code.blocks.empty()) {
+    if (!code.programLocals.empty()) {
         pugi::xml_node locals = interface.append_child("localVars");
-        for (const PlcBlock& b : code.blocks) {
+        for (const auto& [name, type] : code.programLocals) {
             pugi::xml_node v = locals.append_child("variable");
-            v.append_attribute("name").set_value(b.instance.c_str());
-            v.append_child("type").append_child("derived").append_attribute("name").set_value(b.name.c_str());
+            v.append_attribute("name").set_value(name.c_str());
+            pugi::xml_node t = v.append_child("type");
+            if (type == "UDINT")
+                t.append_child("UDINT");
+            else // a block's instance
+                t.append_child("derived").append_attribute("name").set_value(type.c_str());
         }
     }
-    appendText(pou.append_child("body"), "ST", joinLines(programStatements(code)));
+    appendText(pou.append_child("body"), "ST", joinLines(code.programBody));
 }
 
 void appendConfiguration(pugi::xml_node instances, const PlcCode& code) {

@@ -292,8 +292,7 @@ void SignalCode::decode(const std::string& output, const SignalLocals& l,
     const auto o = static_cast<std::int64_t>(d_.offset);
     switch (arithmetic_) {
     case Arithmetic::Direct:
-        e = d_.isSigned ? convert(number, "LINT", physicalType_)
-                        : convert("(" + r + ")", "LWORD", physicalType_);
+        e = d_.isSigned ? convert(number, "LINT", physicalType_) : convert(r, "LWORD", physicalType_);
         break;
     case Arithmetic::Signed:
     case Arithmetic::Unsigned: {

@@ -113,7 +113,6 @@ class StWriter {
     void program() {
         line("PROGRAM " + code_.program);
         std::vector<std::string> externals;
-        std::vector<std::string> statements = programStatements(code_);
         for (const PlcVariable& v : code_.variables)
             externals.push_back("    " + v.name + " : " + v.type + ";");
         for (const PlcGlobal& g : code_.values)
@@ -124,13 +123,13 @@ class StWriter {
                 line(e);
             line("END_VAR");
         }
-        if (!code_.blocks.empty()) {
+        if (!code_.programLocals.empty()) {
             line("VAR");
-            for (const PlcBlock& b : code_.blocks)
-                line("    " + b.instance + " : " + b.name + ";");
+            for (const auto& [name, type] : code_.programLocals)
+                line("    " + name + " : " + type + ";");
             line("END_VAR");
         }
-        for (const std::string& s : statements)
+        for (const std::string& s : code_.programBody)
             line("    " + s);
         line("END_PROGRAM");
         line("");
@@ -158,24 +157,6 @@ std::string structuredText(const PlcCode& code) {
     return StWriter(code).write();
 }
 
-std::vector<std::string> programStatements(const PlcCode& code) {
-    std::vector<std::string> statements;
-    for (const PlcBlock& b : code.blocks) {
-        std::string call;
-        for (const PlcPort& p : b.inputs)
-            call += (call.empty() ? "" : ", ") + p.name + " := " + p.global;
-        statements.push_back(b.instance + "(" + call + ");");
-        for (const PlcPort& p : b.outputs) {
-            statements.push_back(p.global + " := " + b.instance + "." + p.name + ";");
-            if (!p.presence.empty())
-                statements.push_back(p.presenceGlobal + " := " + b.instance + "." + p.presence + ";");
-        }
-    }
-    // A program needs a statement, also where no message was imported.
-    if (statements.empty()) statements.push_back(";");
-    return statements;
-}
-
 std::string commentText(std::string_view text) {
     std::string out;
     for (const char c : text) {
@@ -195,7 +176,10 @@ std::string variableComment(const PlcVariable& v) {
     if (v.kind == VariableType::Bool) s += " bit " + std::to_string(v.bit);
     if (v.kind == VariableType::String && v.type.starts_with("Bytes_"))
         s += ", a String of " + std::to_string(v.bytes - 1) + " characters and its terminating zero";
-    if (v.name != v.esiName) s += ", named " + v.esiName + " in the slave description";
+    if (v.esiName.empty())
+        s += ", without a name in the slave description";
+    else if (v.name != v.esiName)
+        s += ", named " + v.esiName + " in the slave description";
     if (!v.mnemonic.empty()) s += ": " + v.mnemonic;
     return commentText(s);
 }

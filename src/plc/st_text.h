@@ -13,9 +13,6 @@ namespace zz {
 
 std::string structuredText(const PlcCode& code);
 
-// The program's statements: each block called between the process data and the physical values.
-std::vector<std::string> programStatements(const PlcCode& code);
-
 // A text from the project made safe inside a comment: no comment end, no line break.
 std::string commentText(std::string_view text);
 

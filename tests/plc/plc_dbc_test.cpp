@@ -9,6 +9,7 @@
 #include "common/hex_text.h"
 #include "image/compile.h"
 #include "plc/plc_harness.h"
+#include "plc/plc_project.h"
 #include "plc/plc_source.h"
 #include "plc/st_text.h"
 #include "simulation/replay_model.h"
@@ -85,36 +86,6 @@ Oracle canmatrixDecode(const std::filesystem::path& dbc, const std::vector<SentF
     return o;
 }
 
-// Imports into the empty project folder as many of the picked messages, in file order, as fit.
-void importFitting(const std::filesystem::path& project, const CanDatabase& db,
-                   const std::vector<std::optional<CanImportDirection>>& picked) {
-    auto planOf = [&](std::size_t count) {
-        CanImportChoice choice;
-        choice.picked.assign(picked.size(), std::nullopt);
-        std::size_t taken = 0;
-        for (std::size_t i = 0; i < picked.size() && taken < count; ++i)
-            if (picked[i]) {
-                choice.picked[i] = picked[i];
-                ++taken;
-            }
-        return planCanImport(db, choice, {});
-    };
-    const auto total = static_cast<std::size_t>(
-        std::count_if(picked.begin(), picked.end(), [](auto p) { return p.has_value(); }));
-    std::size_t lo = 0, hi = total; // the largest count that fits lies in lo..hi
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi + 1) / 2;
-        if (planOf(mid).fits())
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    const CanImportPlan plan = planOf(lo);
-    ASSERT_TRUE(plan.fits());
-    const ImportWriteResult written = writeCanImport(project, loadImportProject(project), plan, "test");
-    ASSERT_TRUE(written.saved.ok) << written.saved.error;
-}
-
 int variableIndex(const ReplayModel& model, Direction d, const std::string& name) {
     const auto& vars = model.variables(d);
     for (std::size_t i = 0; i < vars.size(); ++i)
@@ -181,7 +152,7 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
     const test::TempFolder folder;
     const auto project = folder.path() / "Project";
     std::filesystem::create_directories(project);
-    importFitting(project, db, picked);
+    test::importFitting(project, db, picked);
     const CompileResult compiled = compileProject(project);
     ASSERT_FALSE(compiled.failure);
     ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
