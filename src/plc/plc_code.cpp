@@ -218,11 +218,6 @@ class CodeBuilder {
                 block.notes.push_back(label + why + ".");
                 continue;
             }
-            if (!decode && variable.kind == VariableType::Array && s.decode.isFloat) {
-                block.notes.push_back(label + "a floating-point value inside a byte array, which standard ST "
-                                              "cannot pack: its bits stay 0.");
-                continue;
-            }
             signals.push_back({&s, std::move(*code), v, {}, {}});
         }
         if (signals.empty()) {

@@ -351,6 +351,55 @@ void SignalCode::rawOf(const std::string& input, const SignalLocals& l,
     body.push_back(r + " := LINT_TO_LWORD(" + l.integer + ")" + masked + ";");
 }
 
+void SignalCode::floatBits(const std::string& input, const SignalLocals& l,
+                           std::vector<std::string>& body) const {
+    // Standard ST writes no float as bits: sign, exponent and mantissa are computed, the mantissa rounded
+    // to nearest, ties to even, as the conversion to an integer rounds.
+    const std::string& R = realType_;
+    const std::string& v = l.value;
+    const std::string& e = l.exponent;
+    const bool single = d_.bitLength == 32;
+    const int mantissaBits = single ? 23 : 52;
+    const int bias = single ? 127 : 1023;
+    const std::string two = realLiteral(R, 2);
+    const std::string mantissaScale = unsignedLiteral("ULINT", std::uint64_t{1} << mantissaBits);
+    body.push_back(v + " := " + unscaled(input) + ";");
+    body.push_back(l.raw + " := LWORD#0;");
+    body.push_back("IF " + v + " < " + realLiteral(R, 0) + " THEN");
+    body.push_back("    " + l.raw + " := " + lwordLiteral(std::uint64_t{1} << (d_.bitLength - 1)) + ";");
+    body.push_back("    " + v + " := -" + v + ";");
+    body.push_back("END_IF;");
+    body.push_back("IF " + v + " > " + realLiteral(R, 0) + " THEN");
+    body.push_back("    " + e + " := DINT#0;");
+    body.push_back("    WHILE " + v + " >= " + two + " AND " + e + " <= DINT#" + std::to_string(bias) +
+                   " DO");
+    body.push_back("        " + v + " := " + v + " / " + two + ";");
+    body.push_back("        " + e + " := " + e + " + DINT#1;");
+    body.push_back("    END_WHILE;");
+    body.push_back("    WHILE " + v + " < " + realLiteral(R, 1) + " DO");
+    body.push_back("        " + v + " := " + v + " * " + two + ";");
+    body.push_back("        " + e + " := " + e + " - DINT#1;");
+    body.push_back("    END_WHILE;");
+    body.push_back("    " + e + " := " + e + " + DINT#" + std::to_string(bias) + ";");
+    body.push_back("    IF " + e + " > DINT#" + std::to_string(2 * bias) +
+                   " THEN (* beyond the type: infinity *)");
+    body.push_back("        " + l.raw + " := " + l.raw + " OR " +
+                   lwordLiteral(static_cast<std::uint64_t>(2 * bias + 1) << mantissaBits) + ";");
+    body.push_back("    ELSIF " + e + " <= DINT#0 THEN (* below the normal numbers: a subnormal one *)");
+    body.push_back("        " + l.mantissa + " := " + v + " * EXPT(" + two + ", " + e + " + DINT#" +
+                   std::to_string(mantissaBits - 1) + ");");
+    body.push_back("        " + l.raw + " := " + l.raw + " OR ULINT_TO_LWORD(" + R + "_TO_ULINT(" +
+                   l.mantissa + "));");
+    body.push_back("    ELSE");
+    body.push_back("        " + l.mantissa + " := (" + v + " - " + realLiteral(R, 1) + ") * " +
+                   realLiteral(R, std::ldexp(1.0, mantissaBits)) + ";");
+    // A mantissa rounded up to the next power of two carries into the exponent, as it should.
+    body.push_back("        " + l.raw + " := " + l.raw + " OR ULINT_TO_LWORD(DINT_TO_ULINT(" + e + ") * " +
+                   mantissaScale + " + " + R + "_TO_ULINT(" + l.mantissa + "));");
+    body.push_back("    END_IF;");
+    body.push_back("END_IF;");
+}
+
 void SignalCode::pack(const SignalLocals& l, std::vector<std::string>& body) const {
     const std::string& r = l.raw;
     if (h_.type == VariableType::Bool) {
@@ -382,16 +431,19 @@ void SignalCode::pack(const SignalLocals& l, std::vector<std::string>& body) con
     }
 }
 
-bool SignalCode::encode(const std::string& input, const SignalLocals& l,
+void SignalCode::encode(const std::string& input, const SignalLocals& l,
                         std::vector<std::string>& body) const {
     if (kind_ == Kind::Float) {
-        if (h_.type != VariableType::Float32) return false;
-        body.push_back(h_.port + " := " + convert(unscaled(input), realType_, "REAL") + ";");
-        return true;
+        if (h_.type == VariableType::Float32) {
+            body.push_back(h_.port + " := " + convert(unscaled(input), realType_, "REAL") + ";");
+        } else {
+            floatBits(input, l, body);
+            pack(l, body);
+        }
+        return;
     }
     rawOf(input, l, body);
     pack(l, body);
-    return true;
 }
 
 } // namespace zz

@@ -47,9 +47,8 @@ class SignalCode {
     // Statements that leave the raw bits (unsigned, masked) in `raw`.
     void readRaw(const SignalLocals& l, std::vector<std::string>& body) const;
     // Statements that put the physical value `input` into the holder (a byte array must be cleared
-    // before the first signal is packed). False when the signal is a float inside a byte array, which
-    // standard ST cannot pack without bit reinterpretation: the statements are not written.
-    bool encode(const std::string& input, const SignalLocals& l, std::vector<std::string>& body) const;
+    // before the first signal is packed).
+    void encode(const std::string& input, const SignalLocals& l, std::vector<std::string>& body) const;
     // Statements that leave in `raw` the raw bits `input` encodes to.
     void rawOf(const std::string& input, const SignalLocals& l, std::vector<std::string>& body) const;
 
@@ -68,6 +67,8 @@ class SignalCode {
     // (`input` − offset) / factor, in the real type.
     std::string unscaled(const std::string& input) const;
     void pack(const SignalLocals& l, std::vector<std::string>& body) const;
+    // Statements that leave in `raw` the IEEE bits of the float `input` stands for.
+    void floatBits(const std::string& input, const SignalLocals& l, std::vector<std::string>& body) const;
     std::uint64_t mask() const;
 };
 
