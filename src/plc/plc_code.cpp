@@ -221,7 +221,7 @@ class CodeBuilder {
             signals.push_back({&s, std::move(*code), v, {}, {}});
         }
         if (signals.empty()) {
-            code_.notes.push_back(what + ": no block, as no signal can be " +
+            code_.notes.push_back(what + ": no block, as it has no signal that can be " +
                                   (decode ? "read." : "written."));
             for (const std::string& n : block.notes)
                 code_.notes.push_back("  " + n);
