@@ -124,15 +124,17 @@ EsiData Read_ESI_Data(const std::filesystem::path& projectFolder, const XmlLoade
     data.inputByteCount = readDirection(slave.root(), Direction::SlaveToMaster, data.inputs, unnamed);
     readDirection(slave.root(), Direction::MasterToSlave, data.outputs, unnamed);
     if (unnamed.row != 0)
-        data.refusal =
-            Message::entry(kEntryEsiNameMissing)
-                .then(projectFilePath(projectFolder, kEtherCATSlaveFile).string())
-                .then(": ")
-                .then(kEntryVariableErrorRow)
-                .then(std::to_string(unnamed.row))
-                .then(unnamed.direction == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty
-                                                                    : kEntryMasterToSlaveNameEmpty);
+        data.refusal = unnamedVariableRefusal(projectFolder, unnamed.direction, unnamed.row);
     return data;
+}
+
+Message unnamedVariableRefusal(const std::filesystem::path& projectFolder, Direction d, int row) {
+    return Message::entry(kEntryEsiNameMissing)
+        .then(projectFilePath(projectFolder, kEtherCATSlaveFile).string())
+        .then(": ")
+        .then(kEntryVariableErrorRow)
+        .then(std::to_string(row))
+        .then(d == Direction::SlaveToMaster ? kEntrySlaveToMasterNameEmpty : kEntryMasterToSlaveNameEmpty);
 }
 
 } // namespace zz

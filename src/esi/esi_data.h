@@ -4,6 +4,7 @@
 #include "common/load_status.h"
 #include "common/message.h"
 #include "common/xml_access.h"
+#include "ethercat/direction.h"
 #include "ethercat/variable_types.h"
 
 #include <cstdint>
@@ -56,6 +57,10 @@ const VariableTypeInfo* esiVariableType(std::string_view type);
 // The description's data type and bit length of a variable: `type` is its Type text (compared after
 // trimming and upper-casing), `length` its Length value (Array bytes, String characters).
 EsiType ESI_Data_Type(std::string_view type, std::int32_t length);
+
+// Why no description may be written: the enabled variable of row `row` (counted in its direction's file
+// list) has no Name. The file, then the row's problem as the variable editor words it.
+Message unnamedVariableRefusal(const std::filesystem::path& projectFolder, Direction d, int row);
 
 // Reads ParGen.xml and EtherCAT_Slave.xml of the project folder; missing files or values take the
 // defaults above, and only rows whose Enable is exactly "Y" become entries.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 
 namespace zz {
 namespace {
@@ -329,6 +330,7 @@ bool isElementaryTypeName(std::string_view upper) {
 
 // A conversion function: TYPE_TO_TYPE (REAL_TO_INT, BYTE_TO_LWORD, ...).
 bool isConversionName(std::string_view upper) {
+    if (upper.find("_TO_") == std::string_view::npos) return false;
     for (std::size_t at = upper.find("_TO_"); at != std::string_view::npos; at = upper.find("_TO_", at + 1))
         if (isElementaryTypeName(upper.substr(0, at)) && isElementaryTypeName(upper.substr(at + 4)))
             return true;
@@ -394,8 +396,12 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback) {
     auto underscore = [&] {
         if (!out.empty() && out.back() != '_') out += '_';
     };
+    out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = decodeUtf8At(text, pos).value_or(kReplacementCharacter);
+        // ASCII, by far the most common, without decoding.
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        const char32_t c =
+            byte < 0x80 ? text[pos++] : decodeUtf8At(text, pos).value_or(kReplacementCharacter);
         if (isAsciiLetterOrDigit(c)) {
             out += static_cast<char>(c);
         } else if (const std::string_view plain = plainLetters(c); !plain.empty()) {
@@ -412,14 +418,17 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback) {
 }
 
 bool isReservedIecName(std::string_view name) {
+    static const std::unordered_set<std::string_view> reserved(kReserved.begin(), kReserved.end());
     const std::string upper = upperAZ(name);
-    for (const char* r : kReserved)
-        if (upper == r) return true;
-    return isConversionName(upper);
+    return reserved.contains(upper) || isConversionName(upper);
+}
+
+bool IecScope::takenUpper(const std::string& upper) const {
+    return upper_.contains(upper) || (outer_ && outer_->takenUpper(upper));
 }
 
 bool IecScope::taken(std::string_view name) const {
-    return upper_.contains(upperAZ(name));
+    return takenUpper(upperAZ(name));
 }
 
 std::string IecScope::take(std::string_view wanted, std::string_view fallback) {

@@ -19,15 +19,20 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback);
 // Whether the name (any case) is a keyword or a standard name of IEC 61131-3, or one C reserves.
 bool isReservedIecName(std::string_view name);
 
-// The names taken in one scope.
+// The names taken in one scope, and in the scope around it (a block's ports may not take the name of a
+// type or block either).
 class IecScope {
   public:
+    IecScope() = default;
+    explicit IecScope(const IecScope* outer) : outer_(outer) {}
     // `wanted` made a valid identifier that no name of the scope (nor a reserved name) already is: on a
     // clash a number is appended (_2, _3, ...). The name is then taken.
     std::string take(std::string_view wanted, std::string_view fallback);
     bool taken(std::string_view name) const;
 
   private:
+    bool takenUpper(const std::string& upper) const;
+    const IecScope* outer_ = nullptr;
     std::unordered_set<std::string> upper_; // the names taken, upper-cased
 };
 

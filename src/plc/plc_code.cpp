@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace zz {
 namespace {
@@ -39,21 +40,20 @@ std::string addressOf(const PlcSourceVariable& v, VariableType kind, const PlcOp
     return std::string("%") + area + size + std::to_string(byte);
 }
 
-// The identifiers of a block's body, to declare only the working variables it uses.
-std::set<std::string> identifiersIn(const std::vector<std::string>& lines) {
-    std::set<std::string> names;
-    for (const std::string& line : lines) {
-        std::string word;
-        for (const char c : line + " ") {
-            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-                word += c;
-            } else {
-                if (!word.empty()) names.insert(word);
-                word.clear();
-            }
+bool identifierCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Whether a block's body names `name`, to declare only the working variables it uses.
+bool uses(const std::vector<std::string>& lines, const std::string& name) {
+    for (const std::string& line : lines)
+        for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if ((at == 0 || !identifierCharacter(line[at - 1])) &&
+                (end == line.size() || !identifierCharacter(line[end])))
+                return true;
         }
-    }
-    return names;
+    return false;
 }
 
 void indent(std::vector<std::string>& lines, std::size_t from) {
@@ -80,9 +80,8 @@ class CodeBuilder {
         takeFixedNames();
         readVariables();
         for (const ImportedMessage& m : source_.signals.messages)
-            blockNames_.push_back(global_.take(
+            blockNames_.push_back(types_.take(
                 m.name + (m.direction == CanImportDirection::Receive ? "_Decode" : "_Encode"), "Message"));
-        typeLevel_ = global_;
         nameVariables();
         for (std::size_t i = 0; i < source_.signals.messages.size(); ++i)
             addBlock(source_.signals.messages[i], blockNames_[i]);
@@ -97,7 +96,7 @@ class CodeBuilder {
     void takeFixedNames() {
         for (std::string* name :
              {&code_.program, &code_.programInstance, &code_.configuration, &code_.resource, &code_.task})
-            *name = global_.take(*name, *name);
+            *name = types_.take(*name, *name);
     }
 
     void addProgram() {
@@ -148,12 +147,15 @@ class CodeBuilder {
         }
         code_.byteArrays.assign(arrays.begin(), arrays.end());
         for (const int n : code_.byteArrays)
-            global_.take(byteArrayTypeName(n), "Bytes");
+            types_.take(byteArrayTypeName(n), "Bytes");
     }
 
     void nameVariables() {
-        for (PlcVariable& v : code_.variables)
+        for (std::size_t i = 0; i < code_.variables.size(); ++i) {
+            PlcVariable& v = code_.variables[i];
             v.name = global_.take(v.esiName, v.direction == Direction::SlaveToMaster ? "Input" : "Output");
+            variablesByName_[directionIndex(v.direction)].emplace(v.esiName, static_cast<int>(i));
+        }
     }
 
     // The first process data entry of that Name in the direction, as the replay binds signals.
@@ -182,7 +184,7 @@ class CodeBuilder {
         block.extended = m.extended;
         const std::string what = "Message " + m.name + " (" + canIdentifierHex(m.id, m.extended) + ")";
 
-        IecScope scope = typeLevel_;
+        IecScope scope(&types_);
         std::map<int, std::string> ports; // variable -> its port
         std::vector<int> portOrder;
         std::vector<BlockSignal> signals;
@@ -324,7 +326,6 @@ class CodeBuilder {
                 }
             }
         }
-        const std::set<std::string> used = identifiersIn(body);
         const std::string real = l.realType;
         for (const auto& [name, type] : std::vector<std::pair<std::string, std::string>>{{l.raw, "LWORD"},
                                                                                          {muxLocal, "LWORD"},
@@ -332,7 +333,7 @@ class CodeBuilder {
                                                                                          {l.integer, "LINT"},
                                                                                          {l.exponent, "DINT"},
                                                                                          {l.mantissa, real}})
-            if (used.contains(name)) block.locals.emplace_back(name, type);
+            if (uses(body, name)) block.locals.emplace_back(name, type);
 
         if (decode) {
             block.inputs = std::move(variablePorts);
@@ -362,8 +363,11 @@ class CodeBuilder {
 
     const PlcSource& source_;
     PlcCode code_;
-    IecScope global_;
-    IecScope typeLevel_;
+    // Types and blocks, then everything global around them; a block's own names go in a scope of its own
+    // inside the types.
+    IecScope types_;
+    IecScope global_{&types_};
+    std::array<std::unordered_map<std::string, int>, 2> variablesByName_;
     std::vector<std::string> blockNames_;
 };
 

@@ -1,6 +1,7 @@
 #include "plc/plc_source.h"
 
 #include "common/int_text.h"
+#include "common/text.h"
 #include "common/xml_access.h"
 #include "esi/esi_data.h"
 #include "ethercat/variable_file.h"
@@ -14,11 +15,15 @@ PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
     XmlFile slave;
     loadXml(projectFilePath(projectFolder, kEtherCATSlaveFile), slave);
     for (const Direction d : kDirections) {
+        int rowNumber = 0;
         for (const pugi::xml_node node : variableRows(slave.root(), d)) {
+            ++rowNumber;
             // Read as the description and the device read it: only Enable "Y" is taken, Position and
             // Start Bit are the file's.
             const VariableDeviceRow row = variableDeviceRow(node, d);
             if (!row.taken) continue;
+            if (!source.refusal && trimView(row.name).empty())
+                source.refusal = unnamedVariableRefusal(projectFolder, d, rowNumber);
             PlcSourceVariable v;
             v.name = std::string(row.name);
             v.type = esiVariableType(row.type ? row.type : "");
@@ -33,7 +38,6 @@ PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
         }
     }
     source.signals = loadCanSignals(projectFolder / kCanSignalsFileName);
-    source.refusal = Read_ESI_Data(projectFolder).refusal;
     return source;
 }
 

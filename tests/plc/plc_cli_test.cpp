@@ -24,7 +24,8 @@ std::string readText(const std::filesystem::path& file) {
 
 std::filesystem::path copyOfSample(const test::TempFolder& folder) {
     const auto project = folder.path() / "Plant1";
-    std::filesystem::copy(test::sampleProject(), project, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1", project,
+                          std::filesystem::copy_options::recursive);
     return project;
 }
 
@@ -106,9 +107,10 @@ TEST(PlcCommand, PlcOpenIsValidForEverySharedDatabase) {
         const test::TempFolder folder;
         const auto project = folder.path() / "P";
         std::filesystem::create_directories(project);
-        test::importFitting(
+        const auto imported = test::importFitting(
             project, db,
             std::vector<std::optional<CanImportDirection>>(db.messages.size(), CanImportDirection::Receive));
+        ASSERT_FALSE(imported) << *imported;
         for (const char* addresses : {"mapped", "located"}) {
             const auto out = folder.path() / addresses;
             const test::CliRun run = test::runCli({"plc", project.string(), "--out", out.string(), "--format",

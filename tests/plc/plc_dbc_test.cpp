@@ -152,7 +152,8 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
     const test::TempFolder folder;
     const auto project = folder.path() / "Project";
     std::filesystem::create_directories(project);
-    test::importFitting(project, db, picked);
+    const auto imported = test::importFitting(project, db, picked);
+    ASSERT_FALSE(imported) << *imported;
     const CompileResult compiled = compileProject(project);
     ASSERT_FALSE(compiled.failure);
     ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);

@@ -1,23 +1,22 @@
 #pragma once
-// Projects for the PLC code tests: the sample project, and CAN databases imported into empty ones.
+// Projects for the PLC code tests and benchmark: CAN databases imported into empty ones. No test framework,
+// so that a benchmark builds them too.
 #include "canimport/import_plan.h"
 #include "canimport/import_writing.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zz::test {
 
-inline std::filesystem::path sampleProject() {
-    return std::filesystem::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1";
-}
-
-// Imports into the empty project folder as many of the picked messages, in file order, as fit.
-inline void importFitting(const std::filesystem::path& project, const CanDatabase& db,
-                          const std::vector<std::optional<CanImportDirection>>& picked) {
+// Imports into the empty project folder as many of the picked messages, in file order, as fit; the
+// failure to write them, if any.
+inline std::optional<std::string>
+importFitting(const std::filesystem::path& project, const CanDatabase& db,
+              const std::vector<std::optional<CanImportDirection>>& picked) {
     auto planOf = [&](std::size_t count) {
         CanImportChoice choice;
         choice.picked.assign(picked.size(), std::nullopt);
@@ -39,10 +38,9 @@ inline void importFitting(const std::filesystem::path& project, const CanDatabas
         else
             hi = mid - 1;
     }
-    const CanImportPlan plan = planOf(lo);
-    ASSERT_TRUE(plan.fits());
-    const ImportWriteResult written = writeCanImport(project, loadImportProject(project), plan, "test");
-    ASSERT_TRUE(written.saved.ok) << written.saved.error;
+    const ImportWriteResult written = writeCanImport(project, loadImportProject(project), planOf(lo), "test");
+    if (!written.saved.ok) return written.saved.error;
+    return std::nullopt;
 }
 
 } // namespace zz::test
