@@ -21,10 +21,12 @@ except ImportError:
 
 
 def text(value):
+    number = float(value)
+    if number != number or abs(number) == float("inf"):
+        return repr(number)
     if isinstance(value, float):  # a float signal's value
-        finite = value == value and abs(value) != float("inf")
-        return str(int(value)) if finite and value == int(value) else repr(value)
-    return str(int(value)) if value == int(value) else repr(float(value))  # int or Decimal: exact
+        return str(int(value)) if value == int(value) else repr(value)
+    return str(int(value)) if value == int(value) else repr(number)  # int or Decimal: exact
 
 
 with contextlib.redirect_stdout(io.StringIO()):

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -117,23 +118,21 @@ std::string inputWord(const ReplayModel& model, int index, const std::string& ty
     return std::to_string(static_cast<std::int64_t>((bits ^ sign) - sign));
 }
 
-// Whether the block's output equals canmatrix's physical value.
-bool sameValue(const std::string& got, const std::string& expected, const std::string& type) {
-    if (type != "REAL" && type != "LREAL") return got == expected;
-    const double g = std::strtod(got.c_str(), nullptr), e = std::strtod(expected.c_str(), nullptr);
-    if (type == "REAL") return static_cast<float>(g) == static_cast<float>(e);
-    return std::fabs(g - e) <= 1e-9 * std::max(1.0, std::fabs(e));
-}
-
-// Where each imported signal ("Message.Signal") lies in its frame, as canmatrix's answers are keyed.
-using SignalPlaces = std::map<std::string, std::string>;
+// Where each imported signal ("Message.Signal") lies in its frame, as canmatrix's answers are keyed, and
+// how it is scaled.
+struct SignalPlace {
+    std::string place;
+    double offset = 0;
+};
+using SignalPlaces = std::map<std::string, SignalPlace>;
 SignalPlaces signalPlaces(const CanSignals& signals) {
     SignalPlaces places;
     for (const ImportedMessage& m : signals.messages)
         for (const ImportedSignal& s : m.signals)
             if (s.frame)
-                places[m.name + "." + s.name] =
-                    std::to_string(s.frame->startBit) + ":" + std::to_string(s.decode.bitLength);
+                places[m.name + "." + s.name] = {std::to_string(s.frame->startBit) + ":" +
+                                                     std::to_string(s.decode.bitLength),
+                                                 s.decode.offset};
     return places;
 }
 
@@ -141,14 +140,30 @@ SignalPlaces signalPlaces(const CanSignals& signals) {
 const Decoded* decodedOf(const FrameValues& frame, const SignalPlaces& places, const PlcPort& p) {
     const auto place = places.find(p.signal);
     if (!frame || place == places.end()) return nullptr;
-    const auto it = frame->find(place->second);
+    const auto it = frame->find(place->second.place);
     return it == frame->end() ? nullptr : &it->second;
+}
+
+// Whether the block's output equals canmatrix's physical value: integers exactly, LREAL within 1e-9
+// relative; a float signal's REAL exactly; a value computed in REAL (the code for PLCs without LREAL)
+// within REAL's own precision of the terms it adds.
+bool sameValue(const std::string& got, const std::string& expected, const PlcPort& p,
+               const SignalPlaces& places, bool realOnly) {
+    if (p.type != "REAL" && p.type != "LREAL") return got == expected;
+    const double g = std::strtod(got.c_str(), nullptr), e = std::strtod(expected.c_str(), nullptr);
+    if (realOnly) {
+        if (std::fabs(e) > std::numeric_limits<float>::max()) return std::isinf(g) && (g > 0) == (e > 0);
+        return std::fabs(g - e) <= 1e-6 * (std::fabs(e) + std::fabs(places.at(p.signal).offset)) +
+                                       std::numeric_limits<float>::min();
+    }
+    if (p.type == "REAL") return static_cast<float>(g) == static_cast<float>(e);
+    return std::fabs(g - e) <= 1e-9 * std::max(1.0, std::fabs(e));
 }
 
 class PlcOnSharedDatabases : public ::testing::TestWithParam<std::string> {};
 
 void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
-                  const std::vector<std::optional<CanImportDirection>>& picked) {
+                  const std::vector<std::optional<CanImportDirection>>& picked, bool realOnly = false) {
     const test::TempFolder folder;
     const auto project = folder.path() / "Project";
     std::filesystem::create_directories(project);
@@ -162,6 +177,7 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
 
     PlcOptions options;
     options.addresses = PlcAddresses::Located;
+    options.realOnly = realOnly;
     const PlcSource source = readPlcSource(project);
     const PlcCode code = buildPlcCode(source, options);
     const SignalPlaces places = signalPlaces(source.signals);
@@ -245,7 +261,7 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
                     continue;
                 }
                 if (d->physical == "nan" || d->physical.find("inf") != std::string::npos) continue;
-                EXPECT_TRUE(sameValue(got, d->physical, p.type))
+                EXPECT_TRUE(sameValue(got, d->physical, p, places, realOnly))
                     << p.signal << " (" << p.type << "): the block gives " << got << ", canmatrix "
                     << d->physical;
             }
@@ -284,6 +300,11 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
             const Decoded* wanted = decodedOf(oracle.frames[f], places, p);
             if (!wanted) continue; // multiplexed out, or a frame canmatrix does not know
             if (wanted->raw == "nan" || wanted->raw.find("inf") != std::string::npos) continue;
+            // In REAL a raw value comes back only while REAL holds it with room to round: not a float's
+            // bits, nor a raw value of more than 20 bits.
+            if (realOnly && (wanted->raw.find_first_of(".e") != std::string::npos ||
+                             std::fabs(std::strtod(wanted->raw.c_str(), nullptr)) >= 1 << 20))
+                continue;
             const Decoded* got = decodedOf(back.frames[s], places, p);
             ASSERT_TRUE(got) << p.signal << " is not in the frame sent";
             EXPECT_EQ(got->raw, wanted->raw)
@@ -324,6 +345,26 @@ TEST_P(PlcOnSharedDatabases, BlocksGiveWhatCanmatrixDecodes) {
     for (const CanMessage& m : db.messages)
         picked.push_back(nodeDirection(m, node->name));
     checkProject(file, db, picked);
+}
+
+// The code for PLCs without LREAL: REAL throughout, on the databases with scaled, signed and float signals.
+TEST(PlcOnSharedDatabasesInReal, BlocksGiveWhatCanmatrixDecodesWithinRealPrecision) {
+    if (!std::filesystem::exists(test::iecCompiler())) GTEST_SKIP() << "no IEC compiler beside the project";
+    if (!std::filesystem::exists("/usr/bin/gcc")) GTEST_SKIP() << "no gcc";
+    for (const char* name : {"motohawk.dbc", "foobar.dbc", "floating_point.dbc", "signed.dbc"}) {
+        const std::filesystem::path file = test::sharedDbcFolder() / name;
+        if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared DBC files";
+        SCOPED_TRACE(name);
+        const CanDatabase db = test::readFileOrFail(file);
+        checkProject(
+            file, db,
+            std::vector<std::optional<CanImportDirection>>(db.messages.size(), CanImportDirection::Receive),
+            true);
+        checkProject(
+            file, db,
+            std::vector<std::optional<CanImportDirection>>(db.messages.size(), CanImportDirection::Send),
+            true);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedDbc, PlcOnSharedDatabases,
