@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "common/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_set>
@@ -404,7 +405,8 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback) {
             byte < 0x80 ? text[pos++] : decodeUtf8At(text, pos).value_or(kReplacementCharacter);
         if (isAsciiLetterOrDigit(c)) {
             out += static_cast<char>(c);
-        } else if (const std::string_view plain = plainLetters(c); !plain.empty()) {
+        } else if (const std::string_view plain = c < 0x80 ? std::string_view() : plainLetters(c);
+                   !plain.empty()) {
             out += plain;
         } else {
             underscore();
@@ -417,26 +419,57 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback) {
     return out;
 }
 
-bool isReservedIecName(std::string_view name) {
-    static const std::unordered_set<std::string_view> reserved(kReserved.begin(), kReserved.end());
-    const std::string upper = upperAZ(name);
-    return reserved.contains(upper) || isConversionName(upper);
+namespace {
+
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool IecScope::takenUpper(const std::string& upper) const {
-    return upper_.contains(upper) || (outer_ && outer_->takenUpper(upper));
+bool isReservedAsWritten(std::string_view name) {
+    static const std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> reserved(
+        kReserved.begin(), kReserved.end());
+    if (reserved.contains(name)) return true;
+    const std::string_view to = "_TO_";
+    const bool hasTo = std::search(name.begin(), name.end(), to.begin(), to.end(),
+                                   [](char x, char y) { return upperLetter(x) == y; }) != name.end();
+    return hasTo && isConversionName(upperAZ(name));
+}
+
+} // namespace
+
+std::size_t CaseBlindHash::operator()(std::string_view name) const {
+    std::size_t h = 14695981039346656037u; // FNV-1a
+    for (const char c : name)
+        h = (h ^ static_cast<unsigned char>(upperLetter(c))) * 1099511628211u;
+    return h;
+}
+
+bool CaseBlindEqual::operator()(std::string_view a, std::string_view b) const {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return upperLetter(x) == upperLetter(y); });
+}
+
+bool isReservedIecName(std::string_view name) {
+    return isReservedAsWritten(name);
 }
 
 bool IecScope::taken(std::string_view name) const {
-    return takenUpper(upperAZ(name));
+    return names_.contains(name) || (outer_ && outer_->taken(name));
 }
 
 std::string IecScope::take(std::string_view wanted, std::string_view fallback) {
     const std::string base = iecIdentifier(wanted, fallback);
     std::string name = base;
-    for (int n = 2; isReservedIecName(name) || taken(name); ++n)
+    for (int n = 2; isReservedAsWritten(name) || taken(name); ++n)
         name = base + "_" + std::to_string(n);
-    upper_.insert(upperAZ(name));
+    names_.insert(name);
+    return name;
+}
+
+std::optional<std::string> IecScope::takeIfFree(std::string_view wanted, std::string_view fallback) {
+    std::string name = iecIdentifier(wanted, fallback);
+    if (isReservedAsWritten(name) || taken(name)) return std::nullopt;
+    names_.insert(name);
     return name;
 }
 

@@ -4,6 +4,7 @@
 // not be a keyword, a standard function, block or type, nor a name that C reserves, since ST is often
 // compiled through C. Names come from the project (variables, messages, signals): cleaned, then made
 // unique within their scope.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -19,6 +20,16 @@ std::string iecIdentifier(std::string_view text, std::string_view fallback);
 // Whether the name (any case) is a keyword or a standard name of IEC 61131-3, or one C reserves.
 bool isReservedIecName(std::string_view name);
 
+// Names compared as IEC compares them: without regard to the case of a to z.
+struct CaseBlindHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+struct CaseBlindEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // The names taken in one scope, and in the scope around it (a block's ports may not take the name of a
 // type or block either).
 class IecScope {
@@ -28,12 +39,13 @@ class IecScope {
     // `wanted` made a valid identifier that no name of the scope (nor a reserved name) already is: on a
     // clash a number is appended (_2, _3, ...). The name is then taken.
     std::string take(std::string_view wanted, std::string_view fallback);
+    // `wanted` made a valid identifier and taken, only when it is free as it stands.
+    std::optional<std::string> takeIfFree(std::string_view wanted, std::string_view fallback);
     bool taken(std::string_view name) const;
 
   private:
-    bool takenUpper(const std::string& upper) const;
     const IecScope* outer_ = nullptr;
-    std::unordered_set<std::string> upper_; // the names taken, upper-cased
+    std::unordered_set<std::string, CaseBlindHash, CaseBlindEqual> names_;
 };
 
 } // namespace zz

@@ -168,8 +168,7 @@ class CodeBuilder {
 
     // A global named after the signal, or after its message and the signal where that name is taken.
     std::string signalGlobal(const ImportedMessage& m, const ImportedSignal& s) {
-        const std::string plain = iecIdentifier(s.name, "Signal");
-        if (!global_.taken(plain) && !isReservedIecName(plain)) return global_.take(plain, "Signal");
+        if (auto plain = global_.takeIfFree(s.name, "Signal")) return std::move(*plain);
         return global_.take(m.name + "_" + s.name, "Signal");
     }
 
@@ -234,14 +233,18 @@ class CodeBuilder {
             if (decode && s.signal->decode.multiplexValue)
                 s.presence = scope.take(s.port + "_Present", "Present");
         }
+        // The working variables, named last: each its own word unless a port took it.
+        const auto local = [&](const char* word) {
+            return scope.taken(word) ? scope.take(word, word) : std::string(word);
+        };
         SignalLocals l;
-        l.raw = scope.take("raw", "raw");
-        l.value = scope.take("value", "value");
-        l.integer = scope.take("rounded", "rounded");
-        l.exponent = scope.take("exponent", "exponent");
-        l.mantissa = scope.take("mantissa", "mantissa");
+        l.raw = local("raw");
+        l.value = local("value");
+        l.integer = local("rounded");
+        l.exponent = local("exponent");
+        l.mantissa = local("mantissa");
         l.realType = code_.options.realOnly ? "REAL" : "LREAL";
-        const std::string muxLocal = scope.take("multiplexer", "multiplexer");
+        const std::string muxLocal = local("multiplexer");
 
         // Ports.
         std::vector<PlcPort> variablePorts;
@@ -350,14 +353,14 @@ class CodeBuilder {
     void addConstants(const BlockSignal& s, const std::string& global, std::vector<std::string>& notes) {
         for (const DbcValueName& n : s.signal->decode.valueNames) {
             const auto value = s.code.constantOf(n.value);
-            const std::string name = iecIdentifier(global + "_" + n.text, "Value");
-            if (!value || global_.taken(name) || isReservedIecName(name)) {
+            const auto name = value ? global_.takeIfFree(global + "_" + n.text, "Value") : std::nullopt;
+            if (!name) {
                 notes.push_back("Signal " + s.signal->name + ": raw value " + std::to_string(n.value) +
                                 " is \"" + n.text + "\".");
                 continue;
             }
-            code_.constants.push_back({global_.take(name, "Value"), s.code.physicalType(), *value,
-                                       s.signal->name + " = " + std::to_string(n.value)});
+            code_.constants.push_back(
+                {*name, s.code.physicalType(), *value, s.signal->name + " = " + std::to_string(n.value)});
         }
     }
 
