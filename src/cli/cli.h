@@ -68,5 +68,6 @@ int runMap(const Arguments& args, const Env& env);
 int runUpdate(const Arguments& args, const Env& env);
 int runImportDbc(const Arguments& args, const Env& env);
 int runSimulate(const Arguments& args, const Env& env);
+int runLive(const Arguments& args, const Env& env);
 
 } // namespace zz::cli
