@@ -127,7 +127,7 @@ void LiveBus::close() {
 void LiveBus::dropDevice() {
     QCanBusDevice* device = std::exchange(device_, nullptr);
     QObject::disconnect(device, nullptr, &context_, nullptr);
-    device->disconnectDevice();
+    if (device->state() != QCanBusDevice::UnconnectedState) device->disconnectDevice();
     // Not deleted at once: this may run inside one of its own signals.
     device->deleteLater();
     timer_.stop();

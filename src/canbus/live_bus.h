@@ -33,6 +33,8 @@ class LiveBus {
     // Closes the device; nothing when it is closed already.
     void close();
     bool isOpen() const { return device_ != nullptr; }
+    // Open and connected: a plugin may still be connecting when open() returns.
+    bool isConnected() const { return device_ && device_->state() == QCanBusDevice::ConnectedState; }
     // Called once the device closed by itself (a lost connection), after that step's event.
     void onClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
 

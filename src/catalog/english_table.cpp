@@ -757,7 +757,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3617, "bus off"},
         {3618, "unknown"},
         {3619, "error frame received, error class 0x"},
-        {3620, "The connection to the CAN interface is lost: "},
+        {3620, "The connection to the CAN interface is lost"},
         {3621, "The project's CAN bit rate cannot be set on the interface: "},
         {3622, "The interface runs at "},
         {3623, " bit/s, the project at "},

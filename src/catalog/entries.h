@@ -708,7 +708,7 @@ inline constexpr CatalogEntry kEntryLiveStatePassive{3616};
 inline constexpr CatalogEntry kEntryLiveStateBusOff{3617};
 inline constexpr CatalogEntry kEntryLiveStateUnknown{3618};
 inline constexpr CatalogEntry kEntryLiveErrorFrame{3619};    // + hexadecimal bits
-inline constexpr CatalogEntry kEntryLiveLost{3620};          // + the plugin's text
+inline constexpr CatalogEntry kEntryLiveLost{3620};          // + ": " + the plugin's text, when it has one
 inline constexpr CatalogEntry kEntryLiveBitRateNotSet{3621}; // + the plugin's text
 inline constexpr CatalogEntry kEntryLiveBitRateOther{3622};  // + bit/s + kEntryLiveBitRateProject + bit/s
 inline constexpr CatalogEntry kEntryLiveBitRateProject{3623};
