@@ -29,14 +29,15 @@ endfunction()
 # Every test function of a Qt Test program, named PREFIX<function>, with the given labels; each runs on the
 # offscreen platform. A data-driven function runs all its rows in one test: a process per row would cost
 # more in starting the application than most rows take.
-#   discover_qt_tests(TARGET PREFIX name-prefix LABELS label...)
+#   discover_qt_tests(TARGET PREFIX name-prefix LABELS label... [LOCK resource])
 function(discover_qt_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;LOCK" "LABELS")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
 "set(program [==[$<TARGET_FILE:${target}>]==])
 set(prefix [==[${arg_PREFIX}]==])
 set(labels [==[${arg_LABELS}]==])
+set(lock [==[${arg_LOCK}]==])
 set(list_file [==[${base}_tests.cmake]==])
 set(cmake_command [==[${CMAKE_COMMAND}]==])
 set(including_file \"\${CMAKE_CURRENT_LIST_FILE}\")

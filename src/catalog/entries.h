@@ -717,6 +717,25 @@ inline constexpr CatalogEntry kEntryLiveNotOpened{3625};        // + the plugin'
 inline constexpr CatalogEntry kEntryLiveNotSent{3626};          // + the plugin's text
 inline constexpr CatalogEntry kEntryLiveRecordNotWritten{3627}; // + the reason
 inline constexpr CatalogEntry kEntryLiveNoSuchInterface{3628};  // + the interfaces, comma-separated
+// The replay window on a live interface.
+inline constexpr CatalogEntry kEntryLiveSource{3629};
+inline constexpr CatalogEntry kEntryLiveSourceLog{3630};
+inline constexpr CatalogEntry kEntryLiveSourceInterface{3631};
+inline constexpr CatalogEntry kEntryLivePlugin{3632};
+inline constexpr CatalogEntry kEntryLiveInterface{3633};
+inline constexpr CatalogEntry kEntryLiveConnect{3634};
+inline constexpr CatalogEntry kEntryLiveDisconnect{3635};
+inline constexpr CatalogEntry kEntryLiveRecord{3636};
+inline constexpr CatalogEntry kEntryLiveEmulate{3637};
+inline constexpr CatalogEntry kEntryLiveEmulateWarning{3638};
+inline constexpr CatalogEntry kEntryLiveBusPage{3639};
+inline constexpr CatalogEntry kEntryLiveColumnIdentifier{3640};
+inline constexpr CatalogEntry kEntryLiveColumnCount{3641};
+inline constexpr CatalogEntry kEntryLiveColumnRate{3642};
+inline constexpr CatalogEntry kEntryLiveColumnData{3643};
+inline constexpr CatalogEntry kEntryLiveColumnRule{3644};
+inline constexpr CatalogEntry kEntryLiveNoRule{3645};
+inline constexpr CatalogEntry kEntryLiveRecording{3646}; // + the file
 
 // A project without ParGen.xml, whose device would get bank 1's built-in presets: "No ParGen.xml: the device
 // gets the built-in presets, CAN " + kbit/s + " kbit/s, IP " + address + ..., told by check, compile, map and

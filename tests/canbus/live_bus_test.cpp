@@ -53,6 +53,13 @@ void settle(int ms) {
     waitFor([] { return false; }, ms);
 }
 
+// The run's device connected, and the bus's server has taken it (a moment after the client connected).
+bool connected(const LiveBus& bus) {
+    if (!waitFor([&] { return bus.isConnected(); })) return false;
+    settle(200);
+    return true;
+}
+
 ReplayModel plantModel() {
     const CompileResult compiled = compileProject(kPlant);
     ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
@@ -164,7 +171,7 @@ TEST_F(LiveBusTest, ThePeersFramesGiveTheValuesOfTheSameFramesAsALogAndTheRecord
     run.recordTo(record(), "can0");
     Live live(std::move(run));
     ASSERT_FALSE(live.bus.open({"virtualcan", "can0"}, 250000).has_value());
-    ASSERT_TRUE(waitFor([&] { return live.bus.isConnected(); }));
+    ASSERT_TRUE(connected(live.bus));
     peer.sendPlant();
     ASSERT_TRUE(waitFor([&] { return live.bus.run().model().summary().framesRead == kPlantFrames.size(); }));
     live.bus.close();
@@ -222,7 +229,7 @@ TEST_F(LiveBusTest, WithEmulateThePeerReceivesTheConvertersFramesAndWithoutItNot
         Live live{LiveRun(plantModel())};
         live.bus.setEmulate(emulate);
         ASSERT_FALSE(live.bus.open({"virtualcan", "can0"}, 0).has_value());
-        ASSERT_TRUE(waitFor([&] { return live.bus.isConnected(); }));
+        ASSERT_TRUE(connected(live.bus));
         ASSERT_TRUE(live.bus.write(setpoint, "215"));
         settle(300); // three periods of the cyclic frame
         EXPECT_GE(live.all.sent.size(), 3u);
@@ -291,7 +298,7 @@ TEST_F(LiveBusTest, ALostConnectionIsAnEventClosesTheDeviceAndLeavesTheRecordWho
     bool closed = false;
     live.bus.onClosed([&] { closed = true; });
     ASSERT_FALSE(live.bus.open({"virtualcan", "can0"}, 0).has_value());
-    ASSERT_TRUE(waitFor([&] { return live.bus.isConnected(); }));
+    ASSERT_TRUE(connected(live.bus));
     peer.sendPlant();
     ASSERT_TRUE(waitFor([&] { return live.bus.run().model().summary().framesRead == kPlantFrames.size(); }));
     ASSERT_TRUE(waitFor([&] { return closed; }, 10000)); // the server ends
