@@ -195,7 +195,8 @@ TEST_F(LiveBusTest, ThePeersFramesGiveTheValuesOfTheSameFramesAsALogAndTheRecord
     const ReplaySummary a = recorded.model().summary(), b = liveModel.summary();
     EXPECT_EQ(a.framesRead, b.framesRead);
     EXPECT_EQ(a.framesCarried, b.framesCarried);
-    EXPECT_EQ(a.framesSent, b.framesSent);
+    // The frames sent on timer are not compared: a replay starts the timers at the record's first line,
+    // the run at the instant it connected.
     EXPECT_EQ(a.unknownIdentifiers.size(), 1u);
     EXPECT_EQ(a.timeouts.size(), b.timeouts.size());
 
