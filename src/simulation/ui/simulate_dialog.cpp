@@ -368,7 +368,7 @@ void TFSimulate::liveChanged() {
 // Back to the log's start: the tables at the initial values but for the master's values the user typed,
 // which are written again at the start; only what that sent, no events.
 void TFSimulate::restart() {
-    if (isLive()) return;
+    if (isLive()) return liveChanged(); // the live run's values, not the log's
     ReplayStep typed;
     if (replay_) replay_->restart(typed);
     inputs_->show(replay_ ? &replay_->model() : nullptr);
