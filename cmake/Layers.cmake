@@ -41,7 +41,7 @@ endfunction()
 # The layers bottom to top (the subsystems of one layer joined by commas); the subsystems of one layer
 # do not use each other. A core links the cores of the layer below, and through them every lower one;
 # a ui/ folder links its own core and the ui libraries of the nearest lower layer that has any.
-set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,canimport datamap,update,simulation,plc shell)
+set(ZZ_LAYERS common workspace catalog editing parameters,ethercat,can,candb esi,image,canimport datamap,update,simulation,plc canbus shell)
 # Each library links what it uses, so that an include of anything else fails to build:
 # ZZ_NEEDS_<subsystem> names the cores a core links (and through them every lower one) and
 # ZZ_NEEDS_<subsystem>_ui the libraries a ui/ folder links besides its own core; a subsystem without one
@@ -56,12 +56,15 @@ set(ZZ_NEEDS_datamap can canimport ethercat image)
 set(ZZ_NEEDS_update catalog)
 set(ZZ_NEEDS_simulation image canimport)
 set(ZZ_NEEDS_plc esi canimport)
+# The live bus: Qt's CAN bus module (Core, never Widgets) under the replay core.
+set(ZZ_NEEDS_canbus simulation Qt6::Core Qt6::SerialBus)
 set(ZZ_NEEDS_shell catalog)
 set(ZZ_NEEDS_esi_ui catalog_ui)
 set(ZZ_NEEDS_canimport_ui catalog_ui)
 set(ZZ_NEEDS_datamap_ui catalog_ui)
 set(ZZ_NEEDS_update_ui catalog_ui)
-set(ZZ_NEEDS_simulation_ui catalog_ui)
+# The replay window also plays a live interface, through the CAN bus layer above its core.
+set(ZZ_NEEDS_simulation_ui catalog_ui canbus)
 set(ZZ_NEEDS_shell_ui can_ui canimport_ui datamap_ui esi_ui ethercat_ui image parameters_ui simulation_ui update_ui)
 set(ZZ_CORE_LIBRARIES "")
 set(ZZ_UI_LIBRARIES "")
@@ -77,7 +80,7 @@ foreach(layer ${ZZ_LAYERS})
   foreach(subsystem ${subsystems})
     set(links ${below})
     if(DEFINED ZZ_NEEDS_${subsystem})
-      list(TRANSFORM ZZ_NEEDS_${subsystem} PREPEND zz_ OUTPUT_VARIABLE links)
+      list(TRANSFORM ZZ_NEEDS_${subsystem} PREPEND zz_ REGEX "^[a-z_]+$" OUTPUT_VARIABLE links)
     endif()
     zz_layer_library(zz_${subsystem} ${subsystem} LINKS ${links})
     list(APPEND cores zz_${subsystem})
@@ -106,4 +109,4 @@ target_link_libraries(zadezorere_ui INTERFACE ${ZZ_UI_LIBRARIES})
 
 # The command-line tool's commands, on top of the cores they use; a library so that tests run them in
 # their own process.
-zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_datamap zz_esi zz_image zz_plc zz_simulation zz_update)
+zz_layer_library(zadezorere_cli cli EXCLUDE "/main\\.cpp$" LINKS zz_canbus zz_datamap zz_esi zz_image zz_plc zz_simulation zz_update)

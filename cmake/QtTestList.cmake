@@ -28,12 +28,16 @@ if(NOT list_is_current)
   set(skip [==[Totals: [0-2] passed, 0 failed, [1-9][0-9]* skipped]==])
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${listing}")
   set(script "")
+  set(lock_property "")
+  if(lock)
+    set(lock_property " RESOURCE_LOCK [==[${lock}]==]")
+  endif()
   foreach(function IN LISTS functions)
     string(REPLACE "()" "" function "${function}")
     string(APPEND script
       "add_test([==[${prefix}${function}]==] [==[${program}]==] ${function})\n"
       "set_tests_properties([==[${prefix}${function}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen "
-      "LABELS [==[${labels}]==] SKIP_REGULAR_EXPRESSION [==[${skip}]==])\n")
+      "LABELS [==[${labels}]==] SKIP_REGULAR_EXPRESSION [==[${skip}]==]${lock_property})\n")
   endforeach()
   file(WRITE "${list_file}" "${script}")
 endif()

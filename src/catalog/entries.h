@@ -691,6 +691,52 @@ inline constexpr CatalogEntry kEntrySimulateLogNotRead{3590};
 inline constexpr CatalogEntry kEntrySimulateNothingPicked{3591};
 inline constexpr CatalogEntry kEntrySimulateTimeAxis{3592};
 
+// The replay on a live CAN interface: the bus overview, the bus's events, the interface's failures.
+inline constexpr CatalogEntry kEntryLiveFrame{3604}; // singular of kEntryLiveFrames
+inline constexpr CatalogEntry kEntryLiveFrames{3605};
+inline constexpr CatalogEntry kEntryLiveRate{3606};
+inline constexpr CatalogEntry kEntryLiveLastData{3607};
+inline constexpr CatalogEntry kEntryLiveNotTaken{3608};
+inline constexpr CatalogEntry kEntryLiveTakenBy{3609};   // + entry label
+inline constexpr CatalogEntry kEntryLiveOtherType{3610}; // + entry label
+inline constexpr CatalogEntry kEntryLiveShorter{3611};
+inline constexpr CatalogEntry kEntryLiveBusHeading{3612};
+inline constexpr CatalogEntry kEntryLiveBusState{3613}; // + one of the next five
+inline constexpr CatalogEntry kEntryLiveStateGood{3614};
+inline constexpr CatalogEntry kEntryLiveStateWarning{3615};
+inline constexpr CatalogEntry kEntryLiveStatePassive{3616};
+inline constexpr CatalogEntry kEntryLiveStateBusOff{3617};
+inline constexpr CatalogEntry kEntryLiveStateUnknown{3618};
+inline constexpr CatalogEntry kEntryLiveErrorFrame{3619};    // + hexadecimal bits
+inline constexpr CatalogEntry kEntryLiveLost{3620};          // + ": " + the plugin's text, when it has one
+inline constexpr CatalogEntry kEntryLiveBitRateNotSet{3621}; // + the plugin's text
+inline constexpr CatalogEntry kEntryLiveBitRateOther{3622};  // + bit/s + kEntryLiveBitRateProject + bit/s
+inline constexpr CatalogEntry kEntryLiveBitRateProject{3623};
+inline constexpr CatalogEntry kEntryLiveBitPerSecond{3624};
+inline constexpr CatalogEntry kEntryLiveNotOpened{3625};        // + the plugin's text
+inline constexpr CatalogEntry kEntryLiveNotSent{3626};          // + the plugin's text
+inline constexpr CatalogEntry kEntryLiveRecordNotWritten{3627}; // + the reason
+inline constexpr CatalogEntry kEntryLiveNoSuchInterface{3628};  // + the interfaces, comma-separated
+// The replay window on a live interface.
+inline constexpr CatalogEntry kEntryLiveSource{3629};
+inline constexpr CatalogEntry kEntryLiveSourceLog{3630};
+inline constexpr CatalogEntry kEntryLiveSourceInterface{3631};
+inline constexpr CatalogEntry kEntryLivePlugin{3632};
+inline constexpr CatalogEntry kEntryLiveInterface{3633};
+inline constexpr CatalogEntry kEntryLiveConnect{3634};
+inline constexpr CatalogEntry kEntryLiveDisconnect{3635};
+inline constexpr CatalogEntry kEntryLiveRecord{3636};
+inline constexpr CatalogEntry kEntryLiveEmulate{3637};
+inline constexpr CatalogEntry kEntryLiveEmulateWarning{3638};
+inline constexpr CatalogEntry kEntryLiveBusPage{3639};
+inline constexpr CatalogEntry kEntryLiveColumnIdentifier{3640};
+inline constexpr CatalogEntry kEntryLiveColumnCount{3641};
+inline constexpr CatalogEntry kEntryLiveColumnRate{3642};
+inline constexpr CatalogEntry kEntryLiveColumnData{3643};
+inline constexpr CatalogEntry kEntryLiveColumnRule{3644};
+inline constexpr CatalogEntry kEntryLiveNoRule{3645};
+inline constexpr CatalogEntry kEntryLiveRecording{3646}; // + the file
+
 // A project without ParGen.xml, whose device would get bank 1's built-in presets: "No ParGen.xml: the device
 // gets the built-in presets, CAN " + kbit/s + " kbit/s, IP " + address + ..., told by check, compile, map and
 // step 7.

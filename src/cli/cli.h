@@ -75,5 +75,6 @@ int runUpdate(const Arguments& args, const Env& env);
 int runImportDbc(const Arguments& args, const Env& env);
 int runSimulate(const Arguments& args, const Env& env);
 int runPlc(const Arguments& args, const Env& env);
+int runLive(const Arguments& args, const Env& env);
 
 } // namespace zz::cli

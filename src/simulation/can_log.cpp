@@ -112,18 +112,21 @@ void parseCandumpLine(std::string_view s, LogLine& line) {
         return;
     }
     line.kind = LogLineKind::Malformed;
+    line.sent = false;
     if (!readTime(s, line.frame.timeUs)) return;
     if (s.empty() || !isBlank(s.front())) return;
     skipBlanks(s);
     if (takeWord(s).empty()) return; // the interface
     const std::string_view frameText = takeWord(s);
     // A log written with the frames' directions marks each frame "R" (received) or "T" (sent).
+    line.sent = s == "T";
     if (s == "R" || s == "T") s = {};
     if (!s.empty()) return;
     line.kind = parseFrame(frameText, line.frame);
 }
 
-void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out) {
+void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out,
+                       FrameDirection direction) {
     out += '(';
     appendLogTime(out, frame.timeUs);
     out += ") ";
@@ -134,6 +137,8 @@ void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, st
     out += '#';
     for (std::size_t i = 0; i < frame.length && i < 8; ++i)
         appendHexUpper(out, frame.data[i], 2);
+    if (direction == FrameDirection::Received) out += " R";
+    if (direction == FrameDirection::Sent) out += " T";
     out += '\n';
 }
 

@@ -45,14 +45,20 @@ struct LogLine {
     LogLineKind kind = LogLineKind::Blank;
     CanFrame frame;           // its time for every kind but Malformed and Blank
     std::uint64_t number = 0; // the line's number in the log, from 1
+    bool sent = false;        // a frame marked "T": sent by the node that logged it
 };
 
 // One line, without its line end (a trailing "\r" is allowed). `line.number` is left alone.
 void parseCandumpLine(std::string_view text, LogLine& line);
 
-// One frame as a log line, with its line end: "(1700000000.123456) can0 123#1122\n".
+// Whether a log line names the frame's direction, and which.
+enum class FrameDirection { Unmarked, Received, Sent };
+
+// One frame as a log line, with its line end: "(1700000000.123456) can0 123#1122\n", and with a
+// direction " R" or " T" before it.
 std::string candumpLine(const CanFrame& frame, std::string_view interfaceName);
-void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out);
+void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out,
+                       FrameDirection direction = FrameDirection::Unmarked);
 
 // Reads a log line by line from a stream; a line longer than kLongestLine is malformed and skipped up to
 // its end, so that memory stays bounded whatever the input.

@@ -27,13 +27,12 @@ void LogReplay::openStream(std::istream& log) {
 }
 
 void LogReplay::setMasterWrites(std::vector<MasterWrite> writes) {
-    writes_ = std::move(writes);
-    nextWrite_ = 0;
+    writes_.set(std::move(writes));
 }
 
 void LogReplay::startAt(std::optional<std::int64_t> origin) {
     model_.reset();
-    nextWrite_ = 0;
+    writes_.rewind();
     pending_ = false;
     atEnd_ = false;
     origin_ = origin;
@@ -58,19 +57,7 @@ bool LogReplay::restart(ReplayStep& step) {
 }
 
 void LogReplay::writesDue(std::int64_t timeUs, bool through, ReplayStep& step) {
-    const std::int64_t origin = origin_.value_or(0);
-    while (nextWrite_ < writes_.size() && (through || origin + writes_[nextWrite_].timeUs <= timeUs)) {
-        const MasterWrite& w = writes_[nextWrite_++];
-        const std::int64_t at = origin + w.timeUs;
-        now_ = std::max(now_, at);
-        const int v = model_.masterVariable(w.variable);
-        if (v < 0) {
-            step.events.push_back({at, ReplayEventKind::UnreadableWrite,
-                                   Message::entry(kEntryReplayNoVariable).then(w.variable)});
-            continue;
-        }
-        model_.write(v, w.value, at, step);
-    }
+    writes_.writeDue(model_, origin_.value_or(0), timeUs, through, now_, step);
 }
 
 bool LogReplay::step(ReplayStep& step) {
@@ -87,7 +74,7 @@ bool LogReplay::step(ReplayStep& step) {
         now_ = std::max(now_, line_.frame.timeUs);
     }
     step.timeUs = now_;
-    if (line_.kind == LogLineKind::Frame)
+    if (line_.kind == LogLineKind::Frame && !line_.sent)
         model_.receive(line_.frame, step);
     else
         model_.skip(line_, step);
@@ -132,10 +119,8 @@ std::optional<std::int64_t> LogReplay::nextTime() {
     if (!pending_ && reader_ && reader_->next(line_)) pending_ = true;
     std::optional<std::int64_t> next;
     if (pending_) next = hasTime(line_.kind) ? line_.frame.timeUs : now_;
-    if (nextWrite_ < writes_.size()) {
-        const std::int64_t write = origin_.value_or(0) + writes_[nextWrite_].timeUs;
-        if (!next || write < *next) next = write;
-    }
+    if (const auto write = writes_.nextTime(origin_.value_or(0)); write && (!next || *write < *next))
+        next = write;
     return next;
 }
 

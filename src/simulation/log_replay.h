@@ -7,7 +7,7 @@
 // it. A value the user types is the master's value from then on: it is written again at the origin
 // whenever the replay starts again, until the user types another.
 #include "simulation/can_log.h"
-#include "simulation/master_writes.h"
+#include "simulation/master_write_queue.h"
 #include "simulation/replay_model.h"
 
 #include <filesystem>
@@ -63,10 +63,9 @@ class LogReplay {
     ReplayModel model_;
     std::unique_ptr<std::ifstream> file_;
     std::unique_ptr<CanLogReader> reader_;
-    std::vector<MasterWrite> writes_;
+    MasterWriteQueue writes_;
     Typed typed_;
     std::optional<std::int64_t> origin_;
-    std::size_t nextWrite_ = 0;
     LogLine line_;
     bool pending_ = false; // line_ is read but not yet replayed (advanceTo looked ahead)
     bool atEnd_ = false;

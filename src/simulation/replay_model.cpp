@@ -402,7 +402,8 @@ void ReplayModel::skip(const LogLine& line, ReplayStep& step) {
                                Message::entry(kEntryReplayEventMalformed).then(std::to_string(line.number)),
                                false});
         return;
-    case LogLineKind::Frame:
+    case LogLineKind::Frame: // one the logging node sent: its time passes, the converter receives nothing
+        break;
     case LogLineKind::Blank:
         return;
     }

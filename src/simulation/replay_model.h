@@ -81,6 +81,12 @@ enum class ReplayEventKind {
     UnreadableWrite,    // a master's write whose variable or value cannot be taken
     TimerWithoutPeriod, // an entry on timer with period 0 (reported once, at the start)
     RepeatsCounted,     // a timer's repeats over a gap in the log, counted and not listed (its first time)
+    // On a live bus:
+    BusState,       // the controller's bus state changed (error passive, bus off, ...)
+    ErrorFrame,     // an error frame was received
+    ConnectionLost, // the interface went away; the run ends
+    BitRate,        // the project's bit rate could not be set, or the interface runs at another
+    NotSent,        // a frame the converter sends could not be written to the bus
 };
 
 struct ReplayEvent {
@@ -151,7 +157,8 @@ class ReplayModel {
 
     // A received frame at its time; the timers and timeouts due before it run first.
     void receive(const CanFrame& frame, ReplayStep& step);
-    // A log line that is not a data frame (remote, FD, error, malformed, blank): counted.
+    // A log line that is not a data frame received (remote, FD, error, malformed, blank, or a frame the
+    // logging node sent itself, as a live record marks the converter's own frames): counted.
     void skip(const LogLine& line, ReplayStep& step);
     // Runs the timers and timeouts due up to `timeUs`.
     void advanceTo(std::int64_t timeUs, ReplayStep& step);

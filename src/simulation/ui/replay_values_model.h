@@ -25,6 +25,7 @@ class ReplayValuesModel : public QAbstractTableModel {
     // Shows the variables and signals of `model` (none: empty), all unchanged; the rows picked for the
     // plot stay picked when it is the model shown already.
     void show(const ReplayModel* model);
+    const ReplayModel* shown() const { return model_; }
     // The row of a variable of this direction, and of a signal (none when it is of the other direction).
     int variableRow(int variable) const { return variable; }
     std::optional<int> signalRow(int signal) const {

@@ -8,6 +8,8 @@
 #include "simulation/log_replay.h"
 #include "simulation/replay_text.h"
 #include "simulation/rule_rows.h"
+#include "simulation/ui/bus_table_model.h"
+#include "simulation/ui/live_panel.h"
 #include "simulation/ui/replay_plot.h"
 #include "simulation/ui/replay_values_model.h"
 
@@ -40,6 +42,10 @@ constexpr int kSliceTicks = 15;
 constexpr qint64 kPlotEveryMs = 250;
 // The slider's steps over the log's time.
 constexpr int kPositionSteps = 10000;
+// The window follows a live bus this often.
+constexpr int kLiveEveryMs = 100;
+// A live run's plot keeps its points over this much time (its slots, see ValueHistory).
+constexpr std::int64_t kLivePlotUs = 3600LL * 1000000;
 // The lists keep their latest lines.
 constexpr int kSentKept = 2000;
 constexpr int kEventsKept = 5000;
@@ -75,13 +81,18 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QGridLayout;
+    L_Source = named<QLabel>(this, "L_Source");
+    CB_Source = named<QComboBox>(this, "CB_Source");
+    CB_Source->addItems({QString(), QString()});
+    top->addWidget(L_Source, 0, 0);
+    top->addWidget(CB_Source, 0, 1);
     L_Log = named<QLabel>(this, "L_Log");
     E_Log = named<QLineEdit>(this, "E_Log");
     E_Log->setReadOnly(true);
     Btn_Open_Log = named<QPushButton>(this, "Btn_Open_Log");
-    top->addWidget(L_Log, 0, 0);
-    top->addWidget(E_Log, 0, 1, 1, 6);
-    top->addWidget(Btn_Open_Log, 0, 7);
+    top->addWidget(L_Log, 1, 0);
+    top->addWidget(E_Log, 1, 1, 1, 6);
+    top->addWidget(Btn_Open_Log, 1, 7);
     Btn_Play = named<QPushButton>(this, "Btn_Play");
     Btn_Pause = named<QPushButton>(this, "Btn_Pause");
     Btn_Step = named<QPushButton>(this, "Btn_Step");
@@ -93,13 +104,18 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     SB_Position->setRange(0, kPositionSteps);
     L_Time = named<QLabel>(this, "L_Time");
     L_Time->setMinimumWidth(260);
-    top->addWidget(Btn_Play, 1, 0);
-    top->addWidget(Btn_Pause, 1, 1);
-    top->addWidget(Btn_Step, 1, 2);
-    top->addWidget(L_Speed, 1, 3, Qt::AlignRight);
-    top->addWidget(CB_Speed, 1, 4);
-    top->addWidget(SB_Position, 1, 5, 1, 2);
-    top->addWidget(L_Time, 1, 7);
+    top->addWidget(Btn_Play, 2, 0);
+    top->addWidget(Btn_Pause, 2, 1);
+    top->addWidget(Btn_Step, 2, 2);
+    top->addWidget(L_Speed, 2, 3, Qt::AlignRight);
+    top->addWidget(CB_Speed, 2, 4);
+    top->addWidget(SB_Position, 2, 5, 1, 2);
+    top->addWidget(L_Time, 2, 7);
+    live_ = new LivePanel(ctx_,
+                          {[this] { return compiledModel(); },
+                           [this](const ReplayStep& step) { apply(step); }, [this] { liveChanged(); }},
+                          this);
+    top->addWidget(live_, 3, 0, 1, 8);
     top->setColumnStretch(5, 1);
     layout->addLayout(top);
 
@@ -135,6 +151,14 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     outputsLayout->setColumnStretch(0, 3);
     outputsLayout->setColumnStretch(1, 2);
     PC_Pages->addTab(outputsPage, QString());
+
+    bus_ = new BusTableModel(ctx_, this);
+    SG_Bus = named<QTableView>(PC_Pages, "SG_Bus");
+    SG_Bus->setModel(bus_);
+    SG_Bus->verticalHeader()->setDefaultSectionSize(22);
+    SG_Bus->horizontalHeader()->setSectionResizeMode(BusTableModel::Rule, QHeaderView::Stretch);
+    SG_Bus->setFont(QFont(QStringLiteral("monospace")));
+    PC_Pages->addTab(SG_Bus, QString());
 
     auto* lower = new QWidget(splitter);
     auto* lowerLayout = new QGridLayout(lower);
@@ -192,8 +216,9 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     connect(inputs_, &ReplayValuesModel::pickChanged, this, &TFSimulate::drawPlot);
     connect(outputs_, &ReplayValuesModel::valueTyped, this, &TFSimulate::write);
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CB_Source, &QComboBox::activated, this, [this](int i) { setSource(static_cast<Source>(i)); });
     Set_Lang();
-    setMode(Mode::Paused);
+    setSource(LogFile);
 }
 
 // The views and their models go with the widgets, after the members: they let go of the replay first,
@@ -201,7 +226,7 @@ TFSimulate::TFSimulate(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
 TFSimulate::~TFSimulate() {
     tick_->stop();
     for (QAbstractItemView* view :
-         std::initializer_list<QAbstractItemView*>{SG_Inputs, SG_Outputs, LB_Sent, LB_Events})
+         std::initializer_list<QAbstractItemView*>{SG_Inputs, SG_Outputs, LB_Sent, LB_Events, SG_Bus})
         view->setModel(nullptr);
     inputs_->show(nullptr);
     outputs_->show(nullptr);
@@ -220,6 +245,11 @@ void TFSimulate::Set_Lang() {
     CB_Speed->setItemText(AsFastAsPossible, ctx_.tr(kEntrySimulateAsFastAsPossible));
     PC_Pages->setTabText(0, ctx_.tr(kEntrySimulateInputsPage));
     PC_Pages->setTabText(1, ctx_.tr(kEntrySimulateOutputsPage));
+    PC_Pages->setTabText(2, ctx_.tr(kEntryLiveBusPage));
+    L_Source->setText(ctx_.tr(kEntryLiveSource));
+    CB_Source->setItemText(LogFile, ctx_.tr(kEntryLiveSourceLog));
+    CB_Source->setItemText(LiveInterface, ctx_.tr(kEntryLiveSourceInterface));
+    live_->Set_Lang();
     L_Outputs_Hint->setText(ctx_.tr(kEntrySimulateOutputsHint));
     L_Sent->setText(ctx_.tr(kEntrySimulateSent));
     L_Events->setText(ctx_.tr(kEntrySimulateEvents));
@@ -240,8 +270,28 @@ void TFSimulate::FormShow() {
 }
 
 void TFSimulate::hideEvent(QHideEvent* event) {
+    live_->disconnectBus(); // no device stays open behind a closed window
     setMode(Mode::Paused);
     ProductDialog::hideEvent(event);
+}
+
+std::optional<ReplayModel> TFSimulate::compiledModel() {
+    compileFailure_.clear();
+    const std::filesystem::path folder = ctx_.state.activeProjectFolder;
+    CompileResult compiled = compileProject(folder);
+    if (compiled.failure) {
+        compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*compiled.failure);
+        return std::nullopt;
+    }
+    ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
+    if (load.failure) {
+        compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*load.failure);
+        return std::nullopt;
+    }
+    load.model->numberRules(readRuleRows(folder));
+    const CanSignals signals = loadCanSignals(folder / kCanSignalsFileName);
+    if (signals.status == LoadStatus::Loaded) load.model->bindSignals(signals);
+    return std::move(*load.model);
 }
 
 void TFSimulate::compile() {
@@ -251,22 +301,9 @@ void TFSimulate::compile() {
     // The values the user typed stay the master's values in the replay of the banks compiled anew.
     LogReplay::Typed typed = replay_ ? replay_->typed() : LogReplay::Typed{};
     replay_.reset();
-    compileFailure_.clear();
-    const std::filesystem::path folder = ctx_.state.activeProjectFolder;
-    CompileResult compiled = compileProject(folder);
-    if (compiled.failure) {
-        compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*compiled.failure);
-    } else {
-        ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
-        if (load.failure) {
-            compileFailure_ = ctx_.tr(kEntrySimulateNotCompiled) + ctx_.compose(*load.failure);
-        } else {
-            load.model->numberRules(readRuleRows(folder));
-            const CanSignals signals = loadCanSignals(folder / kCanSignalsFileName);
-            if (signals.status == LoadStatus::Loaded) load.model->bindSignals(signals);
-            replay_ = std::make_unique<LogReplay>(std::move(*load.model));
-            replay_->setTyped(std::move(typed));
-        }
+    if (auto model = compiledModel()) {
+        replay_ = std::make_unique<LogReplay>(std::move(*model));
+        replay_->setTyped(std::move(typed));
     }
     if (replay_ && !logFile_.isEmpty() && replay_->openFile(std::filesystem::path(us(logFile_))))
         logFile_.clear();
@@ -274,9 +311,64 @@ void TFSimulate::compile() {
     restart();
 }
 
+void TFSimulate::setSource(Source source) {
+    CB_Source->setCurrentIndex(source);
+    const bool live = source == LiveInterface;
+    for (QWidget* w : std::initializer_list<QWidget*>{L_Log, E_Log, Btn_Open_Log, Btn_Play, Btn_Pause,
+                                                      Btn_Step, L_Speed, CB_Speed, SB_Position})
+        w->setVisible(!live);
+    live_->setVisible(live);
+    PC_Pages->setTabVisible(2, live);
+    if (live) {
+        setMode(Mode::Paused);
+        live_->listInterfaces();
+        liveChanged();
+    } else {
+        live_->disconnectBus();
+        restart();
+    }
+}
+
+bool TFSimulate::isLive() const {
+    return CB_Source->currentIndex() == LiveInterface;
+}
+
+const ReplayModel* TFSimulate::model() const {
+    if (isLive()) return live_->bus() ? &live_->bus()->run().model() : nullptr;
+    return replay_ ? &replay_->model() : nullptr;
+}
+
+std::int64_t TFSimulate::logStart() const {
+    if (isLive()) return live_->bus() ? live_->bus()->run().origin() : 0;
+    return span_ ? span_->firstUs : 0;
+}
+
+std::int64_t TFSimulate::present() const {
+    if (isLive()) return live_->bus() ? live_->bus()->run().now() : 0;
+    return replay_ ? std::max(replay_->now(), logStart()) : 0;
+}
+
+QAbstractItemModel* TFSimulate::bus() const {
+    return bus_;
+}
+
+void TFSimulate::liveChanged() {
+    if (!isLive()) return;
+    // A new run shows from its start; the end of one keeps its values in view.
+    if (inputs_->shown() != model()) {
+        inputs_->show(model());
+        outputs_->show(model());
+        history_.reset(static_cast<std::size_t>(inputs_->rowCount()), logStart(), logStart() + kLivePlotUs);
+        sent_->clear();
+        events_->clear();
+    }
+    setMode(Mode::Paused);
+}
+
 // Back to the log's start: the tables at the initial values but for the master's values the user typed,
 // which are written again at the start; only what that sent, no events.
 void TFSimulate::restart() {
+    if (isLive()) return liveChanged(); // the live run's values, not the log's
     ReplayStep typed;
     if (replay_) replay_->restart(typed);
     inputs_->show(replay_ ? &replay_->model() : nullptr);
@@ -324,6 +416,20 @@ bool TFSimulate::playing() const {
 }
 
 void TFSimulate::setMode(Mode mode) {
+    if (isLive()) {
+        mode_ = Mode::Paused;
+        // The window follows the bus while it is connected.
+        if (live_->connected()) {
+            plotClock_.start();
+            tick_->start(kLiveEveryMs);
+        } else {
+            tick_->stop();
+        }
+        showPresent();
+        showSummary();
+        drawPlot();
+        return;
+    }
     mode_ = mode;
     const bool hasLog = replay_ && !logFile_.isEmpty();
     // At the end of the log Play starts it again from the beginning.
@@ -381,6 +487,15 @@ void TFSimulate::seekTo(std::int64_t timeUs) {
 }
 
 void TFSimulate::tick() {
+    if (isLive()) {
+        showPresent();
+        if (plotClock_.elapsed() >= kPlotEveryMs) {
+            plotClock_.restart();
+            showSummary();
+            drawPlot();
+        }
+        return;
+    }
     if (!replay_) return setMode(Mode::Paused);
     // How far this slice may go on the log's clock: the seek's target, the wall clock scaled by the
     // speed, or the end of the log.
@@ -424,7 +539,7 @@ void TFSimulate::tick() {
 }
 
 void TFSimulate::apply(const ReplayStep& step) {
-    const ReplayModel& model = replay_->model();
+    const ReplayModel& model = *this->model();
     for (const VariableChange& c : step.changes) {
         const std::int64_t at = c.timeUs;
         const bool input = c.direction == Direction::SlaveToMaster;
@@ -451,19 +566,29 @@ void TFSimulate::showLists() {
 }
 
 void TFSimulate::write(int variable, const QString& text) {
-    if (!replay_) return;
-    ReplayStep step;
-    replay_->write(variable, us(text), step);
-    apply(step);
+    if (isLive()) {
+        // What it sends comes back through the run's steps; unconnected, nothing runs to take it.
+        if (live_->connected()) live_->bus()->write(variable, us(text));
+    } else {
+        if (!replay_) return;
+        ReplayStep step;
+        replay_->write(variable, us(text), step);
+        apply(step);
+    }
     showPresent();
     showSummary();
 }
 
 void TFSimulate::showPresent() {
     showLists();
-    const std::int64_t now = replay_ ? std::max(replay_->now(), logStart()) : 0;
+    const std::int64_t now = present();
     inputs_->refresh(now, logStart());
     outputs_->refresh(now, logStart());
+    if (isLive()) {
+        L_Time->setText(live_->bus() ? secondsText(now - logStart()) + ctx_.tr(kEntrySimulateSeconds)
+                                     : QString());
+        return;
+    }
     if (!span_) {
         L_Time->clear();
         return;
@@ -478,11 +603,21 @@ void TFSimulate::showPresent() {
 
 void TFSimulate::showSummary() {
     if (!compileFailure_.isEmpty()) return M_Summary->setPlainText(compileFailure_);
-    if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
     QStringList lines;
-    const LogRead read = replay_->atEnd() ? LogRead::Whole : LogRead::SoFar;
-    for (const Message& m : summaryLines(replay_->model().summary(), replay_->model(), read))
-        lines << ctx_.compose(m);
+    if (isLive()) {
+        const LiveBus* bus = live_->bus();
+        bus_->show(bus ? bus->run().overview().rows() : std::vector<BusIdentifier>{}, model());
+        // What never came is known only once the run has ended.
+        const LogRead read = bus && !bus->isOpen() ? LogRead::Whole : LogRead::SoFar;
+        if (bus)
+            for (const Message& m : summaryLines(bus->run().model().summary(), bus->run().model(), read))
+                lines << ctx_.compose(m);
+    } else {
+        if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
+        const LogRead read = replay_->atEnd() ? LogRead::Whole : LogRead::SoFar;
+        for (const Message& m : summaryLines(replay_->model().summary(), replay_->model(), read))
+            lines << ctx_.compose(m);
+    }
     // Laid out again only when it changed: a long summary costs the window a turn each time.
     const QString text = lines.join('\n');
     if (text != M_Summary->toPlainText()) M_Summary->setPlainText(text);
@@ -494,8 +629,8 @@ void TFSimulate::drawPlot() {
         lines.push_back(
             {static_cast<std::size_t>(row),
              inputs_->data(inputs_->index(row, ReplayValuesModel::Name), Qt::DisplayRole).toString()});
-    const double span = span_ ? history_.seconds(span_->lastUs) : 0;
-    const double now = replay_ ? history_.seconds(std::max(replay_->now(), logStart())) : 0;
+    const double now = model() ? history_.seconds(present()) : 0;
+    const double span = isLive() ? now : span_ ? history_.seconds(span_->lastUs) : 0;
     CH_Plot->draw(history_, lines, now, span);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The replay dialog: a recorded CAN log (candump -l) played through the banks the project compiles to.
+// The replay dialog: a recorded CAN log (candump -l), or a live CAN interface, played through the banks
+// the project compiles to.
 // The Slave-to-Master page shows what the master reads, live, and plots the rows picked; the
 // Master-to-Slave page takes the values the master writes and lists the frames the converter sends;
 // below, the summary so far and the events, which jump to their time. Playing runs in slices between
-// the window's events, so the window never waits on the replay.
+// the window's events, so the window never waits on the replay. On a live interface the Bus page lists
+// the identifiers seen, and the tables, plot and lists follow the bus as it comes.
 #include "catalog/ui/product_dialog.h"
 #include "simulation/can_log.h"
 #include "simulation/log_span.h"
@@ -29,6 +31,8 @@ class QTimer;
 
 namespace zz {
 
+class BusTableModel;
+class LivePanel;
 class LogReplay;
 class ReplayPlot;
 class ReplayValuesModel;
@@ -37,6 +41,7 @@ class TFSimulate : public ProductDialog {
     Q_OBJECT
   public:
     enum Speed { RealTime, TenTimes, AsFastAsPossible };
+    enum Source { LogFile, LiveInterface };
 
     TFSimulate(AppContext& ctx, QWidget* parent);
     ~TFSimulate() override;
@@ -53,6 +58,11 @@ class TFSimulate : public ProductDialog {
     // Goes to `timeUs` on the log's clock (from its first line), replaying from the start when it lies
     // before the present.
     void seekTo(std::int64_t timeUs);
+
+    // A log file or a live interface: the controls of the one chosen are shown.
+    void setSource(Source source);
+    LivePanel* live() const { return live_; }
+    QAbstractItemModel* bus() const;
 
     bool playing() const;
     // The replay of the log against the compiled banks; none when the project does not compile.
@@ -82,7 +92,14 @@ class TFSimulate : public ProductDialog {
     void showSummary();
     void drawPlot();
     void setMode(Mode mode);
-    std::int64_t logStart() const { return span_ ? span_->firstUs : 0; }
+    // The model the tables show: the live run's on a live interface, the log's otherwise.
+    const ReplayModel* model() const;
+    bool isLive() const;
+    std::optional<ReplayModel> compiledModel();
+    // A live run started or ended: the tables show its model from its start.
+    void liveChanged();
+    std::int64_t logStart() const;
+    std::int64_t present() const;
 
     std::unique_ptr<LogReplay> replay_;
     QString compileFailure_;
@@ -118,6 +135,11 @@ class TFSimulate : public ProductDialog {
     QLabel* L_Events = nullptr;
     QListView* LB_Events = nullptr;
     QPushButton* Btn_Close = nullptr;
+    QLabel* L_Source = nullptr;
+    QComboBox* CB_Source = nullptr;
+    LivePanel* live_ = nullptr;
+    QTableView* SG_Bus = nullptr;
+    BusTableModel* bus_ = nullptr;
     ReplayValuesModel* inputs_ = nullptr;
     ReplayValuesModel* outputs_ = nullptr;
     LatestModel<CanFrame>* sent_ = nullptr;
