@@ -183,9 +183,8 @@ void TFPlcCode::rebuild() {
     const PlcOptions o = options();
     // The bases and the task's period are written only with byte addresses.
     const bool located = o.addresses == PlcAddresses::Located;
-    for (QWidget* w : {static_cast<QWidget*>(plcInputBase), static_cast<QWidget*>(plcOutputBase),
-                       static_cast<QWidget*>(plcCycle), static_cast<QWidget*>(L_InputBase),
-                       static_cast<QWidget*>(L_OutputBase), static_cast<QWidget*>(L_Cycle)})
+    for (QWidget* w : std::initializer_list<QWidget*>{plcInputBase, plcOutputBase, plcCycle, L_InputBase,
+                                                      L_OutputBase, L_Cycle})
         w->setEnabled(located);
 
     const PlcCode code = buildPlcCode(source_, o);

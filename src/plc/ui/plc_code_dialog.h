@@ -47,7 +47,6 @@ class TFPlcCode : public ProductDialog {
 
     PlcSource source_;
     std::vector<PlcFile> files_;
-    bool hasBlocks_ = false;
     // The project the folder field was filled for: another project gets its own default.
     std::filesystem::path folderProject_;
 
