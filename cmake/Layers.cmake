@@ -65,7 +65,8 @@ set(ZZ_NEEDS_datamap_ui catalog_ui)
 set(ZZ_NEEDS_update_ui catalog_ui)
 # The replay window also plays a live interface, through the CAN bus layer above its core.
 set(ZZ_NEEDS_simulation_ui catalog_ui canbus)
-set(ZZ_NEEDS_shell_ui can_ui canimport_ui datamap_ui esi_ui ethercat_ui image parameters_ui simulation_ui update_ui)
+set(ZZ_NEEDS_plc_ui catalog_ui)
+set(ZZ_NEEDS_shell_ui can_ui canimport_ui datamap_ui esi_ui ethercat_ui image parameters_ui plc_ui simulation_ui update_ui)
 set(ZZ_CORE_LIBRARIES "")
 set(ZZ_UI_LIBRARIES "")
 # The static form lets the compile's walk over parsed rows call the parser's accessors directly

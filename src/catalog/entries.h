@@ -752,6 +752,29 @@ inline constexpr CatalogEntry kEntryFindingBuiltInPresets{3600}; // the data map
 inline constexpr CatalogEntry kEntryFieldOneLine{3601};   // a paste of several lines or cells into one field
 inline constexpr CatalogEntry kEntryReadOnlySuffix{3602}; // " (read-only)" beside the project's name
 inline constexpr CatalogEntry kEntrySignalBitPart{3603};  // " bit": the singular of kEntrySignalBitsPart
+// The PLC code dialog ("PLC Code..." beside the ESI step): its options, preview, folder and buttons.
+inline constexpr CatalogEntry kEntryPlcCodeButton{3650}; // main window: opens the PLC code dialog
+inline constexpr CatalogEntry kEntryPlcCodeHint{3651};
+inline constexpr CatalogEntry kEntryPlcCodeTitle{3652}; // + the project name
+inline constexpr CatalogEntry kEntryPlcFormat{3653};
+inline constexpr CatalogEntry kEntryPlcFormatStructuredText{3654}; // + " (" + its file name + ")"
+inline constexpr CatalogEntry kEntryPlcFormatPlcOpen{3655};        // + " (" + its file name + ")"
+inline constexpr CatalogEntry kEntryPlcFormatBoth{3656};
+inline constexpr CatalogEntry kEntryPlcAddresses{3657};
+inline constexpr CatalogEntry kEntryPlcMapped{3658};
+inline constexpr CatalogEntry kEntryPlcLocated{3659};
+inline constexpr CatalogEntry kEntryPlcInputBase{3660};
+inline constexpr CatalogEntry kEntryPlcOutputBase{3661};
+inline constexpr CatalogEntry kEntryPlcCycle{3662};
+inline constexpr CatalogEntry kEntryPlcRealOnly{3663};
+inline constexpr CatalogEntry kEntryPlcNoBlocks{3664};
+inline constexpr CatalogEntry kEntryPlcFolder{3665};
+inline constexpr CatalogEntry kEntryPlcBrowse{3666};
+inline constexpr CatalogEntry kEntryPlcCopy{3667};
+inline constexpr CatalogEntry kEntryPlcSave{3668};
+inline constexpr CatalogEntry kEntryPlcClose{3669};
+inline constexpr CatalogEntry kEntryPlcSaved{3670};  // + folder + ": " + the files, joined with ", "
+inline constexpr CatalogEntry kEntryPlcCopied{3671}; // after the file's name
 
 // The project lock: "The project is in use by " + application + " (process " + pid + ", user " + user +
 // ") on host " + host + " since " + time + "."

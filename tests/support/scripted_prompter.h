@@ -38,6 +38,13 @@ class ScriptedPrompter final : public Prompter {
         openAnswers.pop_front();
         return a;
     }
+    QString chooseFolder(const QString& initialFolder) override {
+        folderRequests.push_back(initialFolder);
+        if (folderAnswers.empty()) return {};
+        const QString a = folderAnswers.front();
+        folderAnswers.pop_front();
+        return a;
+    }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
     int choose(const QString& text, const QStringList& answers) override {
         shown.push_back({"choose", text});
@@ -59,6 +66,8 @@ class ScriptedPrompter final : public Prompter {
     std::vector<SaveFileRequest> saveRequests;
     std::deque<QString> openAnswers; // empty: Cancel
     std::vector<SaveFileRequest> openRequests;
+    std::deque<QString> folderAnswers; // empty: Cancel
+    std::vector<QString> folderRequests;
     std::vector<QUrl> openedUrls;
 };
 

@@ -68,6 +68,10 @@ QString QtPrompter::openFileName(const SaveFileRequest& request) {
                                         request.filter);
 }
 
+QString QtPrompter::chooseFolder(const QString& initialFolder) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), initialFolder);
+}
+
 int QtPrompter::choose(const QString& text, const QStringList& answers) {
     QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());

@@ -18,6 +18,7 @@ class QtPrompter final : public Prompter {
     bool confirm(const QString& text) override;
     QString saveFileName(const SaveFileRequest& request) override;
     QString openFileName(const SaveFileRequest& request) override;
+    QString chooseFolder(const QString& initialFolder) override;
     void openUrl(const QUrl& url) override;
     int choose(const QString& text, const QStringList& answers) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one door through which the dialogs speak to the user outside their own widgets: message boxes,
-// the save-file dialog and the web browser. The product uses QtPrompter; tests inject a scripted one.
+// the save-file and folder dialogs and the web browser. The product uses QtPrompter; tests inject a scripted
+// one.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -30,6 +31,12 @@ class Prompter {
     // An existing file the user picks to read (the request's suggested name and suffix unused), or an
     // empty text when the user cancels.
     virtual QString openFileName(const SaveFileRequest& request) = 0;
+    // A folder the user picks to write into, starting at `initialFolder` (which may not exist yet), or an
+    // empty text when the user cancels. A prompter that cannot ask cancels.
+    virtual QString chooseFolder(const QString& initialFolder) {
+        (void)initialFolder;
+        return {};
+    }
     virtual void openUrl(const QUrl& url) = 0;
     // Modal question with one button per answer, the last one the safe way back; the index of the
     // answer taken. A prompter that cannot ask takes the last.

@@ -22,6 +22,7 @@
 #include "image/built_in_presets.h"
 #include "image/compile_project.h"
 #include "parameters/ui/par_gen_dialog.h"
+#include "plc/ui/plc_code_dialog.h"
 #include "shell/project_store.h"
 #include "shell/ui/new_project_dialog.h"
 #include "shell/ui/open_conf_dialog.h"
@@ -129,6 +130,9 @@ const TFZadezorereeFirmWare::Button TFZadezorereeFirmWare::kButtons[] = {
     // Beside the import, above the maker's link: the replay checks what the map shows with recorded traffic.
     {"Btn_Simulate", 436, 332, kEntrySimulateButton, kEntrySimulateHint, kNoIcon,
      {[](TFZadezorereeFirmWare& w) { w.simulateDialog()->exec(); }, true}},
+    // Above the import, the nearest free place to the ESI step: both give the master's side its files.
+    {"Btn_PLC_Code", 258, 288, kEntryPlcCodeButton, kEntryPlcCodeHint, kNoIcon,
+     {[](TFZadezorereeFirmWare& w) { w.plcCodeDialog()->exec(); }, true}},
 };
 // clang-format on
 
@@ -266,6 +270,9 @@ TFDataMap* TFZadezorereeFirmWare::dataMapDialog() {
 }
 TFSimulate* TFZadezorereeFirmWare::simulateDialog() {
     return built(simulate_);
+}
+TFPlcCode* TFZadezorereeFirmWare::plcCodeDialog() {
+    return built(plcCode_);
 }
 
 TFSoftOptions* TFZadezorereeFirmWare::softOptionsDialog() {

@@ -27,6 +27,7 @@ class TFEtherCATSlave_Group;
 class TFDataMap;
 class TFImportCanDatabase;
 class TFSimulate;
+class TFPlcCode;
 class ClickableLabel;
 
 class TFZadezorereeFirmWare : public QWidget {
@@ -65,6 +66,7 @@ class TFZadezorereeFirmWare : public QWidget {
     TFDataMap* dataMapDialog();
     TFImportCanDatabase* importCanDatabaseDialog();
     TFSimulate* simulateDialog();
+    TFPlcCode* plcCodeDialog();
 
   protected:
     // FormClose: the settings are written whenever the window closes.
@@ -126,6 +128,7 @@ class TFZadezorereeFirmWare : public QWidget {
     TFDataMap* dataMap_ = nullptr;
     TFImportCanDatabase* importCanDatabase_ = nullptr;
     TFSimulate* simulate_ = nullptr;
+    TFPlcCode* plcCode_ = nullptr;
     // The dialogs built so far whose texts a language switch re-applies, in the order they were built.
     std::vector<ProductDialog*> languageOrder_;
 };

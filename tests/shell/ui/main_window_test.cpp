@@ -190,6 +190,12 @@ class MainWindowTest : public QObject {
              "the "
              "converter sends",
              true},
+            {"Btn_PLC_Code",
+             {258, 288},
+             step,
+             "PLC Code...",
+             "Write the process data and the imported CAN signals as IEC 61131-3 code for the master's PLC",
+             true},
             {"L_Step_8", {16, 436}, any, "Step 8", "", false},
             {"L_Tarvio", {565, 392}, any, "www.zdz.example", "", true},
             {"Shape1", {10, 427}, {674, 1}, nullptr, "", true},
@@ -206,16 +212,23 @@ class MainWindowTest : public QObject {
             QCOMPARE(widget->isVisible(), c.visible);
             if (c.visible) QVERIFY2(w->rect().contains(widget->geometry()), c.name); // nothing cut off
         }
-        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 15);
+        QCOMPARE(w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 16);
     }
 
     void everyStepButTheFirstAnswersProjectNotValidWithoutAProject() {
         EmptyProgram p;
         auto w = p.start();
-        const char* steps[] = {"Btn_Prm_Gen",       "Btn_EtherCAT_Set_Group", "Btn_EtherCAT_Set_Access",
-                               "Btn_CAN_Rec_Frame", "Btn_CAN_Send_Frame",     "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",     "Btn_Data_Map",           "Btn_Import_CAN_Database",
-                               "Btn_Simulate"};
+        const char* steps[] = {"Btn_Prm_Gen",
+                               "Btn_EtherCAT_Set_Group",
+                               "Btn_EtherCAT_Set_Access",
+                               "Btn_CAN_Rec_Frame",
+                               "Btn_CAN_Send_Frame",
+                               "Btn_EtherCAT_ESI_File",
+                               "Btn_CreateBin",
+                               "Btn_Data_Map",
+                               "Btn_Import_CAN_Database",
+                               "Btn_Simulate",
+                               "Btn_PLC_Code"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             w->findChild<QPushButton*>(name)->click(); // through the real signal into Btn_Click
@@ -237,7 +250,8 @@ class MainWindowTest : public QObject {
         fs::remove_all(p.folder / "PROJECTS" / "Plant1");
         const char* steps[] = {"Btn_Prm_Gen",       "Btn_EtherCAT_Set_Group",  "Btn_EtherCAT_Set_Access",
                                "Btn_CAN_Rec_Frame", "Btn_CAN_Send_Frame",      "Btn_EtherCAT_ESI_File",
-                               "Btn_CreateBin",     "Btn_Import_CAN_Database", "Btn_Simulate"};
+                               "Btn_CreateBin",     "Btn_Import_CAN_Database", "Btn_Simulate",
+                               "Btn_PLC_Code"};
         for (const char* name : steps) {
             p.ws.prompter.shown.clear();
             // Any dialog the step opens is recorded and closed, so that the test goes on either way.
