@@ -1,5 +1,6 @@
 #include "plc/plc_source.h"
 
+#include "catalog/file_messages.h"
 #include "common/int_text.h"
 #include "common/text.h"
 #include "common/xml_access.h"
@@ -13,7 +14,10 @@ namespace zz {
 PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
     PlcSource source;
     XmlFile slave;
-    loadXml(projectFilePath(projectFolder, kEtherCATSlaveFile), slave);
+    const std::filesystem::path variables = projectFilePath(projectFolder, kEtherCATSlaveFile);
+    loadXml(variables, slave);
+    // A damaged file would give code without its variables or signals: no code, with the reason.
+    if (slave.status == LoadStatus::Damaged) source.refusal = damagedFileMessage(variables);
     for (const Direction d : kDirections) {
         int rowNumber = 0;
         for (const pugi::xml_node node : variableRows(slave.root(), d)) {
@@ -38,6 +42,8 @@ PlcSource readPlcSource(const std::filesystem::path& projectFolder) {
         }
     }
     source.signals = loadCanSignals(projectFolder / kCanSignalsFileName);
+    if (!source.refusal && source.signals.status == LoadStatus::Damaged)
+        source.refusal = damagedFileMessage(projectFolder / kCanSignalsFileName);
     return source;
 }
 

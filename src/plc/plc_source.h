@@ -29,8 +29,8 @@ struct PlcSourceVariable {
 struct PlcSource {
     std::vector<PlcSourceVariable> variables; // Slave to Master first, each in table order
     CanSignals signals;
-    // Why no code may be written: the slave description's own refusal (an enabled variable without a
-    // Name), since the code declares what the description names.
+    // Why no code may be written: a damaged variable or signals file, or the slave description's own
+    // refusal (an enabled variable without a Name), since the code declares what the description names.
     std::optional<Message> refusal;
 };
 

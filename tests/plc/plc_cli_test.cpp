@@ -69,6 +69,25 @@ TEST(PlcCommand, RefusesWhatCheckRefusesWithTheSameLine) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// The files the code is made from, damaged or naming nothing: no code rather than code without them.
+TEST(PlcCommand, RefusesADamagedSignalsFileAndAnUnnamedVariable) {
+    const test::TempFolder folder;
+    const auto project = copyOfSample(folder);
+    const auto out = folder.path() / "plc";
+    std::ofstream(project / "CAN_Signals.xml") << "<CAN_Signals><message";
+    const test::CliRun damaged = test::runCli({"plc", project.string(), "--out", out.string()});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("CAN_Signals.xml"), std::string::npos) << damaged.err;
+    std::filesystem::remove(project / "CAN_Signals.xml");
+    std::string variables = readText(project / "EtherCAT_Slave.xml");
+    variables.replace(variables.find("Name=\"Boiler temperature\""), 25, "Name=\"\"");
+    std::ofstream(project / "EtherCAT_Slave.xml") << variables;
+    const test::CliRun unnamed = test::runCli({"plc", project.string(), "--out", out.string()});
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_NE(unnamed.err.find("Name must not be empty"), std::string::npos) << unnamed.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST(PlcCommand, ManifestNamesBlocksPortsAndFiles) {
     const std::filesystem::path dbc = test::sharedDbcFolder() / "multiplex.dbc";
     if (!std::filesystem::exists(dbc)) GTEST_SKIP() << "no shared DBC files";

@@ -144,7 +144,7 @@ void TFPlcCode::Set_Lang() {
     L_OutputBase->setText(ctx_.tr(kEntryPlcOutputBase));
     L_Cycle->setText(ctx_.tr(kEntryPlcCycle));
     plcRealOnly->setText(ctx_.tr(kEntryPlcRealOnly));
-    plcNote->setText(ctx_.tr(kEntryPlcNoBlocks));
+    showNote();
     L_Folder->setText(ctx_.tr(kEntryPlcFolder));
     plcBrowse->setText(ctx_.tr(kEntryPlcBrowse));
     plcCopy->setText(ctx_.tr(kEntryPlcCopy));
@@ -189,7 +189,8 @@ void TFPlcCode::rebuild() {
 
     const PlcCode code = buildPlcCode(source_, o);
     files_ = plcFiles(code, format());
-    plcNote->setVisible(code.blocks.empty());
+    hasBlocks_ = !code.blocks.empty();
+    showNote();
     say(QString());
 
     // The same files keep their tabs and scroll positions; another set gets new tabs, the file shown
@@ -258,6 +259,12 @@ void TFPlcCode::copyShown() {
     if (shown < 0) return;
     QGuiApplication::clipboard()->setText(qs(files_[static_cast<std::size_t>(shown)].text));
     say(plcPreview->tabText(shown) + ctx_.tr(kEntryPlcCopied));
+}
+
+// Above the preview: why the code cannot be saved, or that it holds no block.
+void TFPlcCode::showNote() {
+    plcNote->setText(source_.refusal ? ctx_.compose(*source_.refusal) : ctx_.tr(kEntryPlcNoBlocks));
+    plcNote->setVisible(source_.refusal || !hasBlocks_);
 }
 
 void TFPlcCode::say(const QString& text) {

@@ -29,6 +29,7 @@ class TFPlcCode : public ProductDialog {
     const std::vector<PlcFile>& files() const { return files_; }
     // Writes the shown files into the folder of the folder field, all or none.
     bool refused();
+    void showNote();
     void Btn_SaveClick();
 
   protected:
@@ -47,6 +48,7 @@ class TFPlcCode : public ProductDialog {
     void say(const QString& text);
 
     PlcSource source_;
+    bool hasBlocks_ = false;
     std::vector<PlcFile> files_;
     // The project the folder field was filled for: another project gets its own default.
     std::filesystem::path folderProject_;

@@ -255,6 +255,20 @@ class PlcCodeDialogTest : public QObject {
         QVERIFY(fs::exists(d.ws.folder() / "elsewhere" / "ProcessData.st"));
     }
 
+    // A damaged signals file would give code without its blocks; a variable without a Name an entry the
+    // master's tool cannot name.
+    void aProjectTheCodeCannotDeclareIsRefused() {
+        OpenDialog d;
+        test::writeText(d.project() / kCanSignalsFileName, "<CAN_Signals><message");
+        d.dialog.close();
+        d.dialog.show();
+        QVERIFY(d.get<QLabel>("plcNote")->text().contains(
+            QString::fromStdString(std::string(kCanSignalsFileName))));
+        d.save();
+        QCOMPARE(d.ws.prompter.lastKind(), QString("error"));
+        QVERIFY(!fs::exists(d.project() / "plc"));
+    }
+
     void aVariableWithoutNameGetsTheDescriptionsRefusal() {
         OpenDialog d;
         const fs::path variables = d.project() / "EtherCAT_Slave.xml";
@@ -264,6 +278,8 @@ class PlcCodeDialogTest : public QObject {
         test::writeText(variables, text);
         d.dialog.close();
         d.dialog.show();
+        QVERIFY(d.get<QLabel>("plcNote")->isVisible());
+        QVERIFY(d.get<QLabel>("plcNote")->text().contains("EtherCAT_Slave.xml"));
         d.save();
         QCOMPARE(d.ws.prompter.lastKind(), QString("error"));
         QVERIFY2(d.ws.prompter.lastText().contains("EtherCAT_Slave.xml"),
