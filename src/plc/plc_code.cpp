@@ -56,9 +56,15 @@ bool uses(const std::vector<std::string>& lines, const std::string& name) {
     return false;
 }
 
-void indent(std::vector<std::string>& lines, std::size_t from) {
-    for (std::size_t i = from; i < lines.size(); ++i)
-        lines[i] = "    " + lines[i];
+// The statements `write` appends, run only while `condition` holds.
+template <class Write>
+void whileHolds(std::vector<std::string>& body, const std::string& condition, Write write) {
+    body.push_back("IF " + condition + " THEN");
+    const std::size_t from = body.size();
+    write();
+    for (std::size_t i = from; i < body.size(); ++i)
+        body[i] = "    " + body[i];
+    body.push_back("END_IF;");
 }
 
 // One signal of a block, readable from (or writable to) its variable.
@@ -286,23 +292,21 @@ class CodeBuilder {
         SignalLocals muxLocals = l;
         muxLocals.raw = muxLocal;
         std::vector<std::string>& body = block.body;
+        // The multiplexer's raw value, first, where a signal depends on it.
+        const bool multiplexed =
+            muxSignal && std::any_of(signals.begin(), signals.end(), [](const BlockSignal& s) {
+                return s.signal->decode.multiplexValue.has_value();
+            });
         if (decode) {
-            if (muxSignal && std::any_of(signals.begin(), signals.end(), [](const BlockSignal& s) {
-                    return s.signal->decode.multiplexValue.has_value();
-                }))
-                muxSignal->code.readRaw(muxLocals, body);
+            if (multiplexed) muxSignal->code.readRaw(muxLocals, body);
             for (const BlockSignal& s : signals) {
-                if (s.signal->decode.multiplexValue) {
-                    body.push_back(s.presence + " := " + muxLocal + " = " +
-                                   lwordLiteral(*s.signal->decode.multiplexValue) + ";");
-                    body.push_back("IF " + s.presence + " THEN");
-                    const std::size_t from = body.size();
+                const auto value = s.signal->decode.multiplexValue;
+                if (!value) {
                     s.code.decode(s.port, l, body);
-                    indent(body, from);
-                    body.push_back("END_IF;");
-                } else {
-                    s.code.decode(s.port, l, body);
+                    continue;
                 }
+                body.push_back(s.presence + " := " + muxLocal + " = " + lwordLiteral(*value) + ";");
+                whileHolds(body, s.presence, [&] { s.code.decode(s.port, l, body); });
             }
         } else {
             for (const int v : portOrder) {
@@ -312,21 +316,15 @@ class CodeBuilder {
                 for (int k = 0; k < variable.bytes; ++k)
                     body.push_back(ports[v] + "[" + std::to_string(k) + "] := BYTE#0;");
             }
-            if (muxSignal && std::any_of(signals.begin(), signals.end(), [](const BlockSignal& s) {
-                    return s.signal->decode.multiplexValue.has_value();
-                }))
-                muxSignal->code.rawOf(muxSignal->port, muxLocals, body);
+            if (multiplexed) muxSignal->code.rawOf(muxSignal->port, muxLocals, body);
             for (const BlockSignal& s : signals) {
-                if (s.signal->decode.multiplexValue) {
-                    body.push_back("IF " + muxLocal + " = " + lwordLiteral(*s.signal->decode.multiplexValue) +
-                                   " THEN");
-                    const std::size_t from = body.size();
+                const auto value = s.signal->decode.multiplexValue;
+                if (!value) {
                     s.code.encode(s.port, l, body);
-                    indent(body, from);
-                    body.push_back("END_IF;");
-                } else {
-                    s.code.encode(s.port, l, body);
+                    continue;
                 }
+                whileHolds(body, muxLocal + " = " + lwordLiteral(*value),
+                           [&] { s.code.encode(s.port, l, body); });
             }
         }
         const std::string real = l.realType;

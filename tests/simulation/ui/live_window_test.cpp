@@ -7,6 +7,7 @@
 #include "simulation/ui/bus_table_model.h"
 #include "simulation/ui/live_panel.h"
 #include "simulation/ui/replay_values_model.h"
+#include "simulation/ui/replay_window_project.h"
 #include "simulation/ui/simulate_dialog.h"
 #include "support/test_workspace.h"
 
@@ -24,34 +25,6 @@ using namespace zz;
 namespace fs = std::filesystem;
 
 namespace {
-
-// 0x181 carries a Float32 in bytes 0-3; 0x201 sends the setpoint on change.
-constexpr const char* kReceive = R"xml(<?xml version="1.0"?>
-<Receive_Frames>
-  <row Enable="Y" COBID="385" CAN_Type="2.0A (11 bits)" Dim="4" TimeOut="0" Byte1="0" Byte2="1" Byte3="2" Byte4="3" Mnemonic="Boiler" />
-</Receive_Frames>
-)xml";
-constexpr const char* kSend = R"xml(<?xml version="1.0"?>
-<Transmit_Frames>
-  <row Enable="Y" COBID="513" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="Y" OnCMD="N" OnTimer="N" Time="" Byte1="0" Byte2="1" Mnemonic="Setpoint" />
-</Transmit_Frames>
-)xml";
-constexpr const char* kVariables = R"xml(<?xml version="1.0"?>
-<EtherCAT_Slave>
-  <EtherCAT_Slave_Variables>
-    <EtherCAT_Slave_To_Master>
-      <row Enable="Y" Type="Float32" Length="4" Name="Boiler temperature" InitValue="21.5" Position="0" BitStart="0" Group="" Mnemonic="" />
-    </EtherCAT_Slave_To_Master>
-    <EtherCAT_Master_To_Slave>
-      <row Enable="Y" Type="UInt16" Length="2" Name="Temperature setpoint" Position="0" BitStart="0" Group="" Mnemonic="" />
-    </EtherCAT_Master_To_Slave>
-  </EtherCAT_Slave_Variables>
-</EtherCAT_Slave>
-)xml";
-
-void writeText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // The machine: the bus's server, opened before the window connects.
 struct Peer {
@@ -78,9 +51,7 @@ struct Window {
     Window() {
         createProject(ws.state, "Plant1");
         const fs::path project = ws.state.activeProjectFolder;
-        writeText(project / "CAN_Rec_Frames.xml", kReceive);
-        writeText(project / "CAN_Send_Frames.xml", kSend);
-        writeText(project / "EtherCAT_Slave.xml", kVariables);
+        test::writeReplayWindowProject(project, 0);
         dialog.show();
         dialog.setSource(TFSimulate::LiveInterface);
     }

@@ -6,6 +6,7 @@
 #include "simulation/log_replay.h"
 #include "simulation/ui/replay_plot.h"
 #include "simulation/ui/replay_values_model.h"
+#include "simulation/ui/replay_window_project.h"
 #include "simulation/ui/simulate_dialog.h"
 #include "support/test_workspace.h"
 
@@ -26,50 +27,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 0x181 carries a Float32 in bytes 0-3 and is lost after a second; 0x201 sends the setpoint on change.
-constexpr const char* kReceive = R"xml(<?xml version="1.0"?>
-<Receive_Frames>
-  <row Enable="Y" COBID="385" CAN_Type="2.0A (11 bits)" Dim="4" TimeOut="1000" Byte1="0" Byte2="1" Byte3="2" Byte4="3" Mnemonic="Boiler" />
-</Receive_Frames>
-)xml";
-constexpr const char* kSend = R"xml(<?xml version="1.0"?>
-<Transmit_Frames>
-  <row Enable="Y" COBID="513" CAN_Type="2.0A (11 bits)" Dim="2" OnChange="Y" OnCMD="N" OnTimer="N" Time="" Byte1="0" Byte2="1" Mnemonic="Setpoint" />
-</Transmit_Frames>
-)xml";
-constexpr const char* kVariables = R"xml(<?xml version="1.0"?>
-<EtherCAT_Slave>
-  <EtherCAT_Slave_Variables>
-    <EtherCAT_Slave_To_Master>
-      <row Enable="Y" Type="Float32" Length="4" Name="Boiler temperature" InitValue="21.5" Position="0" BitStart="0" Group="" Mnemonic="" />
-    </EtherCAT_Slave_To_Master>
-    <EtherCAT_Master_To_Slave>
-      <row Enable="Y" Type="UInt16" Length="2" Name="Temperature setpoint" Position="0" BitStart="0" Group="" Mnemonic="" />
-    </EtherCAT_Master_To_Slave>
-  </EtherCAT_Slave_Variables>
-</EtherCAT_Slave>
-)xml";
 // 25.0, an identifier without a rule, 40.0, then silence (the frame is lost at 2 s) and another one.
 constexpr const char* kLog = "(1700000000.000000) can0 181#0000C841\n"
                              "(1700000000.500000) can0 7FF#00\n"
                              "(1700000001.000000) can0 181#00002042\n"
                              "(1700000004.000000) can0 7FE#01\n";
 
-void writeText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+using test::writeText;
 
 struct Dialog {
     test::TestWorkspace ws;
     fs::path project;
     TFSimulate dialog{ws.ctx, nullptr};
 
-    explicit Dialog(const char* variables = kVariables) {
+    explicit Dialog(const char* variables = test::kReplayWindowVariables) {
         createProject(ws.state, "Plant1");
         project = ws.state.activeProjectFolder;
-        writeText(project / "CAN_Rec_Frames.xml", kReceive);
-        writeText(project / "CAN_Send_Frames.xml", kSend);
-        writeText(project / "EtherCAT_Slave.xml", variables);
+        test::writeReplayWindowProject(project, 1000, variables);
         dialog.show();
     }
     void open(const std::string& log = kLog) {
