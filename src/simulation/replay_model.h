@@ -179,6 +179,9 @@ class ReplayModel {
     std::optional<double> valueNumber(Direction d, int variable) const;
     // Its bytes in the block (a Bool: its byte).
     std::span<const std::uint8_t> valueBytes(Direction d, int variable) const;
+    // The data bytes a send entry sends now, read from the Master-to-Slave block (a byte without a
+    // position: 0).
+    std::array<std::uint8_t, 8> entryBytes(const ReplayEntry& entry) const;
     // The direction's whole block.
     std::span<const std::uint8_t> block(Direction d) const;
 
@@ -208,7 +211,6 @@ class ReplayModel {
     void carry(int entry, const CanFrame& frame, ReplayStep& step);
     void restore(const ReplayEntry& entry, std::int64_t timeUs, ReplayStep& step);
     void sendEntry(int entry, std::int64_t timeUs, ReplayStep& step);
-    std::array<std::uint8_t, 8> entryBytes(const ReplayEntry& entry) const;
     // Keeps the variables' bytes aside, then reports those that differ after a change of the block.
     void keepValues(Direction d, std::span<const int> variables);
     void reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs, ReplayStep& step);

@@ -281,10 +281,10 @@ void checkProject(const std::filesystem::path& dbcFile, const CanDatabase& db,
                 return e.send && e.identifier == block.identifier && e.extended == block.extended;
             });
         ASSERT_NE(entry, model.entries().end());
-        SentFrame sent{block.identifier, block.extended, {}};
-        for (int k = 0; k < entry->dataLength; ++k)
-            sent.payload.push_back(
-                model.block(Direction::MasterToSlave)[entry->positions[static_cast<std::size_t>(k)]]);
+        const std::array<std::uint8_t, 8> bytes = model.entryBytes(*entry);
+        SentFrame sent{block.identifier,
+                       block.extended,
+                       {bytes.begin(), bytes.begin() + std::min<int>(entry->dataLength, 8)}};
         sentFrames.push_back(std::move(sent));
         sentOf.push_back(f);
     }
