@@ -766,6 +766,8 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3626, "A frame cannot be sent: "},
         {3627, "The record cannot be written: "},
         {3628, "no such interface; the plugin lists: "},
+        {3647,
+         "None of the frames sent was put on the bus: they are the converter's, as modelled (no --emulate)."},
         {3629, "Source:"},
         {3630, "Log file"},
         {3631, "Live interface"},

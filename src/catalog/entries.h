@@ -717,6 +717,7 @@ inline constexpr CatalogEntry kEntryLiveNotOpened{3625};        // + the plugin'
 inline constexpr CatalogEntry kEntryLiveNotSent{3626};          // + the plugin's text
 inline constexpr CatalogEntry kEntryLiveRecordNotWritten{3627}; // + the reason
 inline constexpr CatalogEntry kEntryLiveNoSuchInterface{3628};  // + the interfaces, comma-separated
+inline constexpr CatalogEntry kEntryLiveNotEmulated{3647};
 // The replay window on a live interface.
 inline constexpr CatalogEntry kEntryLiveSource{3629};
 inline constexpr CatalogEntry kEntryLiveSourceLog{3630};

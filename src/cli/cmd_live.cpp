@@ -190,6 +190,9 @@ int runLive(const Arguments& args, const Env& env) {
     } else {
         for (const Message& line : summaryLines(r.model().summary(), r.model(), LogRead::Whole))
             env.out << english.compose(line) << "\n";
+        // Without the user's choice nothing goes on the bus: the count above must not read as frames sent.
+        if (!o.emulate && r.model().summary().framesSent > 0)
+            env.out << english.compose(Message::entry(kEntryLiveNotEmulated)) << "\n";
         for (const Message& line : overviewLines(rows, r.model()))
             env.out << english.compose(line) << "\n";
     }

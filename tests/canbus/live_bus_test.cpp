@@ -336,6 +336,8 @@ TEST_F(LiveBusTest, CtrlCEndsTheCommandWithTheRecordAndTheCsvWhole) {
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     const std::string out = cli.readAllStandardOutput().toStdString();
     EXPECT_NE(out.find("Identifiers on the bus:\n0x7FF: "), std::string::npos) << out;
+    // Plant1 sends on its timers; without --emulate the summary says that none went on the bus.
+    EXPECT_NE(out.find("None of the frames sent was put on the bus"), std::string::npos) << out;
 
     std::string recordText, csvText;
     ASSERT_TRUE(readWholeFile(record(), recordText));
