@@ -13,7 +13,7 @@ namespace {
 
 // Keywords, the standard's functions, function blocks and types, the names its compilers to C keep
 // for themselves, and C's keywords and the macros of its standard headers a program is likely to see.
-constexpr std::array kReserved = {
+constexpr const char* kReserved[] = {
     // Keywords.
     "ACTION",
     "END_ACTION",
@@ -427,7 +427,7 @@ char upperLetter(char c) {
 
 bool isReservedAsWritten(std::string_view name) {
     static const std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> reserved(
-        kReserved.begin(), kReserved.end());
+        std::begin(kReserved), std::end(kReserved));
     if (reserved.contains(name)) return true;
     const std::string_view to = "_TO_";
     const bool hasTo = std::search(name.begin(), name.end(), to.begin(), to.end(),
