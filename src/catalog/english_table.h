@@ -1,4 +1,6 @@
 #pragma once
+// The catalog's built-in English texts, the language every other language file is laid over and the
+// one the command-line tool speaks.
 #include <string_view>
 #include <vector>
 

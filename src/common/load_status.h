@@ -1,4 +1,6 @@
 #pragma once
+// How a project file's reading and writing end: found, missing or damaged on reading; done or failed, with
+// the reason and the file, on writing.
 #include <filesystem>
 #include <string>
 

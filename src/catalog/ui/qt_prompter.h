@@ -1,4 +1,6 @@
 #pragma once
+// The message boxes and file choosers a user meets, behind the Prompter that the dialogs talk to (tests
+// put a scripted prompter in its place).
 #include "catalog/catalog.h"
 #include "common/ui/prompter.h"
 
