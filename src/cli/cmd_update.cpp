@@ -15,7 +15,8 @@
 namespace zz::cli {
 namespace {
 
-// Distinct statuses so that a production line can tell what stopped an update (see --help and README).
+// Distinct statuses so that a production line can tell what stopped an update (see --help and the user's
+// guide).
 constexpr int kCompileFailed = 3;
 constexpr int kDeviceNotFound = 4;
 constexpr int kUpdaterNotStarted = 5;

@@ -10,6 +10,7 @@
 #include "simulation/replay_text.h"
 #include "support/english_text.h"
 #include "support/run_cli.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 
 #include <QCanBus>
@@ -25,9 +26,6 @@
 
 namespace zz::test {
 namespace {
-
-const std::filesystem::path kPlant =
-    std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
 
 QCoreApplication& application() {
     static int argc = 1;
@@ -61,7 +59,7 @@ bool connected(const LiveBus& bus) {
 }
 
 ReplayModel plantModel() {
-    const CompileResult compiled = compileProject(kPlant);
+    const CompileResult compiled = compileProject(kSampleProject);
     ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
     return std::move(*load.model);
 }
@@ -271,7 +269,8 @@ TEST_F(LiveBusTest, AnInterfaceThatCannotBeOpenedSaysWhyAndLeavesNothingOpen) {
         EXPECT_FALSE(live.bus.isOpen());
     }
     // Through the command line: exit status 1 with the text.
-    const CliRun run = runCli({"live", kPlant.string(), "--interface", "noplugin:can0", "--duration", "1"});
+    const CliRun run =
+        runCli({"live", kSampleProject.string(), "--interface", "noplugin:can0", "--duration", "1"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("The CAN interface cannot be opened: "), std::string::npos) << run.err;
 }
@@ -281,7 +280,7 @@ TEST_F(LiveBusTest, ALostConnectionIsAnEventClosesTheDeviceAndLeavesTheRecordWho
     // The bus's server in a process of its own that ends after two seconds: the command line on the bus.
     QProcess server;
     server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(ZZ_CLI_PATH, {"live", QString::fromStdString(kPlant.string()), "--interface",
+    server.start(ZZ_CLI_PATH, {"live", QString::fromStdString(kSampleProject.string()), "--interface",
                                "virtualcan:can0", "--duration", "2"});
     ASSERT_TRUE(server.waitForStarted());
     QByteArray said;
@@ -321,9 +320,9 @@ TEST_F(LiveBusTest, CtrlCEndsTheCommandWithTheRecordAndTheCsvWhole) {
     Peer peer;
     const auto csv = folder.path() / "changes.csv";
     QProcess cli;
-    cli.start(ZZ_CLI_PATH,
-              {"live", QString::fromStdString(kPlant.string()), "--interface", "virtualcan:can0", "--record",
-               QString::fromStdString(record().string()), "--csv", QString::fromStdString(csv.string())});
+    cli.start(ZZ_CLI_PATH, {"live", QString::fromStdString(kSampleProject.string()), "--interface",
+                            "virtualcan:can0", "--record", QString::fromStdString(record().string()), "--csv",
+                            QString::fromStdString(csv.string())});
     ASSERT_TRUE(cli.waitForStarted());
     // The machine keeps sending until the command has taken its frames for a while.
     for (int i = 0; i < 100; ++i) {

@@ -4,6 +4,7 @@
 #include "canimport/import_writing.h"
 #include "ethercat/variable_file.h"
 #include "support/run_cli.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 using test::readText;
 using test::runCli;
 using test::TempFolder;
-
-const fs::path kSample = fs::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1";
 
 // A small database of three messages: one the gateway sends, one it receives, one it neither sees.
 constexpr std::string_view kSmall = R"(VERSION ""
@@ -43,11 +42,6 @@ std::map<std::string, std::string> filesOf(const fs::path& folder, bool withBack
             (withBackups || e.path().string().find("import-backup-") == std::string::npos))
             files[fs::relative(e.path(), folder).string()] = readText(e.path());
     return files;
-}
-
-void copySample(const fs::path& to) {
-    for (const auto& f : fs::directory_iterator(kSample))
-        if (f.is_regular_file()) fs::copy_file(f.path(), to / f.path().filename());
 }
 
 TEST(ImportCommand, EverySharedDatabaseImportsIntoAFreshProjectOrSaysWhyNot) {
@@ -173,7 +167,7 @@ TEST(ImportCommand, DamageTheCommonToolsReadPastIsListedAndTheRestImports) {
 
 TEST(ImportCommand, ImportKeepsTheProjectsRowsAndItsPreviousFilesAndChecksAndMapsClean) {
     const TempFolder project;
-    copySample(project.path());
+    test::copySampleProject(project.path());
     const auto before = filesOf(project.path());
     const fs::path dbc = project.write("small.dbc", kSmall);
     const auto run = runCli({"import-dbc", project.path(), dbc, "--node", "GW"});
@@ -211,7 +205,7 @@ TEST(ImportCommand, ImportKeepsTheProjectsRowsAndItsPreviousFilesAndChecksAndMap
 
 TEST(ImportCommand, ReimportReplacesItsOwnRowsAndNeverOnesMadeByHand) {
     const TempFolder project;
-    copySample(project.path());
+    test::copySampleProject(project.path());
     const fs::path dbc = project.write("small.dbc", kSmall);
     ASSERT_EQ(runCli({"import-dbc", project.path(), dbc, "--node", "GW"}).status, 0);
     const auto once = filesOf(project.path());
@@ -248,7 +242,7 @@ TEST(ImportCommand, ReimportReplacesItsOwnRowsAndNeverOnesMadeByHand) {
 
 TEST(ImportCommand, AFailingDiskLeavesEveryFileAsItWas) {
     const TempFolder project;
-    copySample(project.path());
+    test::copySampleProject(project.path());
     const fs::path dbc = project.write("small.dbc", kSmall);
     const auto before = filesOf(project.path());
     std::size_t largest = 0;
@@ -271,7 +265,7 @@ TEST(ImportCommand, AFailingDiskLeavesEveryFileAsItWas) {
 
 TEST(ImportCommand, APlanOverALimitWritesNothing) {
     const TempFolder project;
-    copySample(project.path());
+    test::copySampleProject(project.path());
     std::string text = "VERSION \"\"\nBU_: GW ECU\n";
     for (int i = 1; i <= 520; ++i)
         text += "BO_ " + std::to_string(i) + " M" + std::to_string(i) + ": 1 ECU\n";

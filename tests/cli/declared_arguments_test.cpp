@@ -1,5 +1,6 @@
 // Every command reads its words through its row of the command table: the same usage errors and --help
-// for all, the project folder checked once, and the README and man page saying what the table declares.
+// for all, the project folder checked once, and the user's guide and the man page saying what the table
+// declares.
 #include "common/atomic_file.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
@@ -24,13 +25,13 @@ std::string collapseSpaces(const std::string& text) {
     return std::regex_replace(text, std::regex(R"(\s+)"), " ");
 }
 
-// The README's "- `name ARGS`:" line (wrapped lines joined).
-std::string readmeSynopsis(const std::string& readme, std::string_view command) {
+// The user's guide's "- `name ARGS`:" line (wrapped lines joined).
+std::string guideSynopsis(const std::string& guide, std::string_view command) {
     const std::string start = "\n- `" + std::string(command) + " ";
-    const std::size_t at = readme.find(start);
+    const std::size_t at = guide.find(start);
     if (at == std::string::npos) return "<none>";
     const std::size_t from = at + 4;
-    return collapseSpaces(readme.substr(from, readme.find("`:", from) - from));
+    return collapseSpaces(guide.substr(from, guide.find("`:", from) - from));
 }
 
 // The man page's ".BR name ARGS" line, with its font changes and escapes taken out.
@@ -48,11 +49,11 @@ std::string manSynopsis(const std::string& man, std::string_view command) {
 }
 
 TEST(DeclaredArguments, TheReadmeAndTheManPageShowEachCommandAsDeclared) {
-    const std::string readme = documentText("README.md");
+    const std::string guide = documentText("docs/manual.md");
     const std::string man = documentText("packaging/zadezorere-cli.1");
     for (const cli::Command& c : cli::commands()) {
         const std::string synopsis = std::string(c.name) + " " + cli::usageOf(c);
-        EXPECT_EQ(readmeSynopsis(readme, c.name), synopsis);
+        EXPECT_EQ(guideSynopsis(guide, c.name), synopsis);
         EXPECT_EQ(manSynopsis(man, c.name), synopsis);
     }
 }

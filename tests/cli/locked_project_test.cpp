@@ -4,6 +4,7 @@
 #include "support/lock_files.h"
 #include "support/run_cli.h"
 #include "support/run_cli_program.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "workspace/project_lock.h"
 
@@ -17,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::runCli;
 using test::TempFolder;
-
-const fs::path kSample = fs::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1";
 
 constexpr std::string_view kDbc = R"(VERSION ""
 BU_: GW ECU
@@ -38,11 +37,7 @@ struct Sample {
     TempFolder root;
     fs::path project = root.path() / "Plant1";
     fs::path dbc = root.write("small.dbc", kDbc);
-    Sample() {
-        fs::create_directories(project);
-        for (const auto& f : fs::directory_iterator(kSample))
-            if (f.is_regular_file()) fs::copy_file(f.path(), project / f.path().filename());
-    }
+    Sample() { test::copySampleProject(project); }
     std::string dir() const { return project.string(); }
 };
 

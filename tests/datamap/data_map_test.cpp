@@ -8,6 +8,7 @@
 #include "image/can_table.h"
 #include "image/ethercat_area.h"
 #include "map_project.h"
+#include "support/sample_project.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -459,9 +460,7 @@ TEST(DataMap, FramesCarryTheirMnemonics) {
 }
 
 TEST(DataMap, TheSampleProjectMapsWithNoFinding) {
-    const auto sample =
-        std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
-    const DataMap map = analyseProject(sample);
+    const DataMap map = analyseProject(test::kSampleProject);
     EXPECT_TRUE(map.findings.empty()) << describe(map);
     EXPECT_TRUE(map.fileProblems.empty());
     EXPECT_EQ(map.of(S2M).frames.size(), 4u); // one of the five rules is disabled

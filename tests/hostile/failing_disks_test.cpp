@@ -11,6 +11,7 @@
 #include "hostile/hostile_files.h"
 #include "image/compile_project.h"
 #include "parameters/par_gen.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "update/update_job.h"
 #include "workspace/project_paths.h"
@@ -27,8 +28,6 @@ namespace zz::hostile {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSample = fs::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
 
 std::string english(const Message& m) {
     static const Catalog catalog = [] {
@@ -59,13 +58,6 @@ struct SaveKind {
     std::string (*save)(const fs::path& folder, int generation);
     void (*prepare)(const fs::path& folder, int generation) = nullptr;
 };
-
-void writeSampleProject(const fs::path& folder) {
-    fs::create_directories(folder);
-    for (const auto& f : fs::directory_iterator(kSample))
-        if (f.is_regular_file())
-            fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::skip_existing);
-}
 
 const SaveKind kSaves[] = {
     {"settings", [](const fs::path& d) { return d / "Zadezorere.xml"; },
@@ -105,7 +97,7 @@ const SaveKind kSaves[] = {
          return failure ? english(*failure) : std::string();
      },
      [](const fs::path& d, int g) {
-         writeSampleProject(d);
+         test::copySampleProject(d);
          ParGen v = loadParGen(d / "ParGen.xml").values;
          v.Eth_Conn_Device_Name = "gateway" + std::to_string(g);
          ASSERT_TRUE(saveParGen(v, d / "ParGen.xml").ok);

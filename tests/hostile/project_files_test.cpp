@@ -5,6 +5,7 @@
 #include "hostile/hostile_files.h"
 #include "image/compile_project.h"
 #include "support/run_cli_program.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "workspace/project_paths.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSample = fs::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
 const char* const kProjectFiles[] = {"ParGen.xml", "CAN_Rec_Frames.xml", "CAN_Send_Frames.xml",
                                      "EtherCAT_Slave_Group.xml", "EtherCAT_Slave.xml"};
 
@@ -51,9 +51,7 @@ class HostileProjectFile : public testing::TestWithParam<Param> {
   protected:
     void SetUp() override {
         project = temp.path() / "Plant1";
-        fs::create_directories(project);
-        for (const auto& f : fs::directory_iterator(kSample))
-            if (f.is_regular_file()) fs::copy_file(f.path(), project / f.path().filename());
+        test::copySampleProject(project);
         hostileFile = project / GetParam().file;
         bytes = GetParam().hostile->make(readFile(hostileFile));
         writeFile(hostileFile, bytes);

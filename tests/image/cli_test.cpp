@@ -1,6 +1,7 @@
 // The compile and inspect commands of the command-line tool, run on the sample project.
 #include "project_fixture.h"
 #include "support/run_cli.h"
+#include "support/sample_project.h"
 #include "support/scoped_env.h"
 #include "workspace/project_paths.h"
 
@@ -13,19 +14,9 @@ class Cli : public ::testing::Test {
     ScopedEnv locale{"LC_ALL", "C"};
 };
 
-// A copy of examples/Plant1 without its bin folder.
-void copySample(const TempProject& p) {
-    const std::filesystem::path repository =
-        std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path();
-    const std::filesystem::path sample = repository / "examples" / "Plant1";
-    for (const auto& f : std::filesystem::directory_iterator(sample))
-        if (f.is_regular_file()) std::filesystem::copy_file(f.path(), p.folder() / f.path().filename());
-    std::filesystem::remove_all(p.folder() / "bin");
-}
-
 TEST_F(Cli, CompileWritesTheBankFilesOfTheSampleProject) {
     TempProject p;
-    copySample(p);
+    copySampleProject(p.folder());
     const CliRun run = runCli({"compile", p.folder()});
     ASSERT_EQ(run.status, 0) << run.output;
     const CompiledBanks banks = p.compile();
@@ -43,7 +34,7 @@ TEST_F(Cli, AProjectWithoutParGenIsToldItGetsTheBuiltInPresets) {
                                 "192.168.2.205, an empty EtherCAT slave name, node address 0: not what Set "
                                 "Communication shows.";
     TempProject p;
-    copySample(p);
+    copySampleProject(p.folder());
     std::filesystem::remove(p.folder() / "ParGen.xml");
     const struct {
         std::vector<std::string> command;
@@ -70,7 +61,7 @@ TEST_F(Cli, AProjectWithoutParGenIsToldItGetsTheBuiltInPresets) {
 
 TEST_F(Cli, InspectDecodesBothBanks) {
     TempProject p;
-    copySample(p);
+    copySampleProject(p.folder());
     ASSERT_EQ(runCli({"compile", p.folder()}).status, 0);
     const CliRun bank1 = runCli({"inspect", bank1Path(p.folder())});
     EXPECT_EQ(bank1.status, 0) << bank1.output;

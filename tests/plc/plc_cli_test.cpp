@@ -6,26 +6,20 @@
 #include "plc/plc_project.h"
 #include "support/run_cli.h"
 #include "support/run_program.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace zz {
 namespace {
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::readText;
 
 std::filesystem::path copyOfSample(const test::TempFolder& folder) {
     const auto project = folder.path() / "Plant1";
-    std::filesystem::copy(std::filesystem::path(ZZ_TESTS_DIR).parent_path() / "examples" / "Plant1", project,
-                          std::filesystem::copy_options::recursive);
+    test::copySampleProject(project);
     return project;
 }
 

@@ -8,6 +8,7 @@
 #include "simulation/bus_overview.h"
 #include "simulation/live_run.h"
 #include "simulation/replay_text.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -17,11 +18,8 @@
 namespace zz::test {
 namespace {
 
-const std::filesystem::path kPlant =
-    std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
-
 ReplayModel plantModel() {
-    const CompileResult compiled = compileProject(kPlant);
+    const CompileResult compiled = compileProject(kSampleProject);
     EXPECT_FALSE(compiled.failure.has_value());
     ReplayModel::Load load = ReplayModel::fromBanks(compiled.banks.bank1, compiled.banks.bank2);
     return std::move(*load.model);

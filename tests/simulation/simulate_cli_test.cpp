@@ -4,6 +4,7 @@
 #include "image/project_fixture.h"
 #include "simulation/can_log.h"
 #include "support/run_cli.h"
+#include "support/sample_project.h"
 #include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,7 @@
 namespace zz::test {
 namespace {
 
-const std::string kPlant =
-    (std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1").string();
+const std::string kPlant = kSampleProject.string();
 
 // 0x181 feeds Boiler temperature (Float32 22), 0x1A0 Return temperature (18) and Outside temperature
 // (-256); 0x181's timeout of one second and 0x1A0's of two run out before the last frame. 0x1A0 is the

@@ -6,6 +6,7 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "parameters/ui/par_gen_dialog.h"
+#include "support/sample_project.h"
 
 #include <QDialog>
 #include <filesystem>
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace zz::test {
-
-// The sample project, five files as the editors write them.
-inline const std::filesystem::path kSampleProject =
-    std::filesystem::path(ZZ_FIXTURES_DIR).parent_path().parent_path() / "examples" / "Plant1";
 
 struct EditorKind {
     const char* fileName;

@@ -3,6 +3,7 @@
 #include "catalog/ui/changed_files_notice.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "support/project_editors.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -17,8 +18,7 @@ class MapRefresh : public QObject {
     void aChangedFileOfTheMapIsToldAndRefreshRedrawsIt() {
         test::TestWorkspace ws;
         const auto project = ws.openProject();
-        for (const auto& f : std::filesystem::directory_iterator(test::kSampleProject))
-            if (f.is_regular_file()) std::filesystem::copy_file(f.path(), project / f.path().filename());
+        test::copySampleProject(project);
         TFDataMap dialog(ws.ctx, nullptr);
         dialog.show();
         auto* notice = dialog.findChild<ChangedFilesNotice*>("P_Changed_Files");

@@ -5,6 +5,7 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_grid.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -335,7 +336,7 @@ class VariableEditorTest : public QObject {
     void okOnTheSampleProjectRewritesItsRowsUnchanged() {
         test::TestWorkspace ws;
         ws.openProject();
-        const auto sample = std::filesystem::path(ZZ_FIXTURES_DIR) / ".." / ".." / "examples" / "Plant1";
+        const auto& sample = test::kSampleProject;
         for (const char* name : {"EtherCAT_Slave.xml", "EtherCAT_Slave_Group.xml"})
             std::filesystem::copy_file(sample / name, ws.state.activeProjectFolder / name);
         VariableEditor e(ws);

@@ -8,6 +8,7 @@
 #include "shell/ui/start.h"
 #include "support/lock_files.h"
 #include "support/project_editors.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 #include "workspace/project_lock.h"
@@ -36,8 +37,7 @@ struct SharedProgram {
     SharedProgram() {
         fs::create_directories(plant1 / "bin");
         fs::create_directories(plant2 / "bin");
-        for (const auto& f : fs::directory_iterator(test::kSampleProject))
-            if (f.is_regular_file()) fs::copy_file(f.path(), plant1 / f.path().filename());
+        test::copySampleProject(plant1);
         test::writeText(
             folder / "Zadezorere.xml",
             "<Conf_Settings><lastproj><projectname>Plant1</projectname></lastproj></Conf_Settings>");

@@ -2,6 +2,7 @@
 // answer does what it says; the newer file is never overwritten without asking.
 #include "catalog/entries.h"
 #include "support/project_editors.h"
+#include "support/sample_project.h"
 #include "support/temp_folder.h"
 #include "support/test_workspace.h"
 
@@ -44,9 +45,7 @@ class FileChangedOnDisk : public QObject {
         const test::EditorKind& kind = projectEditors()[static_cast<std::size_t>(editor)];
         test::TestWorkspace ws;
         const fs::path project = ws.openProject();
-        for (const auto& f : fs::directory_iterator(test::kSampleProject))
-            if (f.is_regular_file() && f.path().filename() != kind.fileName)
-                fs::copy_file(f.path(), project / f.path().filename());
+        test::copySampleProject(project, kind.fileName);
         const fs::path file = project / kind.fileName;
 
         // The editor's own file: what it writes for an empty project, saved without a question.
@@ -98,4 +97,4 @@ class FileChangedOnDisk : public QObject {
 } // namespace zz
 
 QTEST_MAIN(zz::FileChangedOnDisk)
-#include "file_changed_on_disk.moc"
+#include "file_changed_on_disk_test.moc"

@@ -65,4 +65,4 @@ class EditorsOpenHostileFiles : public QObject {
 } // namespace zz
 
 QTEST_MAIN(zz::EditorsOpenHostileFiles)
-#include "editors_open_hostile_files.moc"
+#include "editors_open_hostile_files_test.moc"

@@ -319,4 +319,4 @@ class UpdateDeviceTest : public QObject {
 };
 
 QTEST_MAIN(UpdateDeviceTest)
-#include "update_device.moc"
+#include "update_device_test.moc"
