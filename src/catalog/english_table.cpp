@@ -768,6 +768,7 @@ const std::vector<EnglishEntry>& englishEntries() {
         {3628, "no such interface; the plugin lists: "},
         {3647,
          "None of the frames sent was put on the bus: they are the converter's, as modelled (no --emulate)."},
+        {3648, " s after the first frame received, received at "},
         {3629, "Source:"},
         {3630, "Log file"},
         {3631, "Live interface"},

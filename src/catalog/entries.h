@@ -718,6 +718,7 @@ inline constexpr CatalogEntry kEntryLiveNotSent{3626};          // + the plugin'
 inline constexpr CatalogEntry kEntryLiveRecordNotWritten{3627}; // + the reason
 inline constexpr CatalogEntry kEntryLiveNoSuchInterface{3628};  // + the interfaces, comma-separated
 inline constexpr CatalogEntry kEntryLiveNotEmulated{3647};
+inline constexpr CatalogEntry kEntryLiveTimeOrigin{3648}; // + the first frame's time on this computer's clock
 // The replay window on a live interface.
 inline constexpr CatalogEntry kEntryLiveSource{3629};
 inline constexpr CatalogEntry kEntryLiveSourceLog{3630};

@@ -184,11 +184,12 @@ int runLive(const Arguments& args, const Env& env) {
     }
     const auto rows = r.overview().rows();
     if (o.json) {
-        ReportNode root = jsonReport(r.model(), english, false);
+        ReportNode root = jsonReport(r.model(), english, false, FrameSource::LiveBus);
         addBus(root.list("bus"), rows, r.model(), english);
         printJson(root, env.out);
     } else {
-        for (const Message& line : summaryLines(r.model().summary(), r.model(), LogRead::Whole))
+        for (const Message& line :
+             summaryLines(r.model().summary(), r.model(), LogRead::Whole, FrameSource::LiveBus))
             env.out << english.compose(line) << "\n";
         // Without the user's choice nothing goes on the bus: the count above must not read as frames sent.
         if (!o.emulate && r.model().summary().framesSent > 0)

@@ -88,9 +88,10 @@ int runSimulate(const Arguments& args, const Env& env) {
     }
 
     if (o.json) {
-        printJson(jsonReport(replay.model(), english, o.signals), env.out);
+        printJson(jsonReport(replay.model(), english, o.signals, FrameSource::Log), env.out);
     } else {
-        for (const Message& line : summaryLines(replay.model().summary(), replay.model(), LogRead::Whole))
+        for (const Message& line :
+             summaryLines(replay.model().summary(), replay.model(), LogRead::Whole, FrameSource::Log))
             env.out << english.compose(line) << "\n";
     }
     return kOk;

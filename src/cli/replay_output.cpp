@@ -165,7 +165,7 @@ void appendCsvRows(const ReplayStep& step, const ReplayModel& model, std::int64_
     }
 }
 
-ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool signals) {
+ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool signals, FrameSource source) {
     const ReplaySummary s = model.summary();
     ReportNode root;
     ReportNode& sum = root.object("summary");
@@ -193,7 +193,7 @@ ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool sig
         unfed.add("", model.variables(Direction::SlaveToMaster)[static_cast<std::size_t>(v)].name);
     addEntries(sum.list("on_command_not_modelled"), s.onCommandEntries, model);
     ReportNode& lines = sum.list("lines");
-    for (const Message& line : summaryLines(s, model, LogRead::Whole))
+    for (const Message& line : summaryLines(s, model, LogRead::Whole, source))
         lines.add("", english.compose(line));
     addImage(root.list("slave_to_master"), model, Direction::SlaveToMaster);
     addImage(root.list("master_to_slave"), model, Direction::MasterToSlave);

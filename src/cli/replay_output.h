@@ -5,6 +5,7 @@
 #include "cli/report_tree.h"
 #include "simulation/master_writes.h"
 #include "simulation/replay_model.h"
+#include "simulation/replay_text.h"
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,6 @@ void appendCsvRows(const ReplayStep& step, const ReplayModel& model, std::int64_
 void printEvents(const ReplayStep& step, std::int64_t origin, const Catalog& english, const Env& env);
 
 // The summary, the values of both directions and, with `signals`, the signals' values.
-ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool signals);
+ReportNode jsonReport(const ReplayModel& model, const Catalog& english, bool signals, FrameSource source);
 
 } // namespace zz::cli

@@ -40,7 +40,8 @@ std::string replayTimeText(std::int64_t timeUs, std::int64_t originUs) {
     return logTimeText(std::max<std::int64_t>(0, timeUs - originUs));
 }
 
-std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model, LogRead read) {
+std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& model, LogRead read,
+                                  FrameSource source) {
     std::vector<Message> lines;
     const std::int64_t origin = s.firstTimeUs.value_or(0);
     if (s.firstTimeUs && s.lastTimeUs)
@@ -48,7 +49,7 @@ std::vector<Message> summaryLines(const ReplaySummary& s, const ReplayModel& mod
                             .then(replayTimeText(*s.firstTimeUs, origin))
                             .then(kEntryReplayTimeTo)
                             .then(replayTimeText(*s.lastTimeUs, origin))
-                            .then(kEntryReplayTimeOrigin)
+                            .then(source == FrameSource::Log ? kEntryReplayTimeOrigin : kEntryLiveTimeOrigin)
                             .then(logTimeText(origin)));
     appendCount(lines, kEntryReplayLinesRead, s.linesRead);
     appendCount(lines, kEntryReplayFramesRead, s.framesRead);

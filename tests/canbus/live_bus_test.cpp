@@ -337,6 +337,9 @@ TEST_F(LiveBusTest, CtrlCEndsTheCommandWithTheRecordAndTheCsvWhole) {
     EXPECT_NE(out.find("Identifiers on the bus:\n0x7FF: "), std::string::npos) << out;
     // Plant1 sends on its timers; without --emulate the summary says that none went on the bus.
     EXPECT_NE(out.find("None of the frames sent was put on the bus"), std::string::npos) << out;
+    // There is no log: the times count from the first frame the interface received.
+    EXPECT_NE(out.find(" s after the first frame received, received at "), std::string::npos) << out;
+    EXPECT_EQ(out.find("log's first frame"), std::string::npos) << out;
 
     std::string recordText, csvText;
     ASSERT_TRUE(readWholeFile(record(), recordText));

@@ -46,7 +46,7 @@ std::string logOf(const std::vector<CanFrame>& frames) {
 
 // The summary's lines but the count of log lines, which a record has more of (the converter's frames).
 std::vector<Message> summaryBesidesLines(const ReplayModel& model) {
-    std::vector<Message> lines = summaryLines(model.summary(), model, LogRead::Whole);
+    std::vector<Message> lines = summaryLines(model.summary(), model, LogRead::Whole, FrameSource::Log);
     std::erase_if(lines, [](const Message& m) { return m.parts().front().entry == kEntryReplayLinesRead; });
     return lines;
 }

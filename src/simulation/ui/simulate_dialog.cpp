@@ -610,12 +610,14 @@ void TFSimulate::showSummary() {
         // What never came is known only once the run has ended.
         const LogRead read = bus && !bus->isOpen() ? LogRead::Whole : LogRead::SoFar;
         if (bus)
-            for (const Message& m : summaryLines(bus->run().model().summary(), bus->run().model(), read))
+            for (const Message& m :
+                 summaryLines(bus->run().model().summary(), bus->run().model(), read, FrameSource::LiveBus))
                 lines << ctx_.compose(m);
     } else {
         if (!replay_ || logFile_.isEmpty()) return M_Summary->setPlainText(ctx_.tr(kEntrySimulateNoLog));
         const LogRead read = replay_->atEnd() ? LogRead::Whole : LogRead::SoFar;
-        for (const Message& m : summaryLines(replay_->model().summary(), replay_->model(), read))
+        for (const Message& m :
+             summaryLines(replay_->model().summary(), replay_->model(), read, FrameSource::Log))
             lines << ctx_.compose(m);
     }
     // Laid out again only when it changed: a long summary costs the window a turn each time.

@@ -15,6 +15,7 @@
 #include <QCanBusFrame>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -96,6 +97,10 @@ class LiveWindowTest : public QObject {
         w.dialog.findChild<QPushButton*>("Btn_Disconnect")->click();
         QVERIFY(!w.dialog.live()->connected());
         QCOMPARE(w.cell(in, 0, ReplayValuesModel::Value), QString("25")); // the run's values stay in view
+        // There is no log: the summary's times count from the first frame the interface received.
+        const auto* summary = w.dialog.findChild<QPlainTextEdit*>("M_Summary");
+        QTRY_VERIFY2(summary->toPlainText().contains(" s after the first frame received, received at "),
+                     qPrintable(summary->toPlainText()));
         std::ifstream in2(record);
         std::stringstream text;
         text << in2.rdbuf();
