@@ -5,9 +5,7 @@
 #include "can/can_rule_table.h"
 #include "catalog/file_messages.h"
 #include "common/int_text.h"
-#include "editing/ui/choice_delegate.h"
 #include "editing/ui/editor_tables.h"
-#include "editing/ui/position_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
@@ -50,31 +48,18 @@ CanRulesDialog::CanRulesDialog(AppContext& ctx, QWidget* parent, CanRuleEditorCo
       MAX_Byte(config_.positionLimit) {
     setObjectName(config_.window.objectName);
     resize(config_.window.clientWidth, config_.window.clientHeight);
-    buildTable();
-    placeTables(table_, {table_}, nullptr);
+    model_ = new RuleTableModel(config_.newTable(), this);
+    table_ = placeTable({config_.window.tableName,
+                         model_,
+                         config_.numberColumn,
+                         config_.columns,
+                         {.choices = {kCanTypeStandard, kCanTypeExtended}, .positionLimit = MAX_Byte}});
     bytesFromVariables_ = addRowButton("Btn_BytesFromVariables", [this] { Btn_BytesFromVariablesClick(); });
     bytesFromVariables_->hide();
 }
 
-void CanRulesDialog::buildTable() {
-    model_ = new RuleTableModel(config_.newTable(), this);
-    table_ = new RuleTableView(ctx_.state, this);
-    table_->setObjectName(config_.window.tableName);
-    table_->setRuleModel(model_);
-    auto* types = new ChoiceDelegate({kCanTypeStandard, kCanTypeExtended}, this);
-    auto* positions = new PositionDelegate(MAX_Byte, this);
-    for (std::size_t f = 0; f < config_.columns.size(); ++f) {
-        const int column = tableColumn(static_cast<int>(f));
-        if (config_.columns[f].kind == CellKind::Choice) table_->setItemDelegateForColumn(column, types);
-        if (config_.columns[f].kind == CellKind::BytePosition)
-            table_->setItemDelegateForColumn(column, positions);
-    }
-    layColumns(*table_, config_.numberColumn, config_.columns);
-}
-
 void CanRulesDialog::Set_Lang() {
-    applyTexts();
-    applyColumnTexts(ctx_, *model_, config_.numberColumn, config_.columns);
+    RuleEditor::Set_Lang();
     bytesFromVariables_->setText(ctx_.tr(kEntryBytesFromVariablesButton));
     bytesFromVariables_->setToolTip(ctx_.tr(kEntryBytesFromVariablesHint));
 }

@@ -93,7 +93,6 @@ class CanRulesDialog : public RuleEditor {
 
   private:
     void Btn_BytesFromVariablesClick();
-    void buildTable();
 
     const CanRuleEditorConfig config_;
     int MAX_Byte; // the byte-position limit: positions run from 0 to MAX_Byte - 1

@@ -1,12 +1,16 @@
 #include "editing/ui/rule_editor.h"
 
 #include "common/ui/title_area.h"
+#include "editing/ui/centred_check_delegate.h"
+#include "editing/ui/choice_delegate.h"
 #include "editing/ui/editor_tables.h"
+#include "editing/ui/position_delegate.h"
 #include "editing/ui/row_buttons.h"
 #include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
 
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace zz {
@@ -44,6 +48,64 @@ QPushButton* RuleEditor::addRowButton(const char* objectName, std::function<void
     return button;
 }
 
+RuleTableView* RuleEditor::makeView(const TableDeclaration& table, QWidget* parent) {
+    auto* view = new RuleTableView(ctx_.state, parent);
+    view->setObjectName(table.objectName);
+    view->setRuleModel(table.model);
+    // Delegates of the view's own: a delegate tells every view it serves about each editor it ends, and a
+    // view told about another view's editor complains. One of each kind serves all its columns, so a
+    // table's columns share one list of choices.
+    const CellEditors& cells = table.cells;
+    QAbstractItemDelegate* choices = nullptr;
+    QAbstractItemDelegate* positions = nullptr;
+    QAbstractItemDelegate* checks = nullptr;
+    for (std::size_t f = 0; f < table.columns.size(); ++f) {
+        const int column = tableColumn(static_cast<int>(f));
+        switch (table.columns[f].kind) {
+        case CellKind::Choice:
+            if (!choices) choices = new ChoiceDelegate(cells.choices, view);
+            view->setItemDelegateForColumn(column, choices);
+            break;
+        case CellKind::BytePosition:
+            if (!positions) positions = new PositionDelegate(cells.positionLimit, view);
+            view->setItemDelegateForColumn(column, positions);
+            break;
+        case CellKind::CheckBox:
+            if (!cells.centredCheckBoxes) break;
+            if (!checks) checks = new CentredCheckDelegate(view);
+            view->setItemDelegateForColumn(column, checks);
+            break;
+        case CellKind::Text:
+            break;
+        }
+    }
+    view->setDesignWidth(kNumberColumn, table.number.width);
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        view->setDesignWidth(tableColumn(static_cast<int>(c)), table.columns[c].look.width);
+    declared_.push_back(table);
+    return view;
+}
+
+RuleTableView* RuleEditor::placeTable(const TableDeclaration& table) {
+    RuleTableView* view = makeView(table, this);
+    placeTables(view, {view}, nullptr);
+    return view;
+}
+
+void RuleEditor::placeDirectionTables(const char* tabsName, const std::array<TableDeclaration, 2>& tables,
+                                      std::array<CatalogEntry, 2> tabTitles) {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(tabsName);
+    tabTitles_.assign(tabTitles.begin(), tabTitles.end());
+    std::vector<RuleTableView*> views;
+    for (const TableDeclaration& table : tables) {
+        views.push_back(makeView(table, tabs_));
+        tabs_->addTab(views.back(), QString());
+    }
+    tabs_->setCurrentIndex(0);
+    placeTables(tabs_, std::move(views), tabs_);
+}
+
 void RuleEditor::placeTables(QWidget* area, std::vector<RuleTableView*> views, QTabWidget* tabs) {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addWidget(area, 1);
@@ -51,32 +113,25 @@ void RuleEditor::placeTables(QWidget* area, std::vector<RuleTableView*> views, Q
     tables_ = new EditorTables(this, ctx_, std::move(views), tabs);
 }
 
-void RuleEditor::applyColumnTexts(const AppContext& ctx, RuleTableModel& model, const ColumnLook& number,
-                                  std::span<const TableColumn> columns) {
-    const auto hint = [&](const ColumnLook& look) {
-        return look.hintEntry ? ctx.tr(*look.hintEntry) : QString();
-    };
-    QStringList titles{ctx.tr(number.titleEntry)};
-    QStringList hints{hint(number)};
-    for (const TableColumn& c : columns) {
-        titles << ctx.tr(c.look.titleEntry);
-        hints << hint(c.look);
-    }
-    model.setHeaderTitles(titles);
-    model.setHeaderHints(hints);
-}
-
-void RuleEditor::layColumns(RuleTableView& view, const ColumnLook& number,
-                            std::span<const TableColumn> columns) {
-    view.setDesignWidth(kNumberColumn, number.width);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        view.setDesignWidth(tableColumn(static_cast<int>(c)), columns[c].look.width);
-}
-
-void RuleEditor::applyTexts() {
+void RuleEditor::Set_Lang() {
     setWindowTitle(ctx_.tr(texts_.caption));
     title_->description()->setText(ctx_.tr(texts_.description));
     buttons_->applyTexts(ctx_, texts_.firstButton, texts_.firstButtonHint);
+    for (std::size_t i = 0; i < tabTitles_.size(); ++i)
+        tabs_->setTabText(static_cast<int>(i), ctx_.tr(tabTitles_[i]));
+    const auto hint = [&](const ColumnLook& look) {
+        return look.hintEntry ? ctx_.tr(*look.hintEntry) : QString();
+    };
+    for (const TableDeclaration& table : declared_) {
+        QStringList titles{ctx_.tr(table.number.titleEntry)};
+        QStringList hints{hint(table.number)};
+        for (const TableColumn& c : table.columns) {
+            titles << ctx_.tr(c.look.titleEntry);
+            hints << hint(c.look);
+        }
+        table.model->setHeaderTitles(titles);
+        table.model->setHeaderHints(hints);
+    }
 }
 
 void RuleEditor::finishEditing() const {

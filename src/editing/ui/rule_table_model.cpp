@@ -120,10 +120,8 @@ CellWriteCount RuleTableModel::writeCells(const std::vector<CellWrite>& writes,
 void RuleTableModel::changedByUser(CellPos p, const std::string& previous) {
     const QModelIndex index = indexOf(p);
     Q_EMIT dataChanged(index, index);
-    cellStored(p, qs(previous));
+    Q_EMIT cellEdited(p.row, p.column, qs(previous));
 }
-
-void RuleTableModel::cellStored(CellPos, const QString&) {}
 
 bool RuleTableModel::isEditable(const QModelIndex& index) const {
     return (flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) != Qt::NoItemFlags;

@@ -45,8 +45,8 @@ class RuleTableModel : public QAbstractTableModel {
     void copyRow(int row, RowClipboard& clipboard) { table_.copyRow(row, clipboard); }
     void pasteRow(int row, const RowClipboard& clipboard);
     void setCopied(bool on) { table_.setCopied(on); }
-    // Writes many cells as one user edit (a paste, a fill): each cell changed runs cellStored as if the
-    // user had typed it, and edited() is emitted once at the end when anything changed.
+    // Writes many cells as one user edit (a paste, a fill): each cell changed is reported by cellEdited
+    // as if the user had typed it, and edited() is emitted once at the end when anything changed.
     CellWriteCount writeCells(const std::vector<CellWrite>& writes, const ColumnChoices& choices);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -60,16 +60,15 @@ class RuleTableModel : public QAbstractTableModel {
     bool isEditable(const QModelIndex& index) const;
 
   Q_SIGNALS:
-    // A user edit of one cell, or of many at once, was stored and its follow-up (cellStored) has run.
+    // A user edit of table cell (row, column) was stored; `previous` is the cell's text before it. The
+    // editor's follow-up of the edit, which runs before edited().
+    void cellEdited(int row, int column, const QString& previous);
+    // A user edit of one cell, or of many at once, was stored and its follow-up (cellEdited) has run.
     void edited();
-
-  protected:
-    // Runs after a user edit of table cell `p` is stored; `previous` is the cell's text before it.
-    virtual void cellStored(CellPos p, const QString& previous);
 
   private:
     bool isCell(const QModelIndex& index) const;
-    // Repaints a cell the user changed and runs its follow-up.
+    // Repaints a cell the user changed and asks for its follow-up.
     void changedByUser(CellPos p, const std::string& previous);
     void emitAllChanged();
     void emitRowsChanged(int fromRow, int toRow);

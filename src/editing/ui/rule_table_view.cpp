@@ -2,6 +2,7 @@
 
 #include "common/ui/qt_text.h"
 #include "editing/tab_text.h"
+#include "editing/table_columns.h"
 #include "editing/ui/cell_delegate.h"
 #include "editing/ui/choice_delegate.h"
 #include "editing/ui/position_delegate.h"
@@ -29,7 +30,7 @@ RuleTableView::RuleTableView(const TableOptions& options, QWidget* parent)
         if (options_.doubleClickAutoSize) fitColumnToWidestText(column);
     });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (selectRowsFromNumberColumn_ && index.column() == 0)
+        if (index.column() == kNumberColumn)
             selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
 }

@@ -6,7 +6,7 @@
 //    but never passes it on to the dialog (where it would press the default button and confirm);
 //  - the header double click, while `doubleClickAutoSize` is on: the column takes the width of its
 //    widest text (header included), with no extra margin;
-//  - optionally, a click on the row-number column selects the whole row;
+//  - a click on the row-number column selects the whole row;
 //  - a block of cells can be selected (for copy, paste and fill); a selection that reaches the
 //    row-number column stands for whole rows. The row buttons act on the current cell's row;
 //  - Paste inside a cell editor with a block on the clipboard (a tab or a line end in it) closes the
@@ -35,7 +35,6 @@ class RuleTableView : public QTableView {
     // Sets the model (the view does not own it) and applies its hidden columns.
     void setRuleModel(RuleTableModel* model);
     RuleTableModel* ruleModel() const { return model_; }
-    void setSelectRowsFromNumberColumn(bool on) { selectRowsFromNumberColumn_ = on; }
     // The column's width as the editor lays it out; widened when its title needs more.
     void setDesignWidth(int column, int width);
 
@@ -80,7 +79,6 @@ class RuleTableView : public QTableView {
 
     const TableOptions& options_;
     RuleTableModel* model_ = nullptr;
-    bool selectRowsFromNumberColumn_ = false;
     QPersistentModelIndex editedCell_;
     std::vector<int> designWidths_; // by column; 0: none set
 };

@@ -1,16 +1,11 @@
 #include "ethercat/ui/ethercat_group_dialog.h"
 
 #include "catalog/entries.h"
-#include "common/fixed_texts.h"
-#include "common/ui/title_area.h"
 #include "editing/ui/rule_table_model.h"
-#include "editing/ui/rule_table_view.h"
 #include "ethercat/file_reading.h"
 #include "ethercat/group_file.h"
 #include "ethercat/group_grid.h"
 #include "ethercat/ui/delete_row_question.h"
-
-#include <QTabWidget>
 
 namespace zz {
 namespace {
@@ -26,34 +21,16 @@ TFEtherCATSlave_Group::TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent)
                   kEntryGroupsFirstButtonHint}) {
     setObjectName("TFEtherCATSlave_Group");
     resize(kClientWidth, kClientHeight);
-    titleArea()->code()->setText(qs(kSoftwareCode));
-
-    PC_Group = new QTabWidget(this);
-    PC_Group->setObjectName("PC_Group");
-    constexpr std::array<const char*, 2> gridNames = {"ACG_Group_StoM", "ACG_Group_MtoS"};
-    std::vector<RuleTableView*> grids;
-    for (const Direction d : kDirections) {
-        const std::size_t i = directionIndex(d);
-        models_[i] = new RuleTableModel(makeGroupGrid(), this);
-        auto* grid = new RuleTableView(ctx.state, PC_Group);
-        grid->setObjectName(gridNames[i]);
-        grid->setRuleModel(models_[i]);
-        grid->setSelectRowsFromNumberColumn(true);
-        layColumns(*grid, groupColumns(d).number, groupColumns(d).fields);
-        PC_Group->addTab(grid, QString());
-        grids.push_back(grid);
-    }
-    PC_Group->setCurrentIndex(0);
-    placeTables(PC_Group, std::move(grids), PC_Group);
+    const auto table = [this](Direction d, const char* name) {
+        models_[directionIndex(d)] = new RuleTableModel(makeGroupGrid(), this);
+        return TableDeclaration{
+            name, models_[directionIndex(d)], groupColumns(d).number, groupColumns(d).fields, {}};
+    };
+    placeDirectionTables("PC_Group",
+                         {table(Direction::SlaveToMaster, "ACG_Group_StoM"),
+                          table(Direction::MasterToSlave, "ACG_Group_MtoS")},
+                         {kEntryGroupsSlaveToMasterTab, kEntryGroupsMasterToSlaveTab});
     Set_Lang();
-}
-
-void TFEtherCATSlave_Group::Set_Lang() {
-    applyTexts();
-    PC_Group->setTabText(0, ctx_.tr(kEntryGroupsSlaveToMasterTab));
-    PC_Group->setTabText(1, ctx_.tr(kEntryGroupsMasterToSlaveTab));
-    for (const Direction d : kDirections)
-        applyColumnTexts(ctx_, model(d), groupColumns(d).number, groupColumns(d).fields);
 }
 
 std::filesystem::path TFEtherCATSlave_Group::editedFile() const {

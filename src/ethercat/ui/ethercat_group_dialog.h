@@ -7,18 +7,14 @@
 
 #include <array>
 
-class QTabWidget;
-
 namespace zz {
 
 class RuleTableModel;
-class RuleTableView;
 
 class TFEtherCATSlave_Group : public RuleEditor {
     Q_OBJECT
   public:
     TFEtherCATSlave_Group(AppContext& ctx, QWidget* parent);
-    void Set_Lang() override;
 
   protected:
     std::filesystem::path editedFile() const override;
@@ -34,7 +30,6 @@ class TFEtherCATSlave_Group : public RuleEditor {
     EtherCATGroups groupsShown() const;
     RuleTableModel& model(Direction d) const;
 
-    QTabWidget* PC_Group;
     std::array<RuleTableModel*, 2> models_{};
 };
 

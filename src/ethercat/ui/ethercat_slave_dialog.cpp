@@ -1,23 +1,18 @@
 #include "ethercat/ui/ethercat_slave_dialog.h"
 
 #include "catalog/entries.h"
-#include "common/fixed_texts.h"
-#include "common/ui/title_area.h"
-#include "editing/ui/choice_delegate.h"
 #include "editing/ui/editor_tables.h"
+#include "editing/ui/rule_table_model.h"
 #include "editing/ui/rule_table_view.h"
 #include "ethercat/editor_content.h"
 #include "ethercat/file_reading.h"
-#include "ethercat/ui/centred_check_delegate.h"
 #include "ethercat/ui/delete_row_question.h"
-#include "ethercat/ui/variable_grid_model.h"
 #include "ethercat/variable_checks.h"
 #include "ethercat/variable_file.h"
 #include "ethercat/variable_grid.h"
 #include "ethercat/variable_types.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace zz {
 namespace {
@@ -44,46 +39,27 @@ TFEtherCATSlave::TFEtherCATSlave(AppContext& ctx, QWidget* parent)
                   kEntryVariablesFirstButtonHint}) {
     setObjectName("TFEtherCATSlave");
     resize(kClientWidth, kClientHeight);
-    titleArea()->code()->setText(qs(kSoftwareCode));
-
-    PC_Slave = new QTabWidget(this);
-    PC_Slave->setObjectName("PC_Slave");
     const QStringList types = typeNames();
-    constexpr std::array<const char*, 2> gridNames = {"ASG_SlaveMaster", "ASG_MasterSlave"};
-    std::vector<RuleTableView*> grids;
-    for (const Direction d : kDirections) {
-        const std::size_t i = directionIndex(d);
-        models_[i] = new VariableGridModel(d, makeVariableGrid(d), this);
-        connect(models_[i], &VariableGridModel::cellEdited, this,
+    const auto table = [&](Direction d, const char* name) {
+        models_[directionIndex(d)] = new RuleTableModel(makeVariableGrid(d), this);
+        connect(models_[directionIndex(d)], &RuleTableModel::cellEdited, this,
                 [this, d](int row, int column, const QString& previous) {
                     cellEdited(d, row, column, previous);
                 });
-        auto* grid = new RuleTableView(ctx.state, PC_Slave);
-        grid->setObjectName(gridNames[i]);
-        grid->setRuleModel(models_[i]);
-        grid->setSelectRowsFromNumberColumn(true);
-        // A delegate per grid: a delegate tells every view it serves about each editor it ends, and a
-        // view told about another view's editor complains.
-        grid->setItemDelegateForColumn(variableColumns(d).type, new ChoiceDelegate(types, grid));
-        grid->setItemDelegateForColumn(variableColumns(d).enable, new CentredCheckDelegate(grid));
-        layColumns(*grid, variableTableColumns(d).number, variableTableColumns(d).fields);
-        PC_Slave->addTab(grid, QString());
-        grids.push_back(grid);
-    }
-    PC_Slave->setCurrentIndex(0);
-    placeTables(PC_Slave, std::move(grids), PC_Slave);
+        return TableDeclaration{name,
+                                models_[directionIndex(d)],
+                                variableTableColumns(d).number,
+                                variableTableColumns(d).fields,
+                                {.choices = types, .centredCheckBoxes = true}};
+    };
+    placeDirectionTables("PC_Slave",
+                         {table(Direction::SlaveToMaster, "ASG_SlaveMaster"),
+                          table(Direction::MasterToSlave, "ASG_MasterSlave")},
+                         {kEntryVariablesSlaveToMasterTab, kEntryVariablesMasterToSlaveTab});
 
     addRowButton("Btn_MoveUp", [this] { Btn_MoveClick(true); })->setText("Move Up");
     addRowButton("Btn_MoveDown", [this] { Btn_MoveClick(false); })->setText("Move Down");
     Set_Lang();
-}
-
-void TFEtherCATSlave::Set_Lang() {
-    applyTexts();
-    PC_Slave->setTabText(0, ctx_.tr(kEntryVariablesSlaveToMasterTab));
-    PC_Slave->setTabText(1, ctx_.tr(kEntryVariablesMasterToSlaveTab));
-    for (const Direction d : kDirections)
-        applyColumnTexts(ctx_, model(d), variableTableColumns(d).number, variableTableColumns(d).fields);
 }
 
 std::filesystem::path TFEtherCATSlave::editedFile() const {
@@ -106,7 +82,7 @@ Direction TFEtherCATSlave::activeDirection() const {
     return directionOf(tables().shownTable());
 }
 
-VariableGridModel& TFEtherCATSlave::model(Direction d) const {
+RuleTableModel& TFEtherCATSlave::model(Direction d) const {
     return *models_[directionIndex(d)];
 }
 

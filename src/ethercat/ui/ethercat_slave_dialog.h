@@ -9,17 +9,14 @@
 
 #include <array>
 
-class QTabWidget;
-
 namespace zz {
 
-class VariableGridModel;
+class RuleTableModel;
 
 class TFEtherCATSlave : public RuleEditor {
     Q_OBJECT
   public:
     TFEtherCATSlave(AppContext& ctx, QWidget* parent);
-    void Set_Lang() override;
 
   protected:
     std::filesystem::path editedFile() const override;
@@ -42,10 +39,9 @@ class TFEtherCATSlave : public RuleEditor {
 
     EtherCATVariables variablesShown() const;
     Direction activeDirection() const;
-    VariableGridModel& model(Direction d) const;
+    RuleTableModel& model(Direction d) const;
 
-    QTabWidget* PC_Slave;
-    std::array<VariableGridModel*, 2> models_{};
+    std::array<RuleTableModel*, 2> models_{};
     GroupArrays groups_;
 };
 

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -88,19 +89,11 @@ void TFParGen::FormCreate() {
     buttons->setFixedHeight(kButtonAreaHeight);
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(8, 6, 8, 6);
-    buttonRow->addStretch();
-    Btn_OK = new QPushButton(buttons);
-    Btn_OK->setObjectName("Btn_OK");
-    Btn_Cancel = new QPushButton(buttons);
-    Btn_Cancel->setObjectName("Btn_Cancel");
-    buttonRow->addWidget(Btn_OK);
-    buttonRow->addWidget(Btn_Cancel);
-    captions_.push_back({Btn_OK, kEntryParGenOk});
-    hints_.push_back({Btn_OK, kEntryParGenOkHint});
-    captions_.push_back({Btn_Cancel, kEntryParGenCancel});
-    hints_.push_back({Btn_Cancel, kEntryParGenCancelHint});
-    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_.emplace(
+        *this, buttons,
+        OkCancelTexts{kEntryParGenOk, kEntryParGenCancel, kEntryParGenOkHint, kEntryParGenCancelHint});
+    buttons_->addTo(*buttonRow);
+    connect(buttons_->ok, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -279,6 +272,7 @@ void TFParGen::Set_Lang() {
     }
     for (const auto& [widget, entry] : hints_)
         widget->setToolTip(ctx_.tr(entry));
+    buttons_->applyTexts(ctx_);
 }
 
 template <class Set, class Visit> void TFParGen::forEachControl(Set& v, Visit&& visit) const {

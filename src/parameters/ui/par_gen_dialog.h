@@ -2,6 +2,7 @@
 // The communication parameters editor (step "Set Communication"): four collapsible panels over
 // ParGen.xml. Each showing starts from the file; OK checks (a failure shows its field), saves and
 // closes; Cancel asks before it discards a change.
+#include "catalog/ui/ok_cancel_row.h"
 #include "common/message.h"
 #include "common/ui/entry_limits.h"
 #include "editing/ui/editor_dialog.h"
@@ -11,9 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace zz {
@@ -91,8 +92,7 @@ class TFParGen : public EditorDialog {
     OctetRow E_Ethernet_SM{};
     QCheckBox* CB_Ethernet_En_GAT = nullptr;
     OctetRow E_Ethernet_GAT{};
-    QPushButton* Btn_OK = nullptr;
-    QPushButton* Btn_Cancel = nullptr;
+    std::optional<OkCancelRow> buttons_;
 
     ParGen valuesAtShowing_;
 

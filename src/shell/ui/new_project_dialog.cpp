@@ -4,6 +4,8 @@
 #include "common/ui/title_area.h"
 #include "shell/project_store.h"
 
+#include <QPushButton>
+
 namespace zz {
 namespace {
 constexpr int kWidth = 331;
@@ -23,16 +25,11 @@ TFNew_Project::TFNew_Project(AppContext& ctx, QWidget* parent) : ProductDialog(c
     E_New_Proj->setObjectName("E_New_Proj");
     E_New_Proj->setGeometry(16, 94, kWidth - 32, 24);
 
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName("Btn_OK");
-    Btn_OK->setGeometry(136, 128, 85, 26);
-    // Enter in the name field confirms, as the OK button does.
-    Btn_OK->setDefault(true);
-    connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName("Btn_Cancel");
-    Btn_Cancel->setGeometry(230, 128, 85, 26);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_.emplace(*this, this,
+                     OkCancelTexts{kEntryNewProjectOk, kEntryNewProjectCancel, kEntryNewProjectOkHint,
+                                   kEntryNewProjectCancelHint});
+    buttons_->placeAt(128);
+    connect(buttons_->ok, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
 
     Set_Lang();
 }
@@ -41,11 +38,8 @@ void TFNew_Project::Set_Lang() {
     setWindowTitle(ctx_.tr(kEntryNewProjectCaption));
     title_->description()->setText(ctx_.tr(kEntryNewProjectDescription));
     Label1->setText(ctx_.tr(kEntryNewProjectNameLabel));
-    Btn_OK->setText(ctx_.tr(kEntryNewProjectOk));
-    Btn_Cancel->setText(ctx_.tr(kEntryNewProjectCancel));
     E_New_Proj->setToolTip(ctx_.tr(kEntryNewProjectNameHint));
-    Btn_OK->setToolTip(ctx_.tr(kEntryNewProjectOkHint));
-    Btn_Cancel->setToolTip(ctx_.tr(kEntryNewProjectCancelHint));
+    buttons_->applyTexts(ctx_);
 }
 
 void TFNew_Project::FormShow() {

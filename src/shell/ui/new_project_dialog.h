@@ -1,10 +1,11 @@
 #pragma once
 // The new-configuration dialog: asks for a name and creates the project folder with its bin folder.
+#include "catalog/ui/ok_cancel_row.h"
 #include "catalog/ui/product_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <optional>
 
 namespace zz {
 
@@ -25,8 +26,7 @@ class TFNew_Project : public ProductDialog {
     TitleArea* title_;
     QLabel* Label1;
     QLineEdit* E_New_Proj;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
+    std::optional<OkCancelRow> buttons_;
 };
 
 } // namespace zz

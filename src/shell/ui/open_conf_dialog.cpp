@@ -4,6 +4,8 @@
 #include "common/ui/title_area.h"
 #include "shell/project_store.h"
 
+#include <QPushButton>
+
 namespace zz {
 namespace {
 constexpr int kWidth = 377;
@@ -29,17 +31,13 @@ TFOpenConf::TFOpenConf(AppContext& ctx, QWidget* parent) : ProductDialog(ctx, pa
     });
 
     // A double click chooses the entry (its first press made it current) and opens it, as OK would.
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Btn_OK->click(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { buttons_->ok->click(); });
 
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName("Btn_OK");
-    Btn_OK->setGeometry(182, 315, 85, 26);
-    Btn_OK->setDefault(true);
-    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName("Btn_Cancel");
-    Btn_Cancel->setGeometry(276, 315, 85, 26);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_.emplace(*this, this,
+                     OkCancelTexts{kEntryOpenConfOk, kEntryOpenConfCancel, kEntryOpenConfOkHint,
+                                   kEntryOpenConfCancelHint});
+    buttons_->placeAt(315);
+    connect(buttons_->ok, &QPushButton::clicked, this, &QDialog::accept);
 
     Set_Lang();
 }
@@ -48,11 +46,8 @@ void TFOpenConf::Set_Lang() {
     setWindowTitle(ctx_.tr(kEntryOpenConfCaption));
     title_->description()->setText(ctx_.tr(kEntryOpenConfDescription));
     Label1->setText(ctx_.tr(kEntryOpenConfListLabel));
-    Btn_OK->setText(ctx_.tr(kEntryOpenConfOk));
-    Btn_Cancel->setText(ctx_.tr(kEntryOpenConfCancel));
     ListBox1->setToolTip(ctx_.tr(kEntryOpenConfListHint));
-    Btn_OK->setToolTip(ctx_.tr(kEntryOpenConfOkHint));
-    Btn_Cancel->setToolTip(ctx_.tr(kEntryOpenConfCancelHint));
+    buttons_->applyTexts(ctx_);
 }
 
 void TFOpenConf::Load_Existing_Configuration() {

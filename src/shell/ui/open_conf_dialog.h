@@ -1,10 +1,11 @@
 #pragma once
 // The open-configuration dialog: lists the project folders and hands the chosen name to the main window.
+#include "catalog/ui/ok_cancel_row.h"
 #include "catalog/ui/product_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,7 @@ class TFOpenConf : public ProductDialog {
     TitleArea* title_;
     QLabel* Label1;
     QListWidget* ListBox1;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
+    std::optional<OkCancelRow> buttons_;
 };
 
 } // namespace zz

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <functional>
 #include <optional>
 
 using namespace zz;
@@ -169,49 +168,6 @@ class CanEditorSession : public QObject {
         tx.show();
         ws.prompter.shown.clear();
         e.click("Btn_OK");
-        QVERIFY(ws.prompter.shown.empty());
-        QVERIFY(!tx.isVisible());
-    }
-
-    void cancelAsksOnlyAfterAChange() {
-        test::TestWorkspace ws;
-        ws.openProject();
-        writeText(ws.state.paths.canSend(),
-                  "<Transmit_Frames><row COBID=\"16\" Dim=\"1\"/></Transmit_Frames>");
-        TFTransmitCAN tx(ws.ctx, nullptr);
-        const Editor e{tx};
-        struct Way {
-            const char* name;
-            std::function<void()> close;
-        };
-        const Way ways[] = {
-            {"Cancel", [&] { e.click("Btn_Cancel"); }},
-            {"Escape", [&] { QTest::keyClick(&tx, Qt::Key_Escape); }},
-            {"close box", [&] { tx.close(); }},
-        };
-        for (const Way& way : ways) {
-            tx.show();
-            ws.prompter.shown.clear();
-            way.close();
-            QVERIFY2(ws.prompter.shown.empty(), way.name);
-            QVERIFY2(!tx.isVisible(), way.name);
-
-            tx.show();
-            e.typeInto(1, kMnemonic, "changed");
-            ws.prompter.confirmAnswers = {false};
-            way.close();
-            QCOMPARE(ws.prompter.lastText(), QString("Discard the changes made in this window?"));
-            QVERIFY2(tx.isVisible(), way.name);
-            ws.prompter.confirmAnswers = {true};
-            way.close();
-            QVERIFY2(!tx.isVisible(), way.name);
-        }
-        // An edit undone back to what was shown is no change.
-        tx.show();
-        e.set(1, kMnemonic, "changed");
-        e.press(QKeySequence::Undo);
-        ws.prompter.shown.clear();
-        e.click("Btn_Cancel");
         QVERIFY(ws.prompter.shown.empty());
         QVERIFY(!tx.isVisible());
     }

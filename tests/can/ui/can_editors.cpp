@@ -147,6 +147,26 @@ class CanEditors : public QObject {
         }
     }
 
+    // As in the EtherCAT editors: a click on a row number selects the whole row, and the row buttons
+    // act on it.
+    void aClickOnARowNumberSelectsTheWholeRow() {
+        test::TestWorkspace ws;
+        ws.openProject();
+        TFReceiveCAN rx(ws.ctx, nullptr);
+        TFTransmitCAN tx(ws.ctx, nullptr);
+        for (CanRulesDialog* dialog : std::initializer_list<CanRulesDialog*>{&rx, &tx}) {
+            const Editor e{*dialog};
+            dialog->show();
+            RuleTableView* view = e.view();
+            const QModelIndex number = e.model()->indexOf({3, kNumberColumn});
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(number).center());
+            QVERIFY(view->selectionModel()->isRowSelected(number.row(), {}));
+            QCOMPARE(view->selectionModel()->selectedIndexes().size(), e.model()->columnCount());
+            QCOMPARE(view->currentTableRow(), 3);
+            dialog->hide();
+        }
+    }
+
     // What a byte cell holds after the user typed or stepped in it: any integer form, "None" in any
     // case, or empty; a number past the limit stays as typed and OK refuses it, naming the limit; a
     // cell left alone keeps its own text.

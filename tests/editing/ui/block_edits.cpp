@@ -44,7 +44,6 @@ struct TableDialog {
         model = new RuleTableModel(blockTable(), &dialog);
         view = new RuleTableView(ws.state, &dialog);
         view->setRuleModel(model);
-        view->setSelectRowsFromNumberColumn(true);
         view->setItemDelegateForColumn(4, new ChoiceDelegate({"Standard", "Extended"}, view));
         (new QVBoxLayout(&dialog))->addWidget(view);
         tables = new EditorTables(&dialog, ws.ctx, {view}, nullptr);

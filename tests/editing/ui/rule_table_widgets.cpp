@@ -236,12 +236,11 @@ class RuleTableWidgets : public QObject {
         QCOMPARE(view.columnWidth(2), view.fontMetrics().horizontalAdvance("a rather long text in row two"));
     }
 
-    void clickOnTheNumberColumnSelectsTheRowWhenAsked() {
+    void clickOnTheNumberColumnSelectsTheRow() {
         test::TestWorkspace ws;
         RuleTableModel model(columnTable(), nullptr);
         RuleTableView view(ws.state, nullptr);
         view.setRuleModel(&model);
-        view.setSelectRowsFromNumberColumn(true);
         view.show();
         Q_EMIT view.clicked(model.index(2, 0));
         QVERIFY(view.selectionModel()->isRowSelected(2, {}));

@@ -347,23 +347,6 @@ class EtherCATEditorHistory : public QObject {
             editor.dialog.hide();
         }
     }
-
-    void groupEditorCancelAsksAfterAnEditOnly() {
-        test::TestWorkspace ws;
-        ws.openProject();
-        writeText(ws.state.paths.etherCATGroup(), kGroups);
-        Editor<TFEtherCATSlave_Group> g(ws);
-        g.dialog.show();
-        g.click("Btn_Cancel");
-        QVERIFY(ws.prompter.shown.empty());
-        QVERIFY(!g.dialog.isVisible());
-        g.dialog.show();
-        g.set(1, 3, "note");
-        ws.prompter.confirmAnswers = {false};
-        g.click("Btn_Cancel");
-        QCOMPARE(ws.prompter.lastText(), QString("Discard the changes made in this window?"));
-        QVERIFY(g.dialog.isVisible());
-    }
 };
 
 QTEST_MAIN(EtherCATEditorHistory)

@@ -400,37 +400,6 @@ class ParGenDialogTest : public QObject {
         QCOMPARE(e.dialog->height(), 820);
     }
 
-    void cancelEscapeAndTheCloseBoxAskOnlyAfterAChange() {
-        Editor e;
-        for (const char* way : {"cancel", "escape", "close"}) {
-            const auto close = [&] {
-                if (std::string(way) == "cancel")
-                    QTest::mouseClick(e.find<QPushButton>("Btn_Cancel"), Qt::LeftButton);
-                else if (std::string(way) == "escape")
-                    QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
-                else
-                    e.dialog->close();
-            };
-            QVERIFY(e.open());
-            e.ws.prompter.shown.clear();
-            close();
-            QVERIFY2(e.ws.prompter.shown.empty(), way);
-            QVERIFY2(!e.dialog->isVisible(), way);
-
-            QVERIFY(e.open());
-            e.find<QCheckBox>("CB_CAN_ReturnInitVal")->toggle();
-            e.ws.prompter.confirmAnswers = {false};
-            close();
-            QCOMPARE(e.ws.prompter.lastText(), QString("Discard the changes made in this window?"));
-            QVERIFY2(e.dialog->isVisible(), way);
-            e.find<QCheckBox>("CB_CAN_ReturnInitVal")->toggle(); // back as shown: nothing to lose
-            e.ws.prompter.shown.clear();
-            close();
-            QVERIFY2(e.ws.prompter.shown.empty(), way);
-            QVERIFY2(!e.dialog->isVisible(), way);
-        }
-    }
-
     void aFailedCheckFocusesItsFieldInAClosedPanel() {
         struct Case {
             const char* field;

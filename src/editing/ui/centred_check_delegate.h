@@ -1,6 +1,7 @@
 #pragma once
-// The Enable cells of the variable grids: the check box drawn in the middle of its cell, toggled by a
-// click on it or by the space key, like any other check-box cell of the grid.
+// The check-box cells of a table that centres them (the Enable cells of the variable grids): the check
+// box drawn in the middle of its cell, toggled by a click on it or by the space key, like any other
+// check-box cell of the table.
 #include <QStyledItemDelegate>
 
 namespace zz {

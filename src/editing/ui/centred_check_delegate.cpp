@@ -1,4 +1,4 @@
-#include "ethercat/ui/centred_check_delegate.h"
+#include "editing/ui/centred_check_delegate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
