@@ -78,4 +78,4 @@ class EditorHeaders : public QObject {
 };
 
 QTEST_MAIN(EditorHeaders)
-#include "editor_headers.moc"
+#include "editor_headers_test.moc"

@@ -281,4 +281,4 @@ class RuleTableWidgets : public QObject {
 };
 
 QTEST_MAIN(RuleTableWidgets)
-#include "rule_table_widgets.moc"
+#include "rule_table_widgets_test.moc"

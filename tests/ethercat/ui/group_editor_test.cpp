@@ -184,4 +184,4 @@ class GroupEditorTest : public QObject {
 };
 
 QTEST_MAIN(GroupEditorTest)
-#include "group_editor.moc"
+#include "group_editor_test.moc"

@@ -245,4 +245,4 @@ class BlockEdits : public QObject {
 };
 
 QTEST_MAIN(BlockEdits)
-#include "block_edits.moc"
+#include "block_edits_test.moc"

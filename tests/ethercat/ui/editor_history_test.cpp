@@ -350,4 +350,4 @@ class EtherCATEditorHistory : public QObject {
 };
 
 QTEST_MAIN(EtherCATEditorHistory)
-#include "editor_history.moc"
+#include "editor_history_test.moc"

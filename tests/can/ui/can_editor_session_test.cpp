@@ -218,4 +218,4 @@ class CanEditorSession : public QObject {
 };
 
 QTEST_MAIN(CanEditorSession)
-#include "can_editor_session.moc"
+#include "can_editor_session_test.moc"

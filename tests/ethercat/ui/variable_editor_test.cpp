@@ -394,4 +394,4 @@ class VariableEditorTest : public QObject {
 };
 
 QTEST_MAIN(VariableEditorTest)
-#include "variable_editor.moc"
+#include "variable_editor_test.moc"

@@ -580,4 +580,4 @@ class CanEditors : public QObject {
 };
 
 QTEST_MAIN(CanEditors)
-#include "can_editors.moc"
+#include "can_editors_test.moc"
