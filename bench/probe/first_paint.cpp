@@ -83,8 +83,9 @@ void prepareProgramFolder(const zz::test::TempFolder& folder) {
     fs::copy(ZZ_LANGUAGE_DIR, folder.file("LANGUAGE"), copy);
     fs::create_directories(folder.file("PROJECTS") / "Plant1");
     fs::copy(ZZ_SAMPLE_PROJECT, folder.file("PROJECTS") / "Plant1", copy);
-    folder.write("Zadezorere.xml", "<?xml version=\"1.0\"?>\n<Conf_Settings>\n\t<lastproj>\n\t\t<projectname>Plant1"
-                                   "</projectname>\n\t</lastproj>\n</Conf_Settings>\n");
+    folder.write("Zadezorere.xml",
+                 "<?xml version=\"1.0\"?>\n<Conf_Settings>\n\t<lastproj>\n\t\t<projectname>Plant1"
+                 "</projectname>\n\t</lastproj>\n</Conf_Settings>\n");
 }
 
 } // namespace
