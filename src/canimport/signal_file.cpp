@@ -6,7 +6,6 @@
 #include "common/int_text.h"
 #include "common/xml_access.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -60,11 +59,6 @@ std::string numberText(double value) {
 // signals is read without searching each row's attributes over and over.
 template <std::size_t N> double numberOf(RowAttributes& row, const char (&name)[N]) {
     const std::string_view text = row.text(name, "0");
-    // Most of a file's numbers are a few plain digits ("0", "100"), exact as a double: no decimal
-    // reading for them.
-    if (!text.empty() && text.size() <= 9 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return static_cast<double>(toInt64(text, 0));
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;

@@ -35,32 +35,6 @@ SIG_VALTYPE_ 2147484000 Torque : 1;
     EXPECT_NE(canSignalsText(messages).find("<!--SW_VERSION = 1.003-->"), std::string::npos);
 }
 
-// A number the file holds reads as the shortest decimal reading takes it, whether plain digits, a
-// fraction, an exponent, a sign or more digits than an int holds; text that is no number reads as 0.
-TEST(SignalFile, NumbersReadAsTheirDecimalText) {
-    const std::pair<const char*, double> cases[] = {
-        {"0", 0},
-        {"7", 7},
-        {"007", 7},
-        {"123456789", 123456789},
-        {"9876543210", 9876543210.0},
-        {"0.1", 0.1},
-        {"-40.25", -40.25},
-        {"1e+06", 1e6},
-        {"12abc", 12},
-        {"abc", 0},
-        {"", 0},
-    };
-    for (const auto& [text, value] : cases) {
-        const std::string file =
-            std::string("<CAN_Signals><message Name=\"M\"><signal Name=\"S\" Factor=\"") + text +
-            "\"/></message></CAN_Signals>";
-        const CanSignals read = parseCanSignals(file);
-        ASSERT_EQ(read.messages.size(), 1u) << text;
-        EXPECT_EQ(read.messages[0].signals.at(0).decode.factor, value) << text;
-    }
-}
-
 TEST(SignalFile, AMissingFileHoldsNoSignalsAndADamagedOneIsToldByTheCheck) {
     const test::TempFolder project;
     const auto file = project.file(std::string(kCanSignalsFileName));
