@@ -10,6 +10,7 @@
 #include "workspace/project_paths.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace zz::bench {
@@ -146,6 +147,12 @@ const std::filesystem::path& maximalProject() {
 const std::filesystem::path& maximalProjectWithSignals() {
     static const MaximalProject project(true);
     return project.folder.path();
+}
+
+std::int64_t processorNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
 bool compileOnce(const std::filesystem::path& folder) {

@@ -3,7 +3,7 @@
 // variables of every type with names and initial values in each direction, 16 groups in each
 // direction. Benchmarks of the compile, the data map and its dialog all measure this one project.
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace zz::bench {
@@ -18,23 +18,26 @@ const std::filesystem::path& maximalProjectWithSignals();
 // false when the compile fails.
 bool compileOnce(const std::filesystem::path& folder);
 
+// The processor time this process has used so far (user and system), in nanoseconds: what a run costs,
+// whatever else the machine runs meanwhile and however long a disk takes to confirm a write.
+std::int64_t processorNanoseconds();
+
 // Runs `first` and `second` in turns within one loop, so that a busy moment of the machine weighs on
-// both alike, and returns the time `first` took over the time `second` took. A run that fails skips the
-// benchmark with `failure`.
+// both alike, and returns the processor time `first` took over the processor time `second` took. A run
+// that fails skips the benchmark with `failure`.
 template <class First, class Second>
 double timeInTurns(benchmark::State& state, First first, Second second, const char* failure) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration firstTime{};
-    Clock::duration secondTime{};
+    std::int64_t firstTime = 0;
+    std::int64_t secondTime = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const std::int64_t start = processorNanoseconds();
         if (!first()) state.SkipWithError(failure);
-        const auto between = Clock::now();
+        const std::int64_t between = processorNanoseconds();
         if (!second()) state.SkipWithError(failure);
-        secondTime += Clock::now() - between;
+        secondTime += processorNanoseconds() - between;
         firstTime += between - start;
     }
-    return static_cast<double>(firstTime.count()) / static_cast<double>(secondTime.count());
+    return static_cast<double>(firstTime) / static_cast<double>(secondTime);
 }
 
 } // namespace zz::bench

@@ -3,6 +3,7 @@
 #include "datamap/map_signals.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -147,8 +148,18 @@ class FindingWriter {
     DataMap& map_;
 };
 
+// Whether a frame maps some position from two of its bytes; nearly every frame maps each once.
+bool mapsAPositionTwice(const MapFrame& f) {
+    const auto& p = f.positions;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (p[k] >= 0 && p[k] == p[j]) return true;
+    return false;
+}
+
 void doubleMapped(FindingWriter& out, const DirectionMap& d) {
     for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        if (!mapsAPositionTwice(d.frames[static_cast<std::size_t>(i)])) continue;
         // Sorted, a position mapped twice sits beside itself; unmapped bytes (-1) come first.
         auto p = d.frames[static_cast<std::size_t>(i)].positions;
         std::sort(p.begin(), p.end());
@@ -232,18 +243,27 @@ void unfedVariables(FindingWriter& out, const DirectionMap& d) {
 // Frame bytes at positions where no variable lies: received into nothing (Slave to Master), or sent
 // from nothing (Master to Slave).
 void framesOverNothing(FindingWriter& out, const DirectionMap& d, FindingCode code) {
-    // Each frame's positions, ascending as the bytes are, each once.
-    std::vector<std::vector<std::int64_t>> nowhere(d.frames.size());
-    for (const ArrayByte& b : d.bytes) {
-        if (!variableUses(d, b).empty()) continue;
-        for (const ByteUse& u : frameUses(d, b)) {
-            std::vector<std::int64_t>& positions = nowhere[static_cast<std::size_t>(u.index)];
-            if (positions.empty() || positions.back() != b.position) positions.push_back(b.position);
+    // Whether a variable lies at each position a frame names, so that each frame is checked in place.
+    std::vector<bool> variableAt;
+    for (const ArrayByte& b : d.bytes)
+        if (!variableUses(d, b).empty()) {
+            if (static_cast<std::size_t>(b.position) >= variableAt.size())
+                variableAt.resize(static_cast<std::size_t>(b.position) + 1);
+            variableAt[static_cast<std::size_t>(b.position)] = true;
         }
+    const auto nothingAt = [&](int p) {
+        return static_cast<std::size_t>(p) >= variableAt.size() || !variableAt[static_cast<std::size_t>(p)];
+    };
+    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i) {
+        // The frame's positions ascending, each once; unmapped bytes (-1) sort first.
+        auto p = d.frames[static_cast<std::size_t>(i)].positions;
+        std::sort(p.begin(), p.end());
+        std::array<std::int64_t, kCanFrameBytes> nowhere{};
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < p.size(); ++k)
+            if (p[k] >= 0 && (k == 0 || p[k] != p[k - 1]) && nothingAt(p[k])) nowhere[n++] = p[k];
+        if (n > 0) out.add(code, d, only(i), {}, std::span(nowhere.data(), n));
     }
-    for (int i = 0; i < static_cast<int>(d.frames.size()); ++i)
-        if (!nowhere[static_cast<std::size_t>(i)].empty())
-            out.add(code, d, only(i), {}, nowhere[static_cast<std::size_t>(i)]);
 }
 
 void unsentVariables(FindingWriter& out, const DirectionMap& d) {

@@ -23,6 +23,8 @@ void addSignals(CanSignals file, DataMap& map) {
 }
 
 void placeSignals(DirectionMap& d) {
+    // Most projects import nothing: no index of rules and variables to build for them.
+    if (d.importedSignals.empty()) return;
     // The first enabled rule of each identifier and frame type, and the first enabled variable of each
     // name, as the master would find them.
     const auto key = [](std::uint32_t id, bool extended) { return std::uint64_t{id} << 1 | extended; };
