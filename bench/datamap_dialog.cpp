@@ -1,13 +1,10 @@
 // The data map dialog on the largest project: opening it (the analysis of both blocks, the layout of
 // both pictures, the findings list and the first paint), and scrolling the picture.
-#include "catalog/catalog.h"
-#include "catalog/ui/app_context.h"
 #include "datamap/ui/data_map_dialog.h"
 #include "datamap/ui/map_view.h"
 #include "support/bench_main.h"
+#include "support/dialog_context.h"
 #include "support/maximal_project.h"
-#include "support/silent_prompter.h"
-#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -19,18 +16,8 @@ namespace {
 using namespace zz;
 
 // The maximal project made the active one.
-struct Workspace {
-    Workspace() {
-        catalog.resetToEnglish();
-        state.activeProjectFolder = bench::maximalProject();
-        state.activeProjectName = state.activeProjectFolder.filename().string();
-        Set_Files(state);
-    }
-    AppState state;
-    Catalog catalog;
-    bench::SilentPrompter prompter;
-    RowClipboard clipboard;
-    AppContext ctx{state, catalog, prompter, clipboard};
+struct Workspace : bench::DialogContext {
+    Workspace() : DialogContext(bench::maximalProject()) {}
 };
 
 void BM_OpenDataMapOnMaximalProject(benchmark::State& s) {

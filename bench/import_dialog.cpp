@@ -4,12 +4,9 @@
 #include "canimport/ui/import_dialog.h"
 
 #include "canimport/ui/import_tree_model.h"
-#include "catalog/catalog.h"
-#include "catalog/ui/app_context.h"
 #include "support/bench_main.h"
-#include "support/silent_prompter.h"
+#include "support/dialog_context.h"
 #include "tests/support/temp_folder.h"
-#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -42,23 +39,18 @@ std::string thousandMessages() {
     return text;
 }
 
+std::filesystem::path madeFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// An empty project Bench made the active one, and the database beside it.
 struct Workspace {
-    Workspace() {
-        catalog.resetToEnglish();
-        const std::filesystem::path project = folder.path() / "PROJECTS" / "Bench";
-        std::filesystem::create_directories(project);
-        state.activeProjectFolder = project;
-        state.activeProjectName = "Bench";
-        Set_Files(state);
-        std::ofstream(database) << thousandMessages();
-    }
+    Workspace() { std::ofstream(database) << thousandMessages(); }
     test::TempFolder folder;
     std::filesystem::path database = folder.path() / "thousand.dbc";
-    AppState state;
-    Catalog catalog;
-    bench::SilentPrompter prompter;
-    RowClipboard clipboard;
-    AppContext ctx{state, catalog, prompter, clipboard};
+    bench::DialogContext context{madeFolder(folder.path() / "PROJECTS" / "Bench")};
+    AppContext& ctx = context.ctx;
 };
 
 void paint(TFImportCanDatabase& dialog) {

@@ -3,15 +3,12 @@
 // turn stay under 50 ms, and the model take at most a quarter of a core. A peer device on Qt's virtual
 // bus (in this process) sends the frames. Reported: the frames taken a second, the longest turn, and the
 // process's CPU share, an upper bound of the model's, since the peer and the bus's server count in it.
-#include "catalog/catalog.h"
-#include "catalog/ui/app_context.h"
 #include "simulation/ui/live_panel.h"
 #include "simulation/ui/simulate_dialog.h"
 #include "support/bench_main.h"
+#include "support/dialog_context.h"
 #include "support/maximal_project.h"
-#include "support/silent_prompter.h"
 #include "tests/support/temp_folder.h"
-#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QCanBus>
@@ -30,18 +27,10 @@ using namespace zz;
 constexpr int kFramesPerSecond = 8000;
 constexpr int kSeconds = 5;
 
-struct Workspace {
-    Workspace() {
-        catalog.resetToEnglish();
-        state.activeProjectFolder = bench::maximalProjectWithSignals();
-        state.activeProjectName = "Bench";
-    }
+// The largest project with its signals made the active one, and a folder for the run's files.
+struct Workspace : bench::DialogContext {
+    Workspace() : DialogContext(bench::maximalProjectWithSignals()) {}
     test::TempFolder folder;
-    AppState state;
-    Catalog catalog;
-    bench::SilentPrompter prompter;
-    RowClipboard clipboard;
-    AppContext ctx{state, catalog, prompter, clipboard};
 };
 
 double cpuSeconds() {

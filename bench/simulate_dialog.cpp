@@ -3,16 +3,13 @@
 // turn of its event loop may take longer than 50 ms. Reported: the longest turn and the frames a second.
 #include "simulation/ui/simulate_dialog.h"
 
-#include "catalog/catalog.h"
-#include "catalog/ui/app_context.h"
 #include "simulation/can_log.h"
 #include "simulation/log_replay.h"
 #include "simulation/ui/replay_values_model.h"
 #include "support/bench_main.h"
+#include "support/dialog_context.h"
 #include "support/maximal_project.h"
-#include "support/silent_prompter.h"
 #include "tests/support/temp_folder.h"
-#include "workspace/app_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,18 +22,10 @@ using namespace zz;
 
 constexpr int kFrames = 300000;
 
-struct Workspace {
-    Workspace() {
-        catalog.resetToEnglish();
-        state.activeProjectFolder = bench::maximalProjectWithSignals();
-        state.activeProjectName = "Bench";
-    }
+// The largest project with its signals made the active one, and a folder for the run's files.
+struct Workspace : bench::DialogContext {
+    Workspace() : DialogContext(bench::maximalProjectWithSignals()) {}
     test::TempFolder folder;
-    AppState state;
-    Catalog catalog;
-    bench::SilentPrompter prompter;
-    RowClipboard clipboard;
-    AppContext ctx{state, catalog, prompter, clipboard};
 };
 
 // Frames 1 ms apart, each receive entry in turn, with data that changes every frame.
