@@ -204,6 +204,10 @@ class ReplayModel {
 
   private:
     ReplayModel() = default;
+    // The receive index's key: standard and extended frames of one number are different frames.
+    static std::uint32_t frameKey(std::uint32_t identifier, bool extended) {
+        return identifier | (extended ? 0x80000000u : 0u);
+    }
     void start(std::int64_t timeUs, ReplayStep& step);
     void runDue(std::int64_t timeUs, ReplayStep& step);
     std::optional<std::int64_t> runDueEntry(int entry, std::int64_t at, std::int64_t timeUs,
