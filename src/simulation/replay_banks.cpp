@@ -96,11 +96,13 @@ ReplayModel::Load ReplayModel::fromBanks(std::span<const std::uint8_t> bank1,
         const Side& s = m.side(e.send ? Direction::MasterToSlave : Direction::SlaveToMaster);
         const std::size_t bytes = std::min<std::size_t>(e.dataLength, bank2::kCanDataBytes);
         for (std::size_t v = 0; v < s.variables.size(); ++v) {
-            const bool fed = std::any_of(
-                e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(bytes),
-                [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(s.variables[v], p); });
-            if (!fed) continue;
+            std::uint8_t reach = 0;
+            for (std::size_t k = 0; k < bytes; ++k)
+                if (e.positions[k] != bank2::kUnusedPosition && touches(s.variables[v], e.positions[k]))
+                    reach = static_cast<std::uint8_t>(reach | 1u << k);
+            if (!reach) continue;
             e.variables.push_back(static_cast<int>(v));
+            e.reach.push_back(reach);
             if (e.send) m.sendersOf_[v].push_back(e.index);
         }
         if (!e.send) m.receiveIndex_.emplace_back(frameKey(e.identifier, e.extended), e.index);

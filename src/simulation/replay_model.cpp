@@ -216,22 +216,40 @@ void ReplayModel::carry(int index, const CanFrame& frame, ReplayStep& step) {
         }
         ++s->count;
     }
+    // The bytes as they were, so that only the variables a changed byte reaches are read again; the
+    // entry and the frame read through copies, since to the compiler a byte written could be any of them.
     constexpr Direction d = Direction::SlaveToMaster;
-    Side& s = side(d);
-    keepValues(d, e.variables);
+    std::uint8_t* const block = side(d).block.data();
+    const std::array<std::uint16_t, 8> positions = e.positions;
+    const std::array<std::uint8_t, 8> data = frame.data;
+    std::array<std::uint8_t, 8> before{}, after{};
     for (std::size_t k = 0; k < n; ++k)
-        if (e.positions[k] != bank2::kUnusedPosition) s.block[e.positions[k]] = frame.data[k];
-    for (const int v : e.variables) {
-        if (fed_[static_cast<std::size_t>(v)]) continue;
-        const ReplayVariable& var = s.variables[static_cast<std::size_t>(v)];
+        if (positions[k] != bank2::kUnusedPosition) before[k] = block[positions[k]];
+    for (std::size_t k = 0; k < n; ++k)
+        if (positions[k] != bank2::kUnusedPosition) block[positions[k]] = data[k];
+    unsigned changed = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (positions[k] != bank2::kUnusedPosition) {
+            after[k] = block[positions[k]];
+            changed |= static_cast<unsigned>(after[k] != before[k]) << k;
+        }
+    const unsigned carried = (1u << n) - 1;
+    std::uint8_t* const fed = fed_.data();
+    for (std::size_t i = 0; i < e.variables.size(); ++i) {
+        const auto v = static_cast<std::size_t>(e.variables[i]);
+        const unsigned reach = e.reach[i];
         // A short frame feeds only the variables its bytes reach.
-        const bool reached =
-            !isShort ||
-            std::any_of(e.positions.begin(), e.positions.begin() + static_cast<std::ptrdiff_t>(n),
-                        [&](std::uint16_t p) { return p != bank2::kUnusedPosition && touches(var, p); });
-        if (reached) fed_[static_cast<std::size_t>(v)] = 1;
+        if (reach & carried) fed[v] = 1;
+        if (!(reach & changed)) continue;
+        const ReplayVariable& var = side(d).variables[v];
+        if (isBool(var)) {
+            unsigned flipped = 0;
+            for (std::size_t k = 0; k < n; ++k)
+                if (reach & changed & (1u << k)) flipped |= before[k] ^ after[k];
+            if (!((flipped >> var.bit) & 1)) continue;
+        }
+        reportChange(d, static_cast<int>(v), frame.timeUs, step);
     }
-    reportChanges(d, e.variables, frame.timeUs, step);
 }
 
 std::array<std::uint8_t, 8> ReplayModel::entryBytes(const ReplayEntry& e) const {

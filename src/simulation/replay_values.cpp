@@ -12,10 +12,6 @@
 
 namespace zz {
 
-bool isBool(const ReplayVariable& v) {
-    return v.typeCode == static_cast<std::uint8_t>(VariableType::Bool);
-}
-
 std::size_t occupiedBytes(const ReplayVariable& v) {
     return isBool(v) ? 1 : v.length;
 }
@@ -140,14 +136,16 @@ void ReplayModel::reportChanges(Direction d, std::span<const int> variables, std
         const ReplayVariable& var = side(d).variables[static_cast<std::size_t>(v)];
         const bool changed = isBool(var) ? ((before[0] ^ now[0]) >> var.bit) & 1
                                          : !std::equal(before.begin(), before.end(), now.begin());
-        if (!changed) continue;
-        VariableChange c;
-        c.timeUs = timeUs;
-        c.direction = d;
-        c.index = v;
-        c.newValue = valueText(d, v);
-        step.changes.push_back(std::move(c));
+        if (changed) reportChange(d, v, timeUs, step);
     }
+}
+
+void ReplayModel::reportChange(Direction d, int variable, std::int64_t timeUs, ReplayStep& step) const {
+    VariableChange& c = step.changes.emplace_back();
+    c.timeUs = timeUs;
+    c.direction = d;
+    c.index = variable;
+    if (step.valueTexts) c.newValue = valueText(d, variable);
 }
 
 void ReplayModel::setValue(Direction d, int variable, std::span<const std::uint8_t> bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // The replay's value blocks, byte by byte: which bytes of a block a variable occupies, the block at its
 // variables' initial values, and whether a text the master writes is a value of a variable's type.
+#include "ethercat/variable_types.h"
 #include "simulation/replay_model.h"
 
 #include <cstddef>
@@ -10,7 +11,9 @@
 
 namespace zz {
 
-bool isBool(const ReplayVariable& v);
+inline bool isBool(const ReplayVariable& v) {
+    return v.typeCode == static_cast<std::uint8_t>(VariableType::Bool);
+}
 // The bytes of the block a variable occupies: a Bool its one byte.
 std::size_t occupiedBytes(const ReplayVariable& v);
 bool touches(const ReplayVariable& v, std::uint16_t position);
