@@ -50,9 +50,14 @@ CanImportPlan planCanImport(const CanDatabase& db, const CanImportChoice& choice
     CanImportPlan plan;
     const ImportDecisions decisions = decideCanImport(db, choice, project);
     plan.keptVariables = decisions.keptVariables;
+    // Each direction may take a name for every signal of the messages chosen for it.
+    std::array<std::size_t, 2> signalCounts{};
+    for (const MessageDecision& decision : decisions.messages)
+        signalCounts[directionIndex(variableDirection(decision.direction))] +=
+            db.messages[decision.place].signals.size();
     std::array<DirectionState, 2> dirs = {
-        DirectionState(project.variables.slaveToMaster, plan.keptVariables[0]),
-        DirectionState(project.variables.masterToSlave, plan.keptVariables[1])};
+        DirectionState(project.variables.slaveToMaster, plan.keptVariables[0], signalCounts[0]),
+        DirectionState(project.variables.masterToSlave, plan.keptVariables[1], signalCounts[1])};
     std::array<int, 2> rules = {static_cast<int>(usedRuleCount(project.receive)),
                                 static_cast<int>(usedRuleCount(project.send))};
     plan.messages.reserve(decisions.messages.size());

@@ -6,12 +6,15 @@
 #include "ethercat/variable_types.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace zz {
 
-NameBook::NameBook(const VariableTable& table, int rows) {
+NameBook::NameBook(const VariableTable& table, int rows, std::size_t more) {
+    used_.reserve(static_cast<std::size_t>(rows) + more);
     for (int i = 0; i < rows; ++i)
         used_.insert(trim(table[i].name));
 }
@@ -26,7 +29,8 @@ std::string NameBook::take(const std::string& wanted, const std::string& message
     return name;
 }
 
-DirectionState::DirectionState(const VariableTable& table, int rows) : names(table, rows), slots(rows) {
+DirectionState::DirectionState(const VariableTable& table, int rows, std::size_t moreNames)
+    : names(table, rows, moreNames), slots(rows) {
     for (int i = 0; i < slots; ++i)
         take(layout.place(table[i].enabled, table[i].type, table[i].length), table[i].enabled, table[i].type,
              table[i].length);
@@ -61,12 +65,12 @@ FramePlace framePlace(const CanSignal& s) {
 
 namespace {
 
-VariableRow variableRow(std::string_view type, const std::string& name, const std::string& mnemonic) {
+VariableRow variableRow(std::string_view type, std::string name, std::string mnemonic) {
     VariableRow row;
     row.type = std::string(type);
     VarSetLength(row, type);
-    row.name = name;
-    row.mnemonic = mnemonic;
+    row.name = std::move(name);
+    row.mnemonic = std::move(mnemonic);
     return row;
 }
 
@@ -81,17 +85,21 @@ std::string_view integerType(int bits, bool isSigned) {
     }
 }
 
-// Why a lone signal cannot be read from a variable as it is; empty when it can.
-Message whyNotExact(const CanSignal& s) {
-    if (s.multiplexValue) return Message::entry(kEntryImportMultiplexed);
-    if (s.valueType == CanSignalValueType::Double) return Message::entry(kEntryImportDouble);
-    if (s.valueType == CanSignalValueType::Float32 && s.bitLength != 32)
-        return Message::entry(kEntryImportOddFloat);
-    if (s.bitLength != 8 && s.bitLength != 16 && s.bitLength != 32)
-        return Message::literal(std::to_string(s.bitLength)).then(kEntryImportNoTypeOfSize);
+// Why a lone signal cannot be read from a variable as it is; none when it can.
+std::optional<CatalogEntry> whyNotExact(const CanSignal& s) {
+    if (s.multiplexValue) return kEntryImportMultiplexed;
+    if (s.valueType == CanSignalValueType::Double) return kEntryImportDouble;
+    if (s.valueType == CanSignalValueType::Float32 && s.bitLength != 32) return kEntryImportOddFloat;
+    if (s.bitLength != 8 && s.bitLength != 16 && s.bitLength != 32) return kEntryImportNoTypeOfSize;
     const bool aligned = s.littleEndian ? s.startBit % 8 == 0 : s.startBit % 8 == 7;
-    if (!aligned) return Message::entry(kEntryImportNotAligned);
-    return {};
+    if (!aligned) return kEntryImportNotAligned;
+    return std::nullopt;
+}
+
+// That reason in words, written into the signal's empty reason (a size is told before its entry).
+void explainNotExact(const CanSignal& s, CatalogEntry why, Message& reason) {
+    if (why == kEntryImportNoTypeOfSize) reason.then(std::to_string(s.bitLength));
+    reason.then(why);
 }
 
 // The frame bytes first..last (0-based) as the user counts them: "2" or "2..4".
@@ -100,9 +108,10 @@ std::string byteNumbers(int first, int last) {
                          : std::to_string(first + 1) + ".." + std::to_string(last + 1);
 }
 
-Message byteRange(int first, int last) {
-    return Message::entry(first == last ? kEntryImportByte : kEntryImportByteRange)
-        .then(byteNumbers(first, last));
+// Messages are written in place here: a plan writes one per signal, and a chain of `then` handed on
+// would be copied.
+void appendByteRange(int first, int last, Message& to) {
+    to.then(first == last ? kEntryImportByte : kEntryImportByteRange).then(byteNumbers(first, last));
 }
 
 // A signal inside the frame, with its place in the message and the frame bytes it covers.
@@ -126,7 +135,7 @@ class GroupPlanner {
   private:
     // A lone signal the master can read as it is.
     bool exact(std::span<const Placed> group, int first, int last) {
-        if (group.size() != 1 || group[0].signal->bitLength <= 1 || !whyNotExact(*group[0].signal).empty())
+        if (group.size() != 1 || group[0].signal->bitLength <= 1 || whyNotExact(*group[0].signal))
             return false;
         const CanSignal& s = *group[0].signal;
         PlannedSignal& ps = signal(group[0]);
@@ -138,7 +147,7 @@ class GroupPlanner {
             addVariable({variableRow(type, dir_.names.take(s.name, m_.name), m_.name + "." + s.name), held});
         hold(at, held, first, last);
         carryExact(ps, 0);
-        ps.reason = Message::literal(std::string(type));
+        ps.reason.reserve(2).then(std::string(type));
         if (held.reversed) ps.reason.then(kEntryImportMotorolaReversed);
         return true;
     }
@@ -149,7 +158,11 @@ class GroupPlanner {
         if (first != last) return false;
         for (const Placed& q : group)
             if (q.signal->bitLength != 1 || q.signal->multiplexValue) return false;
-        std::vector<Placed> byBit(group.begin(), group.end());
+        // One byte holds at most eight flags of bits of their own.
+        if (group.size() > 8) return false;
+        std::array<Placed, 8> bits{};
+        const std::span<Placed> byBit(bits.data(), group.size());
+        std::copy(group.begin(), group.end(), byBit.begin());
         std::sort(byBit.begin(), byBit.end(),
                   [](const Placed& a, const Placed& b) { return a.signal->startBit < b.signal->startBit; });
         for (std::size_t b = 0; b < byBit.size(); ++b)
@@ -163,7 +176,7 @@ class GroupPlanner {
                                                 exactHolding({first, first}, true, 1)});
             positions_[static_cast<std::size_t>(first)] = at.position;
             carryExact(ps, at.startBit);
-            ps.reason = Message::entry(kEntryImportBoolAtBit).then(std::to_string(at.startBit));
+            ps.reason.reserve(2).then(kEntryImportBoolAtBit).then(std::to_string(at.startBit));
         }
         return true;
     }
@@ -185,17 +198,15 @@ class GroupPlanner {
             ps.carried = SignalCarriage::Decoded;
             ps.variable = lastVariable();
             ps.decode.startBit = q.signal->startBit - 8 * first;
-            if (q.signal->multiplexValue)
-                ps.reason = whyNotExact(*q.signal);
-            else if (group.size() > 1)
-                ps.reason = Message::entry(kEntryImportShares)
-                                .then(byteRange(first, last))
-                                .then(kEntryImportWithOthers);
-            else if (q.signal->bitLength == 1)
-                ps.reason =
-                    Message::entry(kEntryImportFlagCannotSit).then(std::to_string(q.signal->startBit % 8));
-            else
-                ps.reason = whyNotExact(*q.signal);
+            Message& reason = ps.reason.reserve(4);
+            if (!q.signal->multiplexValue && group.size() > 1) {
+                appendByteRange(first, last, reason.then(kEntryImportShares));
+                reason.then(kEntryImportWithOthers);
+            } else if (!q.signal->multiplexValue && q.signal->bitLength == 1) {
+                reason.then(kEntryImportFlagCannotSit).then(std::to_string(q.signal->startBit % 8));
+            } else if (const auto why = whyNotExact(*q.signal)) {
+                explainNotExact(*q.signal, *why, reason);
+            }
         }
     }
 

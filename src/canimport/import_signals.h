@@ -17,7 +17,8 @@ namespace zz {
 // Names in use in one direction's variable list, so that each new one is unique there.
 class NameBook {
   public:
-    NameBook(const VariableTable& table, int rows);
+    // `more`: how many names are likely to be taken, so that the book is sized once.
+    NameBook(const VariableTable& table, int rows, std::size_t more);
     // `wanted` when it is free, else the message's name before it, numbered until free.
     std::string take(const std::string& wanted, const std::string& messageName);
 
@@ -27,7 +28,7 @@ class NameBook {
 
 // One direction's variable list as it grows: the layout goes on from the project's own rows.
 struct DirectionState {
-    DirectionState(const VariableTable& table, int rows);
+    DirectionState(const VariableTable& table, int rows, std::size_t moreNames);
     // Counts a placed variable into the block's extent.
     void take(const LayoutPlace& at, bool enabled, std::string_view type, std::string_view length);
     NameBook names;
