@@ -68,6 +68,7 @@ int runSimulate(const Arguments& args, const Env& env) {
     constexpr std::size_t kPiece = 1 << 16;
     std::string csvText, canText;
     ReplayStep step;
+    step.valueTexts = csv.has_value();
     while (replay.step(step)) {
         const std::int64_t origin = replay.origin().value_or(0);
         printEvents(step, origin, english, env);

@@ -9,25 +9,27 @@ constexpr std::size_t kMostFractionDigits = 9;
 
 } // namespace
 
+// One pass: the seconds' digits, then after a point the fraction's.
 bool readLogTime(std::string_view text, std::int64_t& timeUs) {
-    const std::size_t dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction =
-        dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > kMostSecondDigits ||
-        (dot != std::string_view::npos && fraction.empty()) || fraction.size() > kMostFractionDigits)
-        return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t size = text.size();
+    std::size_t i = 0;
     std::int64_t seconds = 0, micro = 0;
-    for (const char c : whole) {
-        if (c < '0' || c > '9') return false;
-        seconds = seconds * 10 + (c - '0');
+    for (; i < size && isDigit(text[i]); ++i) {
+        if (i == kMostSecondDigits) return false;
+        seconds = seconds * 10 + (text[i] - '0');
     }
-    for (std::size_t i = 0; i < fraction.size(); ++i) {
-        const char c = fraction[i];
-        if (c < '0' || c > '9') return false;
-        if (i < 6) micro = micro * 10 + (c - '0');
+    if (i == 0) return false;
+    std::size_t fraction = 0;
+    if (i < size) {
+        if (text[i] != '.') return false;
+        for (++i; i < size && isDigit(text[i]); ++i, ++fraction) {
+            if (fraction == kMostFractionDigits) return false;
+            if (fraction < 6) micro = micro * 10 + (text[i] - '0');
+        }
+        if (i < size || fraction == 0) return false;
     }
-    for (std::size_t d = fraction.size(); d < 6; ++d)
+    for (std::size_t d = fraction; d < 6; ++d)
         micro *= 10;
     timeUs = seconds * 1000000 + micro;
     return true;

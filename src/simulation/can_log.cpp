@@ -4,6 +4,7 @@
 #include "common/log_time.h"
 #include "common/text.h"
 
+#include <cstring>
 #include <istream>
 
 namespace zz {
@@ -13,36 +14,59 @@ constexpr std::uint32_t kErrorFlag = 0x20000000u;
 constexpr std::uint32_t kExtendedLimit = 0x1FFFFFFFu;
 constexpr std::uint32_t kStandardLimit = 0x7FFu;
 
+// The value of each byte as a hexadecimal digit, -1 for none: a look-up rather than comparisons, which
+// random data bytes would make the processor mispredict digit after digit.
+const auto kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = static_cast<std::int8_t>(hexDigitValue(static_cast<char32_t>(c)));
+    return values;
+}();
+
+int hexValue(char c) {
+    return kHexValues[static_cast<unsigned char>(c)];
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A line read front to back in one pass: each part of the line is taken where the part before it ends.
+struct Cursor {
+    const char* at;
+    const char* end;
+
+    bool atEnd() const { return at == end; }
+    bool take(char c) {
+        if (at == end || *at != c) return false;
+        ++at;
+        return true;
+    }
+    void skipBlanks() {
+        while (at != end && isBlank(*at))
+            ++at;
+    }
+    // A word up to the next blank or the end, and the blanks after it.
+    std::string_view word() {
+        const char* first = at;
+        while (at != end && !isBlank(*at))
+            ++at;
+        const std::string_view w(first, static_cast<std::size_t>(at - first));
+        skipBlanks();
+        return w;
+    }
+};
+
 // "(seconds.fraction)": a log's time always has its fraction.
-bool readTime(std::string_view& s, std::int64_t& timeUs) {
-    if (s.empty() || s.front() != '(') return false;
-    const std::size_t close = s.find(')');
-    if (close == std::string_view::npos) return false;
-    const std::string_view inside = s.substr(1, close - 1);
+bool readTime(Cursor& c, std::int64_t& timeUs) {
+    if (!c.take('(')) return false;
+    const auto* close =
+        static_cast<const char*>(std::memchr(c.at, ')', static_cast<std::size_t>(c.end - c.at)));
+    if (!close) return false;
+    const std::string_view inside(c.at, static_cast<std::size_t>(close - c.at));
     if (inside.find('.') == std::string_view::npos || !readLogTime(inside, timeUs)) return false;
-    s.remove_prefix(close + 1);
+    c.at = close + 1;
     return true;
-}
-
-// A word and the blanks after it.
-std::string_view takeWord(std::string_view& s) {
-    std::size_t n = 0;
-    while (n < s.size() && !isBlank(s[n]))
-        ++n;
-    const std::string_view word = s.substr(0, n);
-    while (n < s.size() && isBlank(s[n]))
-        ++n;
-    s.remove_prefix(n);
-    return word;
-}
-
-void skipBlanks(std::string_view& s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
 }
 
 bool isRawLengthCode(std::string_view s) {
@@ -66,30 +90,32 @@ LogLineKind parseRemote(std::string_view s, CanFrame& frame) {
 // eight bytes may be followed by "_" and the frame's raw length code above 8, which the data lacks.
 LogLineKind parseData(std::string_view s, CanFrame& frame) {
     std::size_t n = 0;
+    std::array<std::uint8_t, 8> data{};
     for (;;) {
         if (!s.empty() && s.front() == '.') s.remove_prefix(1);
         if (s.empty() || (n == 8 && isRawLengthCode(s))) break;
-        const int hi = s.size() >= 2 ? hexDigitValue(s[0]) : -1;
-        const int lo = s.size() >= 2 ? hexDigitValue(s[1]) : -1;
-        if (hi < 0 || lo < 0 || n == 8) return LogLineKind::Malformed;
-        frame.data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
+        if (s.size() < 2 || n == 8) return LogLineKind::Malformed;
+        const int hi = hexValue(s[0]);
+        const int lo = hexValue(s[1]);
+        if ((hi | lo) < 0) return LogLineKind::Malformed;
+        data[n++] = static_cast<std::uint8_t>(hi << 4 | lo);
         s.remove_prefix(2);
     }
     frame.length = static_cast<std::uint8_t>(n);
-    for (std::size_t i = n; i < 8; ++i)
-        frame.data[i] = 0;
+    frame.data = data;
     return LogLineKind::Frame;
 }
 
+// "123#..." or "12345678#...": exactly three or eight hexadecimal digits before the first "#".
 LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
-    const std::size_t hash = s.find('#');
-    if (hash != 3 && hash != 8) return LogLineKind::Malformed;
+    std::size_t hash = 0;
     std::uint32_t id = 0;
-    for (std::size_t i = 0; i < hash; ++i) {
-        const int d = hexDigitValue(s[i]);
-        if (d < 0) return LogLineKind::Malformed;
+    for (; hash < s.size() && hash <= 8; ++hash) {
+        const int d = hexValue(s[hash]);
+        if (d < 0) break;
         id = (id << 4) | static_cast<std::uint32_t>(d);
     }
+    if ((hash != 3 && hash != 8) || hash == s.size() || s[hash] != '#') return LogLineKind::Malformed;
     frame.extended = hash == 8;
     if (frame.extended && (id & kErrorFlag)) return LogLineKind::Error;
     if (id > (frame.extended ? kExtendedLimit : kStandardLimit)) return LogLineKind::Malformed;
@@ -100,29 +126,38 @@ LogLineKind parseFrame(std::string_view s, CanFrame& frame) {
     return parseData(s, frame);
 }
 
-} // namespace
-
-void parseCandumpLine(std::string_view s, LogLine& line) {
+// The kind of one line, its frame and its direction mark read into `frame` and `sent` (a blank line
+// leaves both as they were).
+LogLineKind parseLine(std::string_view s, CanFrame& frame, bool& sent) {
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
     while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
-    skipBlanks(s);
-    if (s.empty()) {
-        line.kind = LogLineKind::Blank;
-        return;
-    }
-    line.kind = LogLineKind::Malformed;
-    line.sent = false;
-    if (!readTime(s, line.frame.timeUs)) return;
-    if (s.empty() || !isBlank(s.front())) return;
-    skipBlanks(s);
-    if (takeWord(s).empty()) return; // the interface
-    const std::string_view frameText = takeWord(s);
+    Cursor c{s.data(), s.data() + s.size()};
+    c.skipBlanks();
+    if (c.atEnd()) return LogLineKind::Blank;
+    sent = false;
+    if (!readTime(c, frame.timeUs)) return LogLineKind::Malformed;
+    if (c.atEnd() || !isBlank(*c.at)) return LogLineKind::Malformed;
+    c.skipBlanks();
+    if (c.word().empty()) return LogLineKind::Malformed; // the interface
+    const std::string_view frameText = c.word();
     // A log written with the frames' directions marks each frame "R" (received) or "T" (sent).
-    line.sent = s == "T";
-    if (s == "R" || s == "T") s = {};
-    if (!s.empty()) return;
-    line.kind = parseFrame(frameText, line.frame);
+    const std::string_view rest(c.at, static_cast<std::size_t>(c.end - c.at));
+    sent = rest == "T";
+    if (!rest.empty() && rest != "R" && rest != "T") return LogLineKind::Malformed;
+    return parseFrame(frameText, frame);
+}
+
+} // namespace
+
+// Read into copies: the line's own fields could be changed by any byte written, and the compiler would
+// read them again after each.
+void parseCandumpLine(std::string_view s, LogLine& line) {
+    CanFrame frame = line.frame;
+    bool sent = line.sent;
+    line.kind = parseLine(s, frame, sent);
+    line.frame = frame;
+    line.sent = sent;
 }
 
 void appendCandumpLine(const CanFrame& frame, std::string_view interfaceName, std::string& out,

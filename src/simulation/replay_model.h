@@ -59,7 +59,8 @@ struct ReplayEntry {
     std::uint32_t timeoutMs = 0; // receive entries; 0: not supervised
     std::uint8_t dataLength = 0; // Dim as the table holds it
     std::array<std::uint16_t, 8> positions{};
-    std::vector<int> variables; // the variables of its direction whose bytes its positions touch
+    std::vector<int> variables;      // the variables of its direction whose bytes its positions touch
+    std::vector<std::uint8_t> reach; // for each of `variables`, the data bytes that touch it (bit k: byte k)
 };
 
 // The physical value of an imported signal, bound to its variable.
@@ -101,12 +102,16 @@ struct VariableChange {
     std::int64_t timeUs = 0; // when it changed (a restore on timeout: when the frame was lost)
     Direction direction = Direction::SlaveToMaster;
     int index = 0;
-    std::string newValue; // as valueText shows it then (a variable may change twice within one step)
+    // As valueText shows it then (a variable may change twice within one step); empty when the step takes
+    // no value texts.
+    std::string newValue;
 };
 
 // What one step did: the variables that changed, the frames sent, the events.
 struct ReplayStep {
     std::int64_t timeUs = 0;
+    // Whether each change carries its new value as text; off where nothing shows the changes' values.
+    bool valueTexts = true;
     std::vector<VariableChange> changes;
     std::vector<CanFrame> sent;
     std::vector<ReplayEvent> events;
@@ -204,6 +209,10 @@ class ReplayModel {
 
   private:
     ReplayModel() = default;
+    // The receive index's key: standard and extended frames of one number are different frames.
+    static std::uint32_t frameKey(std::uint32_t identifier, bool extended) {
+        return identifier | (extended ? 0x80000000u : 0u);
+    }
     void start(std::int64_t timeUs, ReplayStep& step);
     void runDue(std::int64_t timeUs, ReplayStep& step);
     std::optional<std::int64_t> runDueEntry(int entry, std::int64_t at, std::int64_t timeUs,
@@ -214,6 +223,7 @@ class ReplayModel {
     // Keeps the variables' bytes aside, then reports those that differ after a change of the block.
     void keepValues(Direction d, std::span<const int> variables);
     void reportChanges(Direction d, std::span<const int> variables, std::int64_t timeUs, ReplayStep& step);
+    void reportChange(Direction d, int variable, std::int64_t timeUs, ReplayStep& step) const;
     void setValue(Direction d, int variable, std::span<const std::uint8_t> bytes);
 
     struct Side {

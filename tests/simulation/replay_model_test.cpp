@@ -104,6 +104,24 @@ TEST(ReplayModel, ShortFrameCarriesTheBytesItHas) {
     EXPECT_EQ(s.variablesNeverFed, std::vector{2}); // C: no frame byte reached it
 }
 
+// Only the bytes whose value is different after the whole frame count: a byte two positions name is
+// what the later one wrote, and a value without its text when the step takes none.
+TEST(ReplayModel, AByteNamedTwiceChangesByItsLastWrite) {
+    TempProject p;
+    p.receive(receiveRow("Y", "0x100", "2", {"0", "0"}));
+    p.send("");
+    p.variables(inputRow("UInt8", "1", "A", "0", "5"), "");
+    ReplayModel model = modelOf(p);
+    ReplayStep step;
+    model.receive(frame(1.0, 0x100, {7, 5}), step);
+    EXPECT_TRUE(step.changes.empty());
+    step.valueTexts = false;
+    model.receive(frame(1.1, 0x100, {5, 9}), step);
+    ASSERT_EQ(step.changes.size(), 1u);
+    EXPECT_EQ(step.changes[0].newValue, "");
+    EXPECT_EQ(valueOf(model, kIn, "A"), "9");
+}
+
 TEST(ReplayModel, StandardAndExtendedFramesOfOneNumberAndSharedIdentifiers) {
     TempProject p;
     p.receive(receiveRow("Y", "0x100", "1", {"0"}) + receiveRow("Y", "0x100", "1", {"1"}, "2.0B (29 bits)") +
