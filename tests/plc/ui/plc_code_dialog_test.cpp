@@ -43,6 +43,17 @@ std::vector<PlcFile> expectedFiles(const fs::path& project, const PlcOptions& op
     return plcFiles(buildPlcCode(readPlcSource(project), options), format);
 }
 
+// A file's text without the PLCopen header's creation time: the expected files are written a moment after
+// the dialog's, so the clock's second may have turned between them.
+std::string withoutCreationTime(std::string text) {
+    const std::string attribute = "creationDateTime=\"";
+    if (const std::size_t from = text.find(attribute); from != std::string::npos) {
+        const std::size_t start = from + attribute.size();
+        text.erase(start, text.find('"', start) - start);
+    }
+    return text;
+}
+
 QString tabTexts(const QTabWidget* tabs) {
     QStringList names;
     for (int i = 0; i < tabs->count(); ++i)
@@ -59,7 +70,7 @@ void verifyPreview(const TFPlcCode& dialog, const std::vector<PlcFile>& expected
         QCOMPARE(tabs->tabText(i), QString::fromStdString(f.name));
         const auto* view = qobject_cast<const QPlainTextEdit*>(tabs->widget(i));
         QVERIFY(view && view->isReadOnly());
-        QCOMPARE(view->toPlainText(), QString::fromStdString(f.text));
+        QCOMPARE(withoutCreationTime(view->toPlainText().toStdString()), withoutCreationTime(f.text));
     }
 }
 
@@ -196,7 +207,7 @@ class PlcCodeDialogTest : public QObject {
         QVERIFY(d.ws.prompter.shown.empty());
         const fs::path folder = d.project() / "plc";
         for (const PlcFile& f : expectedFiles(d.project(), {}, PlcFormat::Both))
-            QCOMPARE(test::readText(folder / f.name), f.text);
+            QCOMPARE(withoutCreationTime(test::readText(folder / f.name)), withoutCreationTime(f.text));
         QCOMPARE(d.get<QLabel>("plcStatus")->text(),
                  "Saved into " + qs(folder.string()) + ": ProcessData.st, ProcessData.xml");
 
@@ -294,8 +305,8 @@ class PlcCodeDialogTest : public QObject {
         d.get<QComboBox>("plcFormat")->setCurrentIndex(static_cast<int>(PlcFormat::Both));
         d.get<QTabWidget>("plcPreview")->setCurrentIndex(1);
         d.get<QPushButton>("plcCopy")->click();
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 qs(expectedFiles(d.project(), {}, PlcFormat::Both)[1].text));
+        QCOMPARE(withoutCreationTime(QGuiApplication::clipboard()->text().toStdString()),
+                 withoutCreationTime(expectedFiles(d.project(), {}, PlcFormat::Both)[1].text));
         QCOMPARE(d.get<QLabel>("plcStatus")->text(), QString("ProcessData.xml copied to the clipboard."));
 
         d.ws.prompter.folderAnswers = {"/chosen"};
